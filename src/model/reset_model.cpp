@@ -1,0 +1,79 @@
+#include "model/reset_model.h"
+
+#include <cstdio>
+#include <initializer_list>
+
+#include "model/graph.h"
+#include "model/palettes.h"
+
+namespace {
+
+void reset_chart_font()
+{
+    LOGFONT& f = graph.chart_font;
+    f.lfHeight = 0;
+    f.lfWidth = 0;
+    f.lfEscapement = 0;
+    f.lfOrientation = 0;
+    f.lfWeight = FW_NORMAL;
+    f.lfItalic = 0;
+    f.lfUnderline = 0;
+    f.lfStrikeOut = 0;
+    f.lfCharSet = DEFAULT_CHARSET;
+    f.lfOutPrecision = 0;
+    f.lfClipPrecision = 0;
+    f.lfQuality = DRAFT_QUALITY;
+    f.lfPitchAndFamily = 0;
+    // The face name stays: every user sets it before creating a font.
+}
+
+} // namespace
+
+void reset_model()
+{
+    CGraph& g = graph;
+    for (char* text : {g.main_title, g.sub_title, g.x_title, g.y_title, g.error_message, g.client})
+        text[0] = '\0';
+    for (char* face : {g.main_title_font, g.sub_title_font, g.legend_font, g.graph_font})
+        face[0] = '\0';
+
+    g.data_max = -float_max;
+    g.axis_min = float_max;
+
+    g.ystep = 0;
+    g.bar_values = g.bar3d_values = g.line_values = g.pie_values = g.pie3d_values = 1;
+    g.pie_legend = pie_legend_values;
+
+    g.row_count = g.series_count = g.current_series = g.pie_series_count = 0;
+    g.series_names_count = g.series_names_given = g.default_series_given = g.min_value_given = 0;
+    g.first_row = g.batch_count = g.batch_length = 0;
+
+    for (int i = 0; i < max_series; ++i) {
+        g.series_min[i] = float_max;
+        g.series_max[i] = -float_max;
+        std::snprintf(g.series_names[i], name_size, "#%d", i + 1);
+    }
+
+    g.values_in_bar = g.values_in_bar3d = g.values_in_line = 0;
+
+    reset_chart_font();
+    compute_shades();
+}
+
+void set_program_defaults()
+{
+    hebrew = 0;
+    allow_open_file = 1;
+    allow_save_file = 1;
+    allow_settings = 1;
+    default_graph = chart_bar3d;
+    window_size = SW_SHOWNORMAL;
+}
+
+void set_close_defaults()
+{
+    default_graph = chart_bar3d;
+    allow_open_file = 1;
+    allow_save_file = 1;
+    allow_settings = 1;
+}

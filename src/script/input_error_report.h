@@ -1,0 +1,10 @@
+// The input-error report in text form, for standard error: the unattended
+// form of the input-error dialog. Uses line_number, batch_error and the
+// script's error_message.
+#pragma once
+
+#include <string>
+
+// "SCRIPT:LINE: MESSAGE\n" (line breaks of the message written as one blank),
+// then the script's Error_Message, one output line per line, decoded to UTF-8.
+std::string input_error_report(const char* script_path);

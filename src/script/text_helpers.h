@@ -1,0 +1,13 @@
+// The text helpers of the script format. All work in place.
+#pragma once
+
+// Skips blanks, tabs and double quotes at the front; removes blanks, tabs,
+// line feeds and double quotes at the end. Returns the start of the trimmed text.
+char* strip_token(char* text);
+
+// With hebrew on and a non-empty text: moves DOS Hebrew letters (0x80..0x9A)
+// to code page 1255 (+0x60) and, if any byte changed, reverses the whole text.
+void hebrew_visual_fix(char* text);
+
+// Every vertical bar becomes a line feed.
+void bar_to_newline(char* text);

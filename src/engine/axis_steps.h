@@ -1,0 +1,58 @@
+// The steps the axis charts (bar, line, 3-D bar) share: the value window and
+// its columns, the bar groups, the row labels, the value-axis labels and
+// grid, the baseline with its zero line and ticks. A renderer calls them in
+// the order its own steps name them; each step selects what it draws with
+// and puts back the pen and font it found.
+#pragma once
+
+#include "engine/frame.h"
+#include "engine/surface.h"
+
+// The rows shown: first_row to first_row + count - 1. The view clamps
+// first_row before drawing; other callers do not, so the window is kept
+// inside the data here as well, without changing the model.
+struct ValueWindow {
+    int first_row = 0;
+    int count = 0;
+};
+ValueWindow visible_window(int values_shown);
+
+// Everything about the value axis and the columns that the three charts
+// compute alike. values_shown is values_in_bar, values_in_line or
+// values_in_bar3d.
+struct AxisLayout {
+    PlotBands bands;
+    ValueWindow window;
+    int values_shown = 1; // at least 1
+    int column_width = 0; // (E.right - E.left) / values_shown
+    float grid_spacing = 0; // a tenth of the plot area's height
+    int baseline = 0;       // y of value 0 when the axis reaches below zero, else E.bottom
+};
+AxisLayout layout_axis_chart(int values_shown);
+
+// The y of value v in the plot area, unrounded.
+float value_y(const PlotBands& bands, double v);
+
+// Side-by-side bars in one column: n * bar_width + group_gap = column width.
+struct BarGroup {
+    float slot = 0;
+    float group_gap = 0;
+    float bar_width = 0;
+};
+BarGroup bar_group(int column_width, int series_count);
+
+// Truncation toward zero to a whole unit, safe for any input: values beyond
+// the plane are clamped far outside it instead of overflowing.
+int to_unit(double v);
+
+// Two thick lines: up the left edge of the plot area and along its bottom.
+void draw_axis_frame(Surface& surface, const PlotBands& bands);
+// The labels of the rows shown, one per column, alternating between two
+// lines when ten or more values are shown.
+void draw_row_labels(Surface& surface, const AxisLayout& layout);
+// The eleven labels of the value axis, right-aligned in band B.
+void draw_value_labels(Surface& surface, const AxisLayout& layout);
+// The ten dotted grid lines across the plot area (the flat charts' grid).
+void draw_value_grid(Surface& surface, const AxisLayout& layout);
+// The zero line (when the axis reaches below zero) and one tick per column.
+void draw_baseline_and_ticks(Surface& surface, const AxisLayout& layout);

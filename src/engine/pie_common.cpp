@@ -1,0 +1,89 @@
+#include "engine/pie_common.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/chart_face.h"
+#include "engine/format_value.h"
+#include "engine/render_objects.h"
+#include "model/palettes.h"
+
+RunningSums running_sums_of_current_series()
+{
+    RunningSums s{};
+    s.count = graph.row_count;
+    for (int i = 0; i < s.count; ++i)
+        s.sums[i + 1] = s.sums[i] + graph.rows[i].values[graph.current_series];
+    return s;
+}
+
+COLORREF slice_color(int line)
+{
+    return pie_colors[line % pie_color_count];
+}
+
+COLORREF slice_shade(int line)
+{
+    return graph.pie_shades[line % pie_color_count];
+}
+
+Point point_on_circle(double radius, double angle)
+{
+    return Point{static_cast<int>(radius * std::cos(angle)), static_cast<int>(radius * std::sin(angle))};
+}
+
+std::string cut_percentage(const RunningSums& sums, int line)
+{
+    std::string text = format_value(sums.share(line) * 100 / sums.total());
+    if (text.size() > 4)
+        text.resize(4);
+    return text;
+}
+
+void draw_slice_label(Surface& surface, const RunningSums& sums, int line, double radius, double drop,
+                      int half_height)
+{
+    const double mid = sums.mid_angle(line);
+
+    double rim_x = radius * std::cos(mid);
+    double rim_y = radius * std::sin(mid);
+    if (rim_y < 0)
+        rim_y -= drop;
+    surface.MoveTo(static_cast<int>(rim_x), static_cast<int>(rim_y));
+
+    const float leader_x = static_cast<float>((radius + 30) * std::cos(mid));
+    float leader_y = static_cast<float>((radius + 30) * std::sin(mid));
+    if (leader_y < 0)
+        leader_y -= static_cast<float>(drop);
+    surface.LineTo(static_cast<int>(leader_x), static_cast<int>(leader_y));
+
+    const int outwards = leader_x < 0 ? -1 : 1;
+    const float elbow_x = leader_x + 10 * outwards;
+    surface.LineTo(static_cast<int>(elbow_x), static_cast<int>(leader_y));
+
+    const std::string text = cut_percentage(sums, line) + "%";
+    const int near_edge = static_cast<int>(elbow_x + 5 * outwards);
+    const int far_edge = static_cast<int>(elbow_x + 50 * outwards);
+    Rect box{std::min(near_edge, far_edge), static_cast<int>(leader_y - half_height),
+             std::max(near_edge, far_edge), static_cast<int>(leader_y + half_height)};
+    surface.DrawTextA(text.c_str(), -1, &box, DT_CENTERED_LINE);
+}
+
+void draw_pie_series_name(Surface& surface, Rect pie_box)
+{
+    if (graph.series_count <= 1)
+        return;
+    const float name_height = (pie_box.bottom - pie_box.top) * 0.07f;
+    LOGFONT& font = graph.chart_font;
+    font.lfHeight = static_cast<int>(name_height);
+    font.lfWidth = 0;
+    font.lfWeight = FW_BOLD;
+    set_chart_face(graph.sub_title_font);
+    surface.SetTextColor(RGB(0, 0, 100));
+
+    RenderObjects name_font(surface);
+    name_font.select_font(font);
+    Rect strip{pie_box.left, static_cast<int>(pie_box.bottom - name_height), pie_box.right, pie_box.bottom};
+    surface.DrawTextA(graph.series_names[graph.current_series], -1, &strip, DT_CENTERED_LINE);
+    font.lfWeight = FW_DONTCARE;
+}

@@ -1,0 +1,113 @@
+#include "engine/pie_legend.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "engine/chart_face.h"
+#include "engine/format_value.h"
+#include "engine/render_objects.h"
+#include "model/graph.h"
+
+namespace {
+
+constexpr COLORREF legend_text_color = RGB(80, 0, 0);
+constexpr COLORREF swatch_outline = RGB(0, 0, 80);
+
+std::string value_text(const RunningSums& sums, int line)
+{
+    const std::string value = format_value(graph.rows[line].values[graph.current_series]);
+    switch (graph.pie_legend) {
+    case pie_legend_values:
+        return value;
+    case pie_legend_percentage:
+        return cut_percentage(sums, line) + "%";
+    default:
+        return value + " (" + cut_percentage(sums, line) + "%)";
+    }
+}
+
+// Sets the width for `text` in a column, makes the font current and draws
+// the text into the row's part of the column.
+void draw_fitted_text(Surface& surface, RenderObjects& objects, const char* text, Rect cell, int row_height,
+                      unsigned flags)
+{
+    const int length = static_cast<int>(std::strlen(text));
+    graph.chart_font.lfWidth = pie_legend_char_width(row_height, cell.right - cell.left, length);
+    objects.select_font(graph.chart_font);
+    surface.DrawTextA(text, -1, &cell, flags);
+}
+
+} // namespace
+
+PieLegendColumns pie_legend_columns(Rect box, bool right_to_left)
+{
+    const int W = box.right - box.left;
+    PieLegendColumns c{};
+    if (!right_to_left) {
+        c.swatch_left = box.left;
+        c.swatch_right = static_cast<int>(box.left + 0.1 * W);
+        c.label_left = c.swatch_right;
+        c.label_right = static_cast<int>(c.swatch_right + 0.4 * W);
+        c.value_left = static_cast<int>(box.right - 0.45 * W);
+        c.value_right = box.right;
+    } else {
+        c.swatch_left = static_cast<int>(box.right - 0.1 * W);
+        c.swatch_right = box.right;
+        c.label_left = static_cast<int>(c.swatch_left - 0.4 * W);
+        c.label_right = c.swatch_left;
+        c.value_left = box.left;
+        c.value_right = static_cast<int>(box.left + 0.45 * W);
+    }
+    return c;
+}
+
+int pie_legend_row_height(Rect box, int line_count)
+{
+    const int H = box.bottom - box.top;
+    return std::min(H / 20, H / line_count);
+}
+
+int pie_legend_char_width(int row_height, int column_width, int length)
+{
+    const int by_height = static_cast<int>(0.6f * row_height);
+    if (length == 0)
+        return by_height;
+    return std::min(by_height, static_cast<int>(0.8f * column_width / length));
+}
+
+void draw_pie_legend(Surface& surface, const RunningSums& sums, Rect box)
+{
+    // Without lines there are no rows, and without a total no percentages.
+    if (sums.count <= 0 || sums.total() == 0)
+        return;
+    const bool right_to_left = hebrew != 0;
+    const PieLegendColumns col = pie_legend_columns(box, right_to_left);
+    const int row_height = pie_legend_row_height(box, sums.count);
+    const int row_pitch = row_height + 2;
+
+    graph.chart_font.lfHeight = row_height;
+    set_chart_face(graph.legend_font);
+    surface.SetTextColor(legend_text_color);
+    RenderObjects legend(surface);
+    legend.select_pen(PS_SOLID, 1, swatch_outline);
+
+    const unsigned flags = right_to_left ? DT_RIGHT_LINE : DT_LEFT_LINE;
+    for (int line = 0; line < sums.count; ++line) {
+        const int y = box.top + line * row_pitch;
+
+        const Rect label_cell = right_to_left ? Rect{col.label_left, y, col.label_right - 3, y + row_height}
+                                              : Rect{col.label_left + 3, y, col.label_right, y + row_height};
+        draw_fitted_text(surface, legend, graph.rows[line].label, label_cell, row_height, flags);
+
+        RenderObjects swatch(surface);
+        legend.select_pen(PS_SOLID, 1, swatch_outline);
+        swatch.select_brush(slice_color(line));
+        surface.Rectangle(col.swatch_left, y, col.swatch_right - 2, y + row_height);
+
+        const std::string text = value_text(sums, line);
+        draw_fitted_text(surface, legend, text.c_str(),
+                         Rect{col.value_left, y, col.value_right, y + row_height}, row_height, flags);
+    }
+    graph.chart_font.lfWidth = 0;
+}

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/format_value.h"
+
+TEST(format_value, writes_each_value_as_the_charts_show_it)
+{
+    const struct {
+        double v;
+        const char* text;
+    } cases[] = {
+        {1234, "1,234"},
+        {-5000000, "-5,000,000"},
+        {1234.56789, "1,234.568"},
+        {2.5, "2.5"},
+        {99999.5, "99,999.5"},
+        {150000.5, "150,000"},
+        {0.00005, "0"},
+        {0.00012, "0.00012"},
+        {99999.99999, "100,000"},
+        {0, "0"},
+        {-0.0, "0"},
+        {-0.00005, "0"},
+        {0.0001, "0"},
+        {0.123456, "0.12346"},
+        {-0.75, "-0.75"},
+        {1, "1"},
+        {-1, "-1"},
+        {999, "999"},
+        {1000, "1,000"},
+        {-999.5, "-999.5"},
+        {-1234.5, "-1,234.5"},
+        {-2.123456, "-2.12346"}, // cut toward minus infinity
+        {2.123456, "2.12345"},
+        {-150000.5, "-150,000"},
+        {123456789, "123,456,789"},
+        {2147483647, "2,147,483,647"},
+        {-2147483647.5, "-2,147,483,647"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(format_value(c.v), c.text) << c.v;
+}
+
+TEST(format_value, uses_exponent_notation_beyond_a_32_bit_integer_part)
+{
+    EXPECT_STREQ(format_value(2147483648.0), "2.1475e+09");
+    EXPECT_STREQ(format_value(-2147483648.0), "-2.1475e+09");
+    EXPECT_STREQ(format_value(5e12), "5e+12");
+    EXPECT_STREQ(format_value(-DBL_MAX), "-1.7977e+308");
+}
+
+TEST(format_value, stays_inside_its_buffer_for_any_value)
+{
+    const double values[] = {DBL_MAX,   -DBL_MAX, DBL_MIN,           -DBL_TRUE_MIN,   INFINITY,
+                             -INFINITY, NAN,      -2147483647.99999, 99999.123456789, -0.999999999};
+    for (double v : values) {
+        const char* text = format_value(v);
+        EXPECT_LT(std::strlen(text), static_cast<std::size_t>(format_buffer_size)) << v;
+        EXPECT_GT(std::strlen(text), 0u) << v;
+    }
+}
+
+TEST(format_value, returns_one_shared_buffer)
+{
+    const char* first = format_value(1);
+    const char* second = format_value(2);
+    EXPECT_EQ(first, second);
+    EXPECT_STREQ(first, "2");
+}

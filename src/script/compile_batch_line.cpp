@@ -1,0 +1,78 @@
+// One [Batch] line: its first word names the command, the rest of the line
+// holds the arguments; the command is compiled into the chart's program.
+#include <cstring>
+
+#include "script/batch_arguments.h"
+#include "script/batch_command_builder.h"
+#include "script/batch_format.h"
+#include "script/error_table.h"
+#include "script/read_script.h"
+#include "script/script_text.h"
+#include "script/text_helpers.h"
+
+namespace {
+
+int compile_plain(std::uint8_t opcode, char*)
+{
+    return BatchCommandBuilder(opcode).append_to_program();
+}
+
+// The name is the whole rest of the line, inner blanks kept.
+int compile_series(std::uint8_t opcode, char* arguments)
+{
+    BatchCommandBuilder command(opcode);
+    command.add_name(strip_token(arguments));
+    return command.append_to_program();
+}
+
+int compile_copy(std::uint8_t opcode, char* arguments)
+{
+    BatchArguments tokens = split_batch_arguments(arguments);
+    BatchCommandBuilder command(opcode);
+    command.add_int32(tokens.integer(0));
+    command.add_int32(tokens.integer(1));
+    return command.append_to_program();
+}
+
+// The default name ends in .bmp for the JPEG command too; scripts rely on it.
+int compile_generate(std::uint8_t opcode, char* arguments)
+{
+    BatchArguments tokens = split_batch_arguments(arguments);
+    BatchCommandBuilder command(opcode);
+    command.add_name(tokens.count > 0 ? tokens.tokens[0] : batch_default_file_name);
+    command.add_int32(tokens.integer(1));
+    command.add_int32(tokens.integer(2));
+    return command.append_to_program();
+}
+
+struct BatchCommandRule {
+    const char* word;
+    std::uint8_t opcode;
+    int (*compile)(std::uint8_t opcode, char* arguments);
+};
+
+constexpr BatchCommandRule batch_commands[] = {
+    {"Bar", batch_bar, compile_plain},
+    {"Bar3D", batch_bar3d, compile_plain},
+    {"Pie", batch_pie, compile_plain},
+    {"Pie3D", batch_pie3d, compile_plain},
+    {"Line", batch_line, compile_plain},
+    {"Series", batch_series, compile_series},
+    {"Print", batch_print, compile_plain},
+    {"Copy", batch_copy, compile_copy},
+    {"Generate_Bitmap", batch_generate_bitmap, compile_generate},
+    {"Generate_Jpeg", batch_generate_jpeg, compile_generate},
+    {"Exit", batch_exit, compile_plain},
+};
+
+} // namespace
+
+int compile_batch_line(char* line)
+{
+    std::string_view word = first_word(line);
+    char* arguments = line + word.size();
+    for (const BatchCommandRule& command : batch_commands)
+        if (equals_ignoring_case(word, command.word))
+            return command.compile(command.opcode, arguments);
+    return error_syntax;
+}

@@ -1,0 +1,119 @@
+// The checks and defaults made once the whole script has been read, in the
+// order they have always run: later steps rely on what earlier ones set.
+#include <algorithm>
+#include <cstring>
+
+#include "model/graph.h"
+#include "model/value_scale.h"
+#include "script/error_table.h"
+#include "script/read_script.h"
+#include "script/script_text.h"
+
+namespace {
+
+void find_pie_series()
+{
+    CGraph& g = graph;
+    g.pie_series_count = 0;
+    for (int i = 0; i < g.series_count; ++i) {
+        g.pie_ok[i] = (g.series_min[i] >= 0 && g.series_max[i] > 0) ? 1 : 0;
+        g.pie_series_count += g.pie_ok[i];
+    }
+    g.no_pie_series = g.pie_series_count == 0 ? 1 : 0;
+    if (g.pie_series_count > 0)
+        g.current_series =
+            static_cast<std::int32_t>(std::find(g.pie_ok, g.pie_ok + g.series_count, 1) - g.pie_ok);
+}
+
+int choose_default_series()
+{
+    CGraph& g = graph;
+    if (!g.default_series_given)
+        return 0;
+    for (int i = 0; i < g.series_count; ++i)
+        if (equals_ignoring_case(g.series_names[i], g.default_series)) {
+            if (!g.pie_ok[i])
+                return error_series_not_pie;
+            g.current_series = i;
+            return 0;
+        }
+    return error_no_such_series;
+}
+
+std::int32_t values_in_view_for(int series_count)
+{
+    if (series_count >= 5)
+        return 4;
+    if (series_count == 4)
+        return 5;
+    if (series_count == 3)
+        return 6;
+    return 8;
+}
+
+void default_values_in_view()
+{
+    std::int32_t fitting = values_in_view_for(graph.series_count);
+    for (std::int32_t* count : {&graph.values_in_bar, &graph.values_in_bar3d, &graph.values_in_line})
+        if (*count == 0)
+            *count = fitting;
+}
+
+int apply_ystep()
+{
+    if (graph.ystep == 0)
+        return 0;
+    if (!step_fits(graph.ystep))
+        return error_step_too_small;
+    graph.axis_step = graph.ystep;
+    return 0;
+}
+
+struct DefaultFace {
+    char* face;
+    const char* english;
+    const char* hebrew;
+};
+
+void default_font_faces()
+{
+    const DefaultFace faces[] = {
+        {graph.main_title_font, "Times New Roman", "Narkisim"},
+        {graph.sub_title_font, "Courier New", "David Transparent"},
+        {graph.legend_font, "Arial", "Miriam"},
+        {graph.graph_font, "Arial", "Courier New"},
+    };
+    for (const DefaultFace& f : faces)
+        if (f.face[0] == '\0')
+            copy_text(f.face, face_size, hebrew == 1 ? f.hebrew : f.english);
+}
+
+void measure_names()
+{
+    std::size_t widest = 0;
+    for (int i = 0; i < graph.series_count; ++i)
+        widest = std::max(widest, std::strlen(graph.series_names[i]));
+    graph.name_width = static_cast<std::int32_t>(widest);
+}
+
+} // namespace
+
+int finish_model()
+{
+    if (graph.row_count == 0)
+        return error_no_data;
+    find_pie_series();
+    if (int error = choose_default_series())
+        return error;
+    default_values_in_view();
+    if (graph.no_pie_series == 1 && (default_graph == chart_pie || default_graph == chart_pie3d))
+        default_graph = chart_bar3d;
+    compute_axis_scale();
+    if (int error = apply_ystep())
+        return error;
+    if (graph.series_names_count != 0 && graph.series_names_count != graph.series_count)
+        return error_series_names_count;
+    default_font_faces();
+    measure_names();
+    return 0;
+}

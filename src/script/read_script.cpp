@@ -1,0 +1,83 @@
+// Reading a script: line pieces in, sections sorted out, each line handed
+// to the reader of its section; the first error stops everything.
+#include "script/read_script.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "model/graph.h"
+#include "script/error_table.h"
+#include "script/script_line_reader.h"
+#include "script/script_sections.h"
+#include "script/text_helpers.h"
+
+namespace {
+
+// Closes the script however reading ends.
+class ScriptFile {
+public:
+    explicit ScriptFile(const char* path) : file_(std::fopen(path, "rb")) {}
+    ~ScriptFile()
+    {
+        if (file_ != nullptr)
+            std::fclose(file_);
+    }
+    ScriptFile(const ScriptFile&) = delete;
+    ScriptFile& operator=(const ScriptFile&) = delete;
+    std::FILE* get() const { return file_; }
+
+private:
+    std::FILE* file_;
+};
+
+int read_key_and_value(ScriptSection section, char* line)
+{
+    char* equals = std::strchr(line, '=');
+    if (equals == nullptr)
+        return error_equals_expected;
+    *equals = '\0';
+    char* key = strip_token(line);
+    char* value = strip_token(equals + 1);
+    switch (section) {
+    case ScriptSection::declarations:
+        return read_declaration(key, value);
+    case ScriptSection::data:
+        return read_data_line(key, value);
+    case ScriptSection::colors:
+        return 0; // accepted and not used
+    default:
+        return error_syntax; // a key and value before any section header
+    }
+}
+
+int read_line(ScriptSection* section, char* line)
+{
+    if (line[0] == '\0' || is_comment_line(line) || read_section_header(line, section))
+        return 0;
+    if (*section == ScriptSection::batch)
+        return compile_batch_line(line);
+    return read_key_and_value(*section, line);
+}
+
+} // namespace
+
+int read_script(const char* path)
+{
+    line_number = 0;
+    ScriptFile file(path);
+    if (file.get() == nullptr)
+        return error_file;
+
+    ScriptLineReader reader(file.get());
+    ScriptSection section = ScriptSection::none;
+    char piece[line_buffer_size];
+    while (reader.read_piece(piece)) {
+        ++line_number;
+        if (int error = read_line(&section, strip_token(piece)))
+            return error;
+    }
+    // A directory or a failing device opens but cannot be read.
+    if (reader.failed())
+        return error_file;
+    return finish_model();
+}

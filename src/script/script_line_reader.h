@@ -1,0 +1,39 @@
+// Reads a script in the pieces the format counts as lines.
+//
+// Scripts were written on a system whose text mode turned CR LF into LF and
+// took a Ctrl-Z byte as the end of the file; the reader does both itself, so
+// a script from there reads here exactly as it read there. A line longer
+// than line_piece_length characters arrives as several pieces, each counted
+// as a line of its own. NUL bytes are kept in the piece: the text simply
+// ends at the first one, as it always did.
+#pragma once
+
+#include <cstdio>
+
+constexpr int line_buffer_size = 200;
+constexpr int line_piece_length = line_buffer_size - 1;
+
+class ScriptLineReader {
+public:
+    explicit ScriptLineReader(std::FILE* file) : file_(file) {}
+
+    // The next piece: at most line_piece_length characters up to and
+    // including the next line feed, zero-terminated. False at the end.
+    bool read_piece(char (&piece)[line_buffer_size]);
+
+    // A read failed (a directory, a device error): the script is unreadable.
+    bool failed() const { return failed_; }
+
+private:
+    int next_character(); // after the text-mode translation; EOF at the end
+    int next_byte();      // straight from the file
+    void put_back(int byte) { put_back_ = byte; }
+
+    std::FILE* file_;
+    unsigned char buffer_[4096];
+    std::size_t buffered_ = 0;
+    std::size_t position_ = 0;
+    int put_back_ = EOF;
+    bool ended_ = false;
+    bool failed_ = false;
+};

@@ -23,8 +23,8 @@ ValueWindow visible_window(int values_shown);
 struct AxisLayout {
     PlotBands bands;
     ValueWindow window;
-    int values_shown = 1; // at least 1
-    int column_width = 0; // (E.right - E.left) / values_shown
+    int values_shown = 1;   // at least 1
+    int column_width = 0;   // (E.right - E.left) / values_shown
     float grid_spacing = 0; // a tenth of the plot area's height
     int baseline = 0;       // y of value 0 when the axis reaches below zero, else E.bottom
 };
@@ -40,10 +40,6 @@ struct BarGroup {
     float bar_width = 0;
 };
 BarGroup bar_group(int column_width, int series_count);
-
-// Truncation toward zero to a whole unit, safe for any input: values beyond
-// the plane are clamped far outside it instead of overflowing.
-int to_unit(double v);
 
 // Two thick lines: up the left edge of the plot area and along its bottom.
 void draw_axis_frame(Surface& surface, const PlotBands& bands);

@@ -3,7 +3,9 @@
 // legend of the axis charts.
 #pragma once
 
+#include "engine/chart_face.h"
 #include "engine/geometry.h"
+#include "engine/render_objects.h"
 #include "engine/surface.h"
 
 constexpr int logical_width = 1150;
@@ -28,9 +30,17 @@ PlotBands compute_plot_bands();
 // onto a target of width x height device units, origin top-left.
 void map_logical_plane(Surface& surface, int width, int height);
 
+// The main and sub title into box; leaves graph.chart_font with weight 400
+// and width 0, the state every render ends in.
 void draw_titles(Surface& surface, Rect box);
+// The Y-axis title turned to read upwards in band A, the X-axis title in D.
 void draw_axis_titles(Surface& surface, const PlotBands& bands);
+// Swatches and names of the series; mirrored (swatches right) in Hebrew.
 void draw_series_legend(Surface& surface, Rect box);
 
-// Makes a font from graph.chart_font current, releasing the one it replaces.
-void select_chart_font(Surface& surface);
+// Makes a font from graph.chart_font current, released when replaced.
+void select_chart_font(RenderObjects& objects);
+
+// Truncation toward zero to a whole unit, safe for any input: values far
+// beyond the plane (or not a number) are clamped instead of overflowing.
+int to_unit(double v);

@@ -27,4 +27,5 @@ private:
 
     Surface& surface_;
     HGDIOBJ original_pen_, original_brush_, original_font_;
+    HGDIOBJ stock_white_;
 };

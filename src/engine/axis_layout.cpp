@@ -1,0 +1,49 @@
+// The numbers the axis charts compute alike: the value window, the columns,
+// the value scale on the plot area and the bars of one column.
+#include <algorithm>
+
+#include "engine/axis_steps.h"
+#include "model/graph.h"
+
+ValueWindow visible_window(int values_shown)
+{
+    const int shown = std::max(1, values_shown);
+    const int rows = std::max(0, std::min(graph.row_count, max_rows));
+    ValueWindow window;
+    window.count = std::min(shown, rows);
+    window.first_row = std::clamp(graph.first_row, 0, std::max(0, rows - shown));
+    return window;
+}
+
+AxisLayout layout_axis_chart(int values_shown)
+{
+    AxisLayout layout;
+    layout.bands = compute_plot_bands();
+    const Rect& e = layout.bands.plot_area;
+    layout.values_shown = std::max(1, values_shown);
+    layout.window = visible_window(layout.values_shown);
+    layout.column_width = (e.right - e.left) / layout.values_shown;
+    layout.grid_spacing = (e.bottom - e.top) * 0.1f;
+    layout.baseline = graph.axis_min < 0
+                          ? to_unit(e.bottom + (e.bottom - e.top) * graph.axis_min / (10 * graph.axis_step))
+                          : e.bottom;
+    return layout;
+}
+
+float value_y(const PlotBands& bands, double v)
+{
+    const Rect& e = bands.plot_area;
+    return static_cast<float>(e.bottom - (v - graph.axis_min) / (10 * graph.axis_step) * (e.bottom - e.top));
+}
+
+BarGroup bar_group(int column_width, int series_count)
+{
+    BarGroup group;
+    if (series_count < 1)
+        return group;
+    const float n = static_cast<float>(series_count);
+    group.slot = static_cast<float>(column_width) / n;
+    group.group_gap = group.slot * 0.5f;
+    group.bar_width = group.slot - group.group_gap / n;
+    return group;
+}

@@ -1,0 +1,97 @@
+// The drawing steps the axis charts share, in the order they draw them.
+#include "engine/axis_steps.h"
+#include "engine/format_value.h"
+#include "model/graph.h"
+
+namespace {
+
+constexpr COLORREF axis_blue = RGB(0, 0, 160);
+constexpr COLORREF grid_grey = RGB(100, 100, 100);
+
+} // namespace
+
+void draw_axis_frame(Surface& surface, const PlotBands& bands)
+{
+    RenderObjects objects(surface);
+    const Rect& e = bands.plot_area;
+    objects.select_pen(PS_SOLID, 5, axis_blue);
+    surface.MoveTo(e.left, e.top);
+    surface.LineTo(e.left, e.bottom);
+    surface.LineTo(e.right, e.bottom);
+}
+
+void draw_row_labels(Surface& surface, const AxisLayout& layout)
+{
+    RenderObjects objects(surface);
+    const Rect& c = layout.bands.category_band;
+    const Rect& e = layout.bands.plot_area;
+    LOGFONT& font = graph.chart_font;
+    surface.SetTextColor(RGB(0, 0, 0));
+    set_chart_face(graph.graph_font);
+    font.lfHeight = to_unit((c.bottom - c.top) * 0.6f);
+    font.lfWeight = FW_NORMAL;
+    font.lfWidth = 0;
+    font.lfEscapement = font.lfOrientation = 0;
+    select_chart_font(objects);
+
+    // Ten or more labels would collide on one line: they alternate between two.
+    const bool two_lines = layout.values_shown >= 10;
+    const int half_height = (c.bottom - c.top) / 2;
+    for (int i = 0; i < layout.window.count; ++i) {
+        Rect cell{e.left + i * layout.column_width, c.top + 5, e.left + (i + 1) * layout.column_width,
+                  c.top + font.lfHeight};
+        if (two_lines && i % 2 == 0)
+            cell.bottom = c.top + half_height;
+        if (two_lines && i % 2 == 1) {
+            cell.top = c.top + half_height + 5;
+            cell.bottom = c.top + half_height + font.lfHeight;
+        }
+        surface.DrawTextA(graph.rows[layout.window.first_row + i].label, -1, &cell, DT_CENTERED_LINE);
+    }
+}
+
+void draw_value_labels(Surface& surface, const AxisLayout& layout)
+{
+    RenderObjects objects(surface);
+    const Rect& b = layout.bands.value_label_band;
+    const Rect& e = layout.bands.plot_area;
+    graph.chart_font.lfHeight = to_unit(layout.grid_spacing * 0.5f);
+    const int half = graph.chart_font.lfHeight / 2;
+    select_chart_font(objects);
+    surface.SetTextColor(RGB(0, 0, 0));
+    for (int i = 0; i <= 10; ++i) {
+        const float y = e.bottom - i * layout.grid_spacing;
+        Rect cell{b.left, to_unit(y - half), b.right - 8, to_unit(y + half)};
+        surface.DrawTextA(format_value(graph.axis_min + i * graph.axis_step), -1, &cell, DT_RIGHT_LINE);
+    }
+}
+
+void draw_value_grid(Surface& surface, const AxisLayout& layout)
+{
+    RenderObjects objects(surface);
+    const Rect& e = layout.bands.plot_area;
+    objects.select_pen(PS_DOT, 1, grid_grey);
+    for (int i = 1; i <= 10; ++i) {
+        const int y = to_unit(e.bottom - i * layout.grid_spacing);
+        surface.MoveTo(e.left + 5, y);
+        surface.LineTo(e.right, y);
+    }
+}
+
+void draw_baseline_and_ticks(Surface& surface, const AxisLayout& layout)
+{
+    RenderObjects objects(surface);
+    const Rect& e = layout.bands.plot_area;
+    const int y0 = layout.baseline;
+    objects.select_pen(PS_SOLID, 5, axis_blue);
+    if (graph.axis_min < 0) {
+        surface.MoveTo(e.left, y0);
+        surface.LineTo(e.right, y0);
+    }
+    float x = e.left + 2.0f;
+    for (int j = 0; j < layout.window.count; ++j) {
+        x += layout.column_width;
+        surface.MoveTo(to_unit(x), y0 + 2);
+        surface.LineTo(to_unit(x), y0 - 2);
+    }
+}

@@ -1,0 +1,82 @@
+// Chart type 1: for each row shown, a group of side-by-side bars, one per
+// series, rising from the baseline of the value axis (or hanging from the
+// zero line for values below zero).
+#include <algorithm>
+#include <cstring>
+
+#include "engine/axis_steps.h"
+#include "engine/format_value.h"
+#include "engine/renderers.h"
+#include "model/graph.h"
+#include "model/palettes.h"
+
+namespace {
+
+// Turned, bold and as high as the bar is wide, within readable limits.
+void select_bar_value_font(RenderObjects& objects, Surface& surface, float bar_width)
+{
+    LOGFONT& font = graph.chart_font;
+    font.lfHeight = std::clamp(to_unit(bar_width / 1.4), 12, 40);
+    font.lfWeight = FW_BOLD;
+    font.lfEscapement = font.lfOrientation = 900;
+    set_chart_face(graph.graph_font);
+    select_chart_font(objects);
+    surface.SetTextColor(RGB(0, 0, 0));
+}
+
+void draw_bar_value(Surface& surface, float bar_left, float bar_width, float top, int baseline, double v)
+{
+    const int value_height = graph.chart_font.lfHeight;
+    const int x = to_unit(bar_left + (bar_width - value_height) / 2);
+    const int y = v >= 0 ? to_unit(top - 5) : baseline - 5;
+    const char* text = format_value(v);
+    surface.TextOutA(x, y, text, static_cast<int>(std::strlen(text)));
+}
+
+void draw_bars(RenderObjects& objects, Surface& surface, const AxisLayout& layout, const BarGroup& group)
+{
+    const int series = std::min(graph.series_count, max_series);
+    const int baseline = layout.baseline;
+    const float bar_width = group.bar_width;
+    float x = static_cast<float>(layout.bands.plot_area.left);
+    for (int j = 0; j < layout.window.count; ++j) {
+        const DataRow& row = graph.rows[layout.window.first_row + j];
+        float bar_left = x + group.group_gap / 2;
+        for (int k = 0; k < series; ++k) {
+            const double v = row.values[k];
+            const float top = value_y(layout.bands, v);
+            objects.select_brush(series_colors[k]);
+            surface.Rectangle(to_unit(bar_left), to_unit(top), to_unit(bar_left + bar_width), baseline);
+            if (graph.bar_values)
+                draw_bar_value(surface, bar_left, bar_width, top, baseline, v);
+            bar_left += bar_width;
+        }
+        x = bar_left + group.group_gap / 2;
+    }
+}
+
+} // namespace
+
+void draw_bar_chart(Surface& surface, int width, int height)
+{
+    RenderObjects objects(surface);
+    map_logical_plane(surface, width, height);
+    const AxisLayout layout = layout_axis_chart(graph.values_in_bar);
+
+    draw_axis_frame(surface, layout.bands);
+    draw_row_labels(surface, layout);
+    draw_value_labels(surface, layout);
+    draw_value_grid(surface, layout);
+    draw_baseline_and_ticks(surface, layout);
+
+    const BarGroup group = bar_group(layout.column_width, graph.series_count);
+    surface.SetBkMode(TRANSPARENT);
+    if (graph.bar_values)
+        select_bar_value_font(objects, surface, group.bar_width);
+    objects.select_pen(PS_SOLID, 2, RGB(0, 0, 40));
+    draw_bars(objects, surface, layout, group);
+
+    draw_axis_titles(surface, layout.bands);
+    draw_series_legend(surface, legend_box());
+    draw_titles(surface, title_box);
+}

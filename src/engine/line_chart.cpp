@@ -1,0 +1,122 @@
+// Chart type 5: one thick line per series through the values of the rows
+// shown, a square marker on every point and, when asked, each point's value.
+// All lines are drawn before any marker, so markers lie on top.
+#include <algorithm>
+#include <cstring>
+
+#include "engine/axis_steps.h"
+#include "engine/format_value.h"
+#include "engine/renderers.h"
+#include "model/graph.h"
+#include "model/palettes.h"
+
+namespace {
+
+void select_point_value_font(RenderObjects& objects, Surface& surface, int column_width)
+{
+    LOGFONT& font = graph.chart_font;
+    font.lfHeight = std::clamp(to_unit(column_width * 0.25 / 1.4), 15, 25);
+    font.lfWeight = FW_BOLD;
+    font.lfEscapement = font.lfOrientation = 900;
+    set_chart_face(graph.graph_font);
+    select_chart_font(objects);
+    surface.SetTextColor(RGB(0, 0, 0));
+}
+
+// Scrolled, a line enters at the mean of the value just scrolled out and
+// the first one shown, so one scroll step does not drop it to the baseline.
+int line_start_y(const AxisLayout& layout, int series)
+{
+    const int first = layout.window.first_row;
+    if (first == 0)
+        return layout.baseline;
+    const Rect& e = layout.bands.plot_area;
+    const double p = graph.rows[first - 1].values[series];
+    const double q = graph.rows[first].values[series];
+    return to_unit(e.bottom -
+                   (p + q - 2 * graph.axis_min) / (10 * graph.axis_step) * ((e.bottom - e.top) / 2));
+}
+
+// Points sit on whole units: x grows twice by half a column per point, the
+// fraction dropped each time, so for an odd column width the points drift
+// one unit left per column.
+struct PointWalk {
+    int x;
+    int half_column;
+    int next() { return x += half_column; }
+    void pass() { x += half_column; }
+};
+
+PointWalk walk_from_left(const AxisLayout& layout)
+{
+    return {layout.bands.plot_area.left + 5, layout.column_width / 2};
+}
+
+int point_y(const AxisLayout& layout, int row, int series)
+{
+    return to_unit(value_y(layout.bands, graph.rows[row].values[series]));
+}
+
+void draw_series_line(RenderObjects& objects, Surface& surface, const AxisLayout& layout, int series)
+{
+    PointWalk walk = walk_from_left(layout);
+    surface.MoveTo(walk.x, line_start_y(layout, series));
+    objects.select_pen(PS_SOLID, 4, series_colors[series]);
+    for (int j = 0; j < layout.window.count; ++j) {
+        const int x = walk.next();
+        surface.LineTo(x, point_y(layout, layout.window.first_row + j, series));
+        walk.pass();
+    }
+}
+
+// The labels of the series stand side by side, 14 units apart, the middle
+// series' label just left of its point, reading upwards from above it.
+void draw_series_markers(RenderObjects& objects, Surface& surface, const AxisLayout& layout, int series,
+                         int series_total)
+{
+    PointWalk walk = walk_from_left(layout);
+    for (int j = 0; j < layout.window.count; ++j) {
+        const int row = layout.window.first_row + j;
+        const int x = walk.next();
+        const int y = point_y(layout, row, series);
+        objects.select_brush(series_colors[series]);
+        surface.Rectangle(x - 5, y - 4, x + 5, y + 4);
+        if (graph.line_values) {
+            surface.SetTextColor(series_colors[series]);
+            const char* text = format_value(graph.rows[row].values[series]);
+            const int label_x = x + 14 * (series - series_total / 2) - 5;
+            surface.TextOutA(label_x, y - 7, text, static_cast<int>(std::strlen(text)));
+        }
+        walk.pass();
+    }
+}
+
+} // namespace
+
+void draw_line_chart(Surface& surface, int width, int height)
+{
+    RenderObjects objects(surface);
+    map_logical_plane(surface, width, height);
+    const AxisLayout layout = layout_axis_chart(graph.values_in_line);
+    const int series = std::min(graph.series_count, max_series);
+
+    draw_axis_frame(surface, layout.bands);
+    draw_row_labels(surface, layout);
+    draw_value_labels(surface, layout);
+    draw_value_grid(surface, layout);
+    draw_baseline_and_ticks(surface, layout);
+
+    if (graph.line_values)
+        select_point_value_font(objects, surface, layout.column_width);
+    for (int h = 0; h < series; ++h)
+        draw_series_line(objects, surface, layout, h);
+
+    surface.SetBkMode(TRANSPARENT);
+    objects.select_pen(PS_SOLID, 1, RGB(0, 0, 0));
+    for (int h = 0; h < series; ++h)
+        draw_series_markers(objects, surface, layout, h, series);
+
+    draw_axis_titles(surface, layout.bands);
+    draw_series_legend(surface, legend_box());
+    draw_titles(surface, title_box);
+}

@@ -1,16 +1,173 @@
-// Orvilo's entry point: command-line options, then the program proper.
+// Orvilo's entry point. A command line whose first argument is exactly one of
+// the options below runs that option; any other command line is the path of
+// one script for the chart window (no arguments at all: no document).
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
 
+#include "model/graph.h"
 #include "model/reset_model.h"
+#include "script/check_report.h"
+#include "script/error_table.h"
+#include "script/input_error_report.h"
+#include "script/read_script.h"
 
-int main(int argc, char** argv)
+namespace {
+
+constexpr const char* version_text = "Orvilo 3.1";
+
+enum : int { exit_ok = 0, exit_failure = 1, exit_usage = 2 };
+
+struct Option {
+    std::string_view name;
+    int operand_count; // arguments that must follow the option
+    int (*run)(char** operands);
+    std::string_view synopsis;
+    std::string_view summary;
+};
+
+int show_help(char** operands);
+int show_version(char** operands);
+int check_script(char** operands);
+
+constexpr Option options[] = {
+    {"--help", 0, show_help, "--help", "show this summary"},
+    {"--version", 0, show_version, "--version", "show the program's name and version"},
+    {"--check", 1, check_script, "--check SCRIPT",
+     "read SCRIPT and print what it describes; needs no display"},
+    // Writing a script's chart to an image file without a window belongs here
+    // too; its work lives with the other outputs.
+};
+
+const Option* find_option(std::string_view name)
+{
+    for (const Option& option : options) {
+        if (option.name == name)
+            return &option;
+    }
+    return nullptr;
+}
+
+int show_help(char**)
+{
+    std::printf("Usage: orvilo [SCRIPT]\n"
+                "       orvilo OPTION\n\n"
+                "Draws the chart that SCRIPT, a .orv chart script, describes. The whole\n"
+                "command line is the path: blanks in it need no quotes.\n\n"
+                "Options, recognised only as the first argument:\n");
+    for (const Option& option : options)
+        std::printf("  %-16.*s %.*s\n", static_cast<int>(option.synopsis.size()), option.synopsis.data(),
+                    static_cast<int>(option.summary.size()), option.summary.data());
+    return exit_ok;
+}
+
+int show_version(char**)
+{
+    std::puts(version_text);
+    return exit_ok;
+}
+
+// What opening a script does to the model before and while it is read.
+int load_script(const char* path)
 {
     reset_model();
     set_program_defaults();
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-        std::puts("Orvilo 3.1");
-        return 0;
+    return read_script(path);
+}
+
+int report_input_error(const char* path, int code)
+{
+    batch_error = code - error_base;
+    std::fputs(input_error_report(path).c_str(), stderr);
+    return exit_failure;
+}
+
+int check_script(char** operands)
+{
+    const char* path = operands[0];
+    if (int code = load_script(path))
+        return report_input_error(path, code);
+    std::fputs(check_report().c_str(), stdout);
+    return exit_ok;
+}
+
+// The whole command line names one script, so a path with blanks needs no
+// quotes: the arguments are joined by blanks, a leading double quote is
+// dropped and the path ends at the last double quote.
+std::string script_path_from(int count, char** arguments)
+{
+    std::string line;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            line += ' ';
+        line += arguments[i];
     }
-    return 0;
+    if (!line.empty() && line.front() == '"')
+        line.erase(0, 1);
+    if (std::size_t last_quote = line.rfind('"'); last_quote != std::string::npos)
+        line.erase(last_quote);
+    return line;
+}
+
+bool is_empty_file(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0;
+}
+
+// Stands in for the chart window until it is built: the script is loaded as
+// opening it would (an empty file is not loaded at all), and an error ends the
+// run with the input-error report, as it will with the window.
+int open_in_window(const std::string& script_path)
+{
+    if (!script_path.empty() && !is_empty_file(script_path)) {
+        std::error_code error;
+        std::string full_path = std::filesystem::absolute(script_path, error).string();
+        if (error)
+            full_path = script_path;
+        if (int code = load_script(full_path.c_str()))
+            return report_input_error(full_path.c_str(), code);
+        graph_type = default_graph;
+    }
+    std::fputs("orvilo: the chart window is not part of this build yet; "
+               "'orvilo --check SCRIPT' reads a script without it\n",
+               stderr);
+    return exit_ok;
+}
+
+int run_option(const Option& option, int operand_count, char** operands)
+{
+    if (operand_count != option.operand_count) {
+        std::fprintf(stderr, "orvilo: usage: orvilo %.*s\nTry 'orvilo --help'.\n",
+                     static_cast<int>(option.synopsis.size()), option.synopsis.data());
+        return exit_usage;
+    }
+    return option.run(operands);
+}
+
+// Output that never arrived is no success.
+int checked_output(int status)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("orvilo: cannot write to standard output\n", stderr);
+        return exit_failure;
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The chart starts empty, with the program-wide defaults, before anything else runs.
+    reset_model();
+    set_program_defaults();
+
+    if (argc > 1) {
+        if (const Option* option = find_option(argv[1]))
+            return checked_output(run_option(*option, argc - 2, argv + 2));
+    }
+    return checked_output(open_in_window(script_path_from(argc - 1, argv + 1)));
 }

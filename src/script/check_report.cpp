@@ -1,0 +1,58 @@
+#include "script/check_report.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+#include "model/graph.h"
+#include "script/codepage.h"
+
+namespace {
+
+// printf's "%g" without its dependence on the C locale.
+std::string g_format(double v)
+{
+    char digits[32];
+    auto result = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::general, 6);
+    return {digits, result.ptr};
+}
+
+std::string chart_text(const char* field, std::size_t width)
+{
+    return chart_text_to_utf8({field, strnlen(field, width)}, hebrew == 1);
+}
+
+std::string shown_series_names()
+{
+    std::string names;
+    for (int i = 0; i < graph.series_count && i < max_series; ++i) {
+        if (i > 0)
+            names += ", ";
+        names += chart_text(graph.series_names[i], name_size);
+    }
+    return names;
+}
+
+void add_line(std::string& report, std::string_view name, const std::string& value)
+{
+    report.append(name).append(": ").append(value).append("\n");
+}
+
+} // namespace
+
+std::string check_report()
+{
+    std::string report;
+    add_line(report, "rows", std::to_string(graph.row_count));
+    add_line(report, "series", std::to_string(graph.series_count));
+    add_line(report, "series_names", shown_series_names());
+    add_line(report, "axis_min", g_format(graph.axis_min));
+    add_line(report, "axis_step", g_format(graph.axis_step));
+    add_line(report, "default_graph", std::to_string(default_graph));
+    add_line(report, "current_series", std::to_string(graph.current_series));
+    add_line(report, "pie_series", std::to_string(graph.pie_series_count));
+    add_line(report, "hebrew", std::to_string(hebrew));
+    add_line(report, "batch_commands", std::to_string(graph.batch_count));
+    add_line(report, "main_title", chart_text(graph.main_title, title_size));
+    return report;
+}

@@ -1,0 +1,10 @@
+// What a successful check of a script tells: the shape of the data, the value
+// axis, the choices the script made and its main title, one "name: value"
+// line each, for people and for tests that run the program.
+#pragma once
+
+#include <string>
+
+// The lines for the chart model as the reader left it; numbers as "%g" gives
+// them, texts decoded to UTF-8 from the script's code page.
+std::string check_report();

@@ -1,0 +1,158 @@
+// The program run as a process: its options, the check of a script and the
+// input-error report, and a plain script path.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/run_program.h"
+#include "cli/scratch_dir.h"
+
+namespace {
+
+const std::string examples_dir = ORV_FIXTURES_DIR "/../../examples/";
+
+const char* const script_with_error = "[Declarations]\n"
+                                      "Error_Message = Ask Dana|extension 12\n"
+                                      "Default_Graph = Donut\n"
+                                      "[Data]\n"
+                                      "a = 1\n";
+
+} // namespace
+
+TEST(command_line, version_names_the_program)
+{
+    ProgramRun run = run_program({"--version"});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, "Orvilo 3.1\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(command_line, help_lists_the_options)
+{
+    ProgramRun run = run_program({"--help"});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_NE(run.out.find("Usage: orvilo"), std::string::npos);
+    EXPECT_NE(run.out.find("--check SCRIPT"), std::string::npos);
+    EXPECT_NE(run.out.find("--version"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(command_line, an_option_with_the_wrong_arguments_is_a_usage_error)
+{
+    const std::vector<std::string> command_lines[] = {
+        {"--check"}, {"--check", "a.orv", "b.orv"}, {"--version", "now"}, {"--help", "me"}};
+    for (const auto& arguments : command_lines) {
+        ProgramRun run = run_program(arguments);
+        EXPECT_EQ(run.exit_code, 2) << arguments[0] << " with " << arguments.size() - 1 << " arguments";
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("usage: orvilo " + arguments[0]), std::string::npos) << run.err;
+    }
+}
+
+TEST(command_line, check_prints_what_each_example_describes)
+{
+    const struct {
+        const char* script;
+        const char* lines;
+    } examples[] = {
+        {"sales.orv", "rows: 6\nseries: 3\nseries_names: North, South, West\naxis_min: 0\naxis_step: 20\n"
+                      "default_graph: 3\ncurrent_series: 0\npie_series: 3\nhebrew: 0\nbatch_commands: 0\n"
+                      "main_title: Quarterly Sales\n"},
+        {"temperatures.orv", "rows: 12\nseries: 2\nseries_names: Oslo, Troms\u00f8\naxis_min: -5\n"
+                             "axis_step: 2.5\ndefault_graph: 5\ncurrent_series: 0\npie_series: 0\nhebrew: 0\n"
+                             "batch_commands: 0\nmain_title: Mean Temperatures\n"},
+        {"hebrew_sales.orv",
+         "rows: 4\nseries: 2\nseries_names: \u05e6\u05e4\u05d5\u05df, \u05d3\u05e8\u05d5\u05dd\n"
+         "axis_min: 0\naxis_step: 20\ndefault_graph: 2\ncurrent_series: 1\npie_series: 2\n"
+         "hebrew: 1\nbatch_commands: 0\n"
+         "main_title: \u05de\u05db\u05d9\u05e8\u05d5\u05ea "
+         "\u05e8\u05d1\u05e2\u05d5\u05e0\u05d9\u05d5\u05ea\n"},
+    };
+    for (const auto& example : examples) {
+        ProgramRun run = run_program({"--check", examples_dir + example.script});
+        EXPECT_EQ(run.exit_code, 0) << example.script << ": " << run.err;
+        EXPECT_EQ(run.out, example.lines) << example.script;
+        EXPECT_EQ(run.err, "") << example.script;
+    }
+}
+
+TEST(command_line, check_counts_the_batch_commands)
+{
+    ScratchDir dir;
+    std::string script =
+        dir.write("batch.orv", "[Data]\nx = 1, 2\n[Batch]\nPie3D\nGenerate_Jpeg c.jpg, 400, 300\n"
+                               "Exit\n");
+    ProgramRun run = run_program({"--check", script});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.out.find("\nbatch_commands: 3\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nseries_names: #1, #2\n"), std::string::npos) << run.out;
+}
+
+TEST(command_line, check_reports_an_input_error_on_standard_error)
+{
+    ScratchDir dir;
+    std::string script = dir.write("error.orv", script_with_error);
+    ProgramRun run = run_program({"--check", script});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, script + ":3: default graph syntax error.\nAsk Dana\nextension 12\n");
+}
+
+TEST(command_line, the_report_writes_a_message_on_one_line)
+{
+    ScratchDir dir;
+    std::string script = dir.write("count.orv", "[Data]\na = 1, 2\nb = 3\n");
+    ProgramRun run = run_program({"--check", script});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, script + ":3: number of series does not agree with previous declaration.\n");
+}
+
+TEST(command_line, a_missing_script_is_reported_at_line_0)
+{
+    ScratchDir dir;
+    std::string script = (dir.path() / "missing.orv").string();
+    ProgramRun run = run_program({"--check", script});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, script + ":0: file error or file not found.\n");
+}
+
+TEST(command_line, a_plain_command_line_is_one_script_path)
+{
+    ScratchDir dir;
+    dir.write("my chart.orv", "[Data]\na = 1\n");
+    dir.write("bad chart.orv", script_with_error);
+    const std::string directory = dir.path().string();
+
+    // Blanks in the path need no quotes; a leading quote goes and the path ends at the last one.
+    ProgramRun plain = run_program({"my", "chart.orv"}, directory);
+    EXPECT_EQ(plain.exit_code, 0) << plain.err;
+    ProgramRun quoted = run_program({"\"my", "chart.orv\""}, directory);
+    EXPECT_EQ(quoted.exit_code, 0) << quoted.err;
+    EXPECT_NE(quoted.err.find("chart window is not part of this build"), std::string::npos) << quoted.err;
+
+    // The report names the full path.
+    ProgramRun failed = run_program({"\"bad", "chart.orv\""}, directory);
+    EXPECT_EQ(failed.exit_code, 1);
+    EXPECT_EQ(failed.err.rfind(directory + "/bad chart.orv:3: default graph syntax error.\n", 0), 0u)
+        << failed.err;
+}
+
+TEST(command_line, no_script_or_an_empty_one_opens_no_document)
+{
+    ScratchDir dir;
+    std::string empty = dir.write("empty.orv", "");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, std::vector<std::string>{empty}}) {
+        ProgramRun run = run_program(arguments);
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(command_line, an_unknown_option_is_read_as_a_script_path)
+{
+    ScratchDir dir;
+    ProgramRun run = run_program({"--chek"}, dir.path().string());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("/--chek:0: file error or file not found."), std::string::npos) << run.err;
+}

@@ -1,0 +1,72 @@
+// The two text reports on a model set by hand: what a check prints and the
+// input-error report.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "model/graph.h"
+#include "model/reset_model.h"
+#include "script/check_report.h"
+#include "script/input_error_report.h"
+
+namespace {
+
+void start_empty()
+{
+    reset_model();
+    set_program_defaults();
+}
+
+} // namespace
+
+TEST(input_error_report, puts_the_author_text_under_the_message)
+{
+    start_empty();
+    line_number = 17;
+    batch_error = 22;
+    std::strcpy(graph.error_message, "Call the office\n\nor write");
+    EXPECT_EQ(input_error_report("a b.orv"),
+              "a b.orv:17: show-values error. should specify \"on\" or \"off\".\n"
+              "Call the office\n\nor write\n");
+}
+
+TEST(input_error_report, is_one_line_without_an_author_text)
+{
+    start_empty();
+    line_number = 0;
+    batch_error = 0;
+    EXPECT_EQ(input_error_report("x.orv"), "x.orv:0: file error or file not found.\n");
+}
+
+TEST(input_error_report, decodes_the_author_text_from_the_script_code_page)
+{
+    start_empty();
+    batch_error = 19;
+    line_number = 4;
+    std::strcpy(graph.error_message, "\xf9\xec\xe5\xed\n\xb0");
+    hebrew = 1;
+    EXPECT_EQ(input_error_report("h.orv"),
+              "h.orv:4: file has no data section.\n\u05e9\u05dc\u05d5\u05dd\n\u00b0\n");
+    hebrew = 0;
+    EXPECT_EQ(input_error_report("h.orv"),
+              "h.orv:4: file has no data section.\n\u00f9\u00ec\u00e5\u00ed\n\u00b0\n");
+}
+
+TEST(check_report, names_only_the_series_the_data_has_and_prints_numbers_as_g)
+{
+    start_empty();
+    graph.row_count = 2;
+    graph.series_count = 2;
+    std::strcpy(graph.series_names[0], "\xe0\xe1");
+    graph.axis_min = -1.5e10;
+    graph.axis_step = 0.0001;
+    graph.current_series = 1;
+    graph.pie_series_count = 1;
+    graph.batch_count = 4;
+    default_graph = 5;
+    hebrew = 1;
+    std::strcpy(graph.main_title, "\xf9\xec\xe5\xed 2026");
+    EXPECT_EQ(check_report(), "rows: 2\nseries: 2\nseries_names: \u05d0\u05d1, #2\naxis_min: -1.5e+10\n"
+                              "axis_step: 0.0001\ndefault_graph: 5\ncurrent_series: 1\npie_series: 1\n"
+                              "hebrew: 1\nbatch_commands: 4\nmain_title: \u05e9\u05dc\u05d5\u05dd 2026\n");
+}

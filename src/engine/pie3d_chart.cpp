@@ -73,7 +73,7 @@ void draw_slices(Surface& surface, const RunningSums& sums, const DiscPlane& dis
 void draw_pie3d_chart(Surface& surface, int width, int height)
 {
     const RunningSums sums = running_sums_of_current_series();
-    if (sums.total() == 0)
+    if (!sums.has_total())
         return;
 
     map_logical_plane(surface, width, height);

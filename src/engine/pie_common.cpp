@@ -5,6 +5,7 @@
 
 #include "engine/chart_face.h"
 #include "engine/format_value.h"
+#include "engine/frame.h"
 #include "engine/render_objects.h"
 #include "model/palettes.h"
 
@@ -29,7 +30,7 @@ COLORREF slice_shade(int line)
 
 Point point_on_circle(double radius, double angle)
 {
-    return Point{static_cast<int>(radius * std::cos(angle)), static_cast<int>(radius * std::sin(angle))};
+    return Point{to_unit(radius * std::cos(angle)), to_unit(radius * std::sin(angle))};
 }
 
 std::string cut_percentage(const RunningSums& sums, int line)

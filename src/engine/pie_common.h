@@ -3,6 +3,7 @@
 // the series name under the pie.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "engine/geometry.h"
@@ -23,6 +24,9 @@ struct RunningSums {
     int count; // data lines
 
     double total() const { return sums[count]; }
+    // A total of 0 has no shares: nothing is drawn. Nor has one that
+    // overflowed the range of numbers.
+    bool has_total() const { return total() != 0 && std::isfinite(total()); }
     double share(int line) const { return sums[line + 1] - sums[line]; }
     bool draws_slice(int line) const { return sums[line + 1] > sums[line]; }
     // Counter-clockwise from 3 o'clock, in radians.

@@ -79,7 +79,7 @@ int pie_legend_char_width(int row_height, int column_width, int length)
 void draw_pie_legend(Surface& surface, const RunningSums& sums, Rect box)
 {
     // Without lines there are no rows, and without a total no percentages.
-    if (sums.count <= 0 || sums.total() == 0)
+    if (sums.count <= 0 || !sums.has_total())
         return;
     const bool right_to_left = hebrew != 0;
     const PieLegendColumns col = pie_legend_columns(box, right_to_left);

@@ -1,0 +1,156 @@
+// The user interface as data: menus, toolbars, the accelerator table, the
+// string table (status-bar prompts and tooltips) and dialog templates, each
+// under the resource id the rest of the program asks for. English and
+// Hebrew resources share these types and one builder (resources/builder.h).
+//
+// Texts are UTF-8 and stand exactly as the program shows them in menus:
+// "&" marks the mnemonic, "\t" separates the key shown at the right.
+// Hebrew texts are in logical order; the builder makes them read right to
+// left (see resources/reading_order.h).
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// ---- resource ids ----
+constexpr int menu_english = 128;
+constexpr int menu_hebrew = 140;
+constexpr int popup_english = 152; // the chart view's right-button menu
+constexpr int popup_hebrew = 153;
+constexpr int toolbar_english = 128;
+constexpr int toolbar_hebrew = 141;
+constexpr int accelerators_main = 128; // one table for both languages
+constexpr int dialog_input_error = 139;
+constexpr int dialog_about = 144;
+constexpr int icon_application = 128;
+constexpr int string_document = 128;   // the document type's seven fields
+constexpr int string_app_name = 57344; // "Orv", also the message box caption
+
+// Control ids inside dialogs.
+constexpr int control_none = -1;
+constexpr int control_ok = 1;
+constexpr int control_error_line = 1019;   // "%d:" of the failing line
+constexpr int control_error_text = 1020;   // the error table's message
+constexpr int control_error_author = 1021; // the script's Error_Message
+
+// ---- menus ----
+struct MenuItem {
+    enum Kind { command, separator, popup };
+    Kind kind;
+    const char* text; // nullptr for a separator
+    int id;           // command id; 0 for separators and popups
+    bool checked;
+    std::span<const MenuItem> items; // a popup's items
+};
+
+constexpr MenuItem menu_command(const char* text, int id, bool checked = false)
+{
+    return {MenuItem::command, text, id, checked, {}};
+}
+constexpr MenuItem menu_separator()
+{
+    return {MenuItem::separator, nullptr, 0, false, {}};
+}
+constexpr MenuItem menu_popup(const char* text, std::span<const MenuItem> items)
+{
+    return {MenuItem::popup, text, 0, false, items};
+}
+
+struct MenuResource {
+    int id;
+    bool right_to_left;              // items drawn right to left and right-justified
+    std::span<const MenuItem> items; // the top-level entries, all popups
+};
+
+// ---- toolbars ----
+// Buttons left to right as they appear; id 0 is a separator. The icon is
+// the name of an SVG in the program's resources (":/icons/<icon>.svg").
+struct ToolbarButton {
+    int id;
+    const char* icon;
+};
+
+struct ToolbarResource {
+    int id;
+    const char* caption; // shown when the toolbar floats
+    int button_width;    // pixels
+    int button_height;
+    std::span<const ToolbarButton> buttons;
+};
+
+// ---- accelerators ----
+// The key in Qt's portable key-sequence text ("Ctrl+O", "Alt+1", "Shift+Ins").
+struct Accelerator {
+    const char* key;
+    int id;
+};
+
+struct AcceleratorTable {
+    int id;
+    std::span<const Accelerator> keys;
+};
+
+// ---- string table ----
+// A command's string is its status-bar prompt, then "\n" and its tooltip.
+struct StringEntry {
+    int id;
+    const char* text;
+};
+
+// ---- dialog templates ----
+enum class ControlKind {
+    label,           // static text, left aligned, words wrap, "&" marks a mnemonic
+    label_no_prefix, // static text shown as it stands
+    group_box,
+    push_button,
+    default_push_button,
+    icon,        // text names the icon (see icon_application)
+    etched_line, // a horizontal etched line
+};
+
+// Positions and sizes in dialog units of the dialog's font.
+struct DialogControl {
+    ControlKind kind;
+    int id; // control_none when nothing addresses the control
+    const char* text;
+    int x, y, width, height;
+};
+
+struct DialogResource {
+    int id;
+    const char* caption;
+    const char* font_face;
+    int font_points;
+    int width, height;  // client area, dialog units
+    bool right_to_left; // text reads right to left; positions stay as given
+    std::span<const DialogControl> controls;
+};
+
+// ---- what each language uses ----
+struct LanguageResources {
+    int menu_bar;
+    int popup_menu;
+    int toolbar;
+    const char* toolbar_caption;
+    const char* series_placeholder; // the grayed Series item of a one-series chart
+    int first_graph_command;        // chart type n is first_graph_command + n - 1
+    int scroll_left;
+    int scroll_right;
+    int print_item;
+    int close_item;
+    int about_item;
+    bool right_to_left;
+};
+
+const LanguageResources& language_resources(bool hebrew);
+
+// ---- lookups: nullptr (or an empty view) when the id is unknown ----
+const MenuResource* find_menu(int id);
+const ToolbarResource* find_toolbar(int id);
+const AcceleratorTable* find_accelerators(int id);
+const DialogResource* find_dialog(int id);
+const char* find_string(int id);
+
+// The two halves of a command's string; empty when it has none.
+std::string_view string_prompt(int id);
+std::string_view string_tooltip(int id);

@@ -2,6 +2,7 @@
 // input-error report, and a plain script path.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "cli/run_program.h"
@@ -130,11 +131,11 @@ TEST(command_line, a_plain_command_line_is_one_script_path)
     EXPECT_EQ(quoted.exit_code, 0) << quoted.err;
     EXPECT_NE(quoted.err.find("chart window is not part of this build"), std::string::npos) << quoted.err;
 
-    // The report names the full path.
+    // The report names the full path, made from the directory the program runs in.
     ProgramRun failed = run_program({"\"bad", "chart.orv\""}, directory);
     EXPECT_EQ(failed.exit_code, 1);
-    EXPECT_EQ(failed.err.rfind(directory + "/bad chart.orv:3: default graph syntax error.\n", 0), 0u)
-        << failed.err;
+    std::string full_path = (std::filesystem::canonical(dir.path()) / "bad chart.orv").string();
+    EXPECT_EQ(failed.err.rfind(full_path + ":3: default graph syntax error.\n", 0), 0u) << failed.err;
 }
 
 TEST(command_line, no_script_or_an_empty_one_opens_no_document)

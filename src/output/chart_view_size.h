@@ -1,0 +1,23 @@
+// The size that a 0 width or height stands for in the image outputs: the
+// chart view's client size at the moment of the command.
+//
+// The view belongs to the window layer above this one, so that layer answers
+// by installing a source. Until it does, and whenever no window exists, the
+// answer is the view of the hidden main window: 1150 x 600 device pixels,
+// the logical plane at one pixel per unit.
+#pragma once
+
+struct ViewSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const ViewSize&, const ViewSize&) = default;
+};
+
+constexpr ViewSize hidden_view_size{1150, 600};
+
+using ViewSizeSource = ViewSize (*)();
+
+// nullptr puts the hidden window's size back.
+void set_chart_view_size_source(ViewSizeSource source);
+
+ViewSize chart_view_size();

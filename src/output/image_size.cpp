@@ -1,0 +1,24 @@
+#include "output/image_size.h"
+
+namespace {
+
+int final_side(int requested, SizeRule rule, int view_side)
+{
+    // Division truncates toward zero, so 1 to 3 come to 0 and take the view's side.
+    const int side = rule == SizeRule::jpeg_rounded ? requested / 4 * 4 : requested;
+    return side != 0 ? side : view_side;
+}
+
+} // namespace
+
+ImageSize final_image_size(int requested_width, int requested_height, SizeRule rule, ViewSize view)
+{
+    return {final_side(requested_width, rule, view.width), final_side(requested_height, rule, view.height)};
+}
+
+bool image_size_can_be_made(ImageSize size)
+{
+    if (size.width < 1 || size.height < 1 || size.width > max_image_side || size.height > max_image_side)
+        return false;
+    return std::int64_t{size.width} * size.height <= max_image_pixels;
+}

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "output/image_size.h"
+
+namespace {
+
+constexpr ViewSize view{1150, 600};
+
+struct SizeCase {
+    int width, height;
+    SizeRule rule;
+    ImageSize expected;
+};
+
+TEST(ImageSize, requests_become_final_sizes_by_each_rule)
+{
+    const SizeCase cases[] = {
+        {0, 0, SizeRule::as_requested, {1150, 600}},
+        {0, 50, SizeRule::as_requested, {1150, 50}},
+        {100, 0, SizeRule::as_requested, {100, 600}},
+        {201, 103, SizeRule::as_requested, {201, 103}},
+        {201, 103, SizeRule::jpeg_rounded, {200, 100}},
+        {3, 103, SizeRule::jpeg_rounded, {1150, 100}}, // 3 rounds to 0: the view's width, not rounded
+        {0, 0, SizeRule::jpeg_rounded, {1150, 600}},
+        {4, 7, SizeRule::jpeg_rounded, {4, 4}},
+        {-7, 10, SizeRule::jpeg_rounded, {-4, 8}},
+        {-1, 10, SizeRule::as_requested, {-1, 10}},
+    };
+    for (const SizeCase& c : cases)
+        EXPECT_EQ(final_image_size(c.width, c.height, c.rule, view), c.expected)
+            << c.width << " x " << c.height;
+}
+
+TEST(ImageSize, a_view_width_that_is_no_multiple_of_four_stays_as_it_is)
+{
+    EXPECT_EQ(final_image_size(0, 0, SizeRule::jpeg_rounded, {1151, 603}), (ImageSize{1151, 603}));
+}
+
+TEST(ImageSize, only_sizes_within_the_limits_can_be_made)
+{
+    EXPECT_TRUE(image_size_can_be_made({1, 1}));
+    EXPECT_TRUE(image_size_can_be_made({max_image_side, max_image_pixels / max_image_side}));
+    EXPECT_FALSE(image_size_can_be_made({0, 600}));
+    EXPECT_FALSE(image_size_can_be_made({1150, -4}));
+    EXPECT_FALSE(image_size_can_be_made({max_image_side + 1, 1}));
+    EXPECT_FALSE(image_size_can_be_made({max_image_side, max_image_side}));
+    EXPECT_FALSE(image_size_can_be_made({2147483647, 2147483647}));
+}
+
+TEST(ChartViewSize, is_the_hidden_windows_view_until_a_window_answers)
+{
+    EXPECT_EQ(chart_view_size(), (ViewSize{1150, 600}));
+    set_chart_view_size_source([] { return ViewSize{640, 480}; });
+    EXPECT_EQ(chart_view_size(), (ViewSize{640, 480}));
+    set_chart_view_size_source(nullptr);
+    EXPECT_EQ(chart_view_size(), hidden_view_size);
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "output/output_test_support.h"
+
+#include <QGuiApplication>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <jpeglib.h>
+
+ScratchFolder::ScratchFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "orv-output-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        std::abort();
+    folder = pattern;
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+std::vector<std::string> ScratchFolder::names() const
+{
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+Bytes read_bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_bytes(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+bool file_exists(const std::string& path)
+{
+    return std::filesystem::exists(path);
+}
+
+namespace {
+
+struct DecodeErrors {
+    jpeg_error_mgr library_side;
+    std::jmp_buf return_point;
+};
+
+[[noreturn]] void stop_decoding(j_common_ptr object)
+{
+    std::longjmp(reinterpret_cast<DecodeErrors*>(object->err)->return_point, 1);
+}
+
+} // namespace
+
+DecodedJpeg decode_jpeg(const Bytes& stream)
+{
+    static DecodedJpeg result;
+    static jpeg_decompress_struct decoder;
+    static DecodeErrors errors;
+    result = {};
+    decoder.err = jpeg_std_error(&errors.library_side);
+    errors.library_side.error_exit = stop_decoding;
+    if (setjmp(errors.return_point)) {
+        jpeg_destroy_decompress(&decoder);
+        return {};
+    }
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, stream.data(), static_cast<unsigned long>(stream.size()));
+    jpeg_read_header(&decoder, TRUE);
+    decoder.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&decoder);
+    result.width = static_cast<int>(decoder.output_width);
+    result.height = static_cast<int>(decoder.output_height);
+    result.progressive = decoder.progressive_mode;
+    result.rgb.resize(std::size_t(result.width) * result.height * 3);
+    while (decoder.output_scanline < decoder.output_height) {
+        JSAMPROW row = result.rgb.data() + std::size_t(decoder.output_scanline) * result.width * 3;
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
+    result.ok = true;
+    return result;
+}
+
+std::vector<int> jpeg_header_markers(const Bytes& stream)
+{
+    std::vector<int> markers;
+    std::size_t at = 2; // behind the start-of-image marker
+    while (at + 4 <= stream.size() && stream[at] == 0xFF) {
+        const int marker = stream[at + 1];
+        markers.push_back(marker);
+        if (marker == 0xDA)
+            break;
+        at += 2 + (std::size_t(stream[at + 2]) << 8 | stream[at + 3]);
+    }
+    return markers;
+}
+
+void ensure_gui_application()
+{
+    if (QGuiApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "test_output";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+}

@@ -1,0 +1,47 @@
+// What the output tests share: a scratch folder, whole-file reads, and an
+// independent reading of JPEG streams through the decoder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A fresh folder under the system's temporary folder, removed with all it holds.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string path(const std::string& name) const { return folder + "/" + name; }
+    std::vector<std::string> names() const; // what the folder holds, sorted
+
+private:
+    std::string folder;
+};
+
+Bytes read_bytes(const std::string& path);
+void write_bytes(const std::string& path, const Bytes& bytes);
+bool file_exists(const std::string& path);
+
+struct DecodedJpeg {
+    bool ok = false;
+    int width = 0;
+    int height = 0;
+    bool progressive = false;
+    std::vector<std::uint8_t> rgb; // top row first, red-green-blue
+    int red(int x, int y) const { return rgb[(std::size_t(y) * width + x) * 3]; }
+    int green(int x, int y) const { return rgb[(std::size_t(y) * width + x) * 3 + 1]; }
+    int blue(int x, int y) const { return rgb[(std::size_t(y) * width + x) * 3 + 2]; }
+};
+
+DecodedJpeg decode_jpeg(const Bytes& stream);
+
+// The marker codes (the byte after 0xFF) of the segments before the first scan.
+std::vector<int> jpeg_header_markers(const Bytes& stream);
+
+// Painting text needs the application object of Qt's GUI module.
+void ensure_gui_application();

@@ -1,0 +1,103 @@
+#include "platform/face_matching.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <map>
+#include <utility>
+
+namespace {
+
+struct FaceSubstitute {
+    const char* requested;
+    const char* installed;
+};
+
+// Liberation is metric-compatible with the three Latin faces and carries
+// Hebrew glyphs too; the Culmus faces stand for the Hebrew ones.
+constexpr FaceSubstitute face_substitutes[] = {
+    {"Times New Roman", "Liberation Serif"},
+    {"Arial", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},
+    {"Narkisim", "Simple CLM"},
+    {"David Transparent", "David CLM"},
+    {"David", "David CLM"},
+    {"Miriam", "Miriam CLM"},
+    {"Miriam Fixed", "Miriam Mono CLM"},
+};
+
+// Used when a script names no face, and whenever a match lacks the glyphs
+// the chart needs.
+constexpr const char* fallback_face = "Liberation Sans";
+
+QString to_qstring(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+bool has_needed_glyphs(const QString& family, bool hebrew_text)
+{
+    const auto systems = QFontDatabase::writingSystems(family);
+    return systems.contains(hebrew_text ? QFontDatabase::Hebrew : QFontDatabase::Latin);
+}
+
+QString system_match(const QString& name)
+{
+    QFont font(name);
+    font.setStyleHint(QFont::AnyStyle, QFont::PreferMatch);
+    return QFontInfo(font).family();
+}
+
+QString choose_family(std::string_view face_name, bool hebrew_text)
+{
+    QString family = substitute_face(face_name);
+    if (family.isEmpty() || !QFontDatabase::hasFamily(family))
+        family = face_name.empty() ? QString(fallback_face) : system_match(to_qstring(face_name));
+    if (!has_needed_glyphs(family, hebrew_text))
+        family = fallback_face;
+    return family;
+}
+
+double measure_em_per_cell(const QStringList& families)
+{
+    constexpr int em = 1000;
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(em);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(font);
+    const double cell = metrics.ascent() + metrics.descent();
+    return cell > 0 ? em / cell : 1.0;
+}
+
+FaceMatch make_match(std::string_view face_name, bool hebrew_text)
+{
+    FaceMatch match;
+    match.families << choose_family(face_name, hebrew_text);
+    if (match.families.front() != fallback_face)
+        match.families << fallback_face;
+    match.em_per_cell = measure_em_per_cell(match.families);
+    return match;
+}
+
+} // namespace
+
+QString substitute_face(std::string_view face_name)
+{
+    const QString name = to_qstring(face_name);
+    for (const auto& entry : face_substitutes)
+        if (name.compare(entry.requested, Qt::CaseInsensitive) == 0)
+            return entry.installed;
+    return {};
+}
+
+const FaceMatch& match_face(std::string_view face_name, bool hebrew_text)
+{
+    static std::map<std::pair<QString, bool>, FaceMatch> matches;
+    auto key = std::make_pair(to_qstring(face_name).toCaseFolded(), hebrew_text);
+    auto found = matches.find(key);
+    if (found == matches.end())
+        found = matches.emplace(std::move(key), make_match(face_name, hebrew_text)).first;
+    return found->second;
+}

@@ -1,0 +1,25 @@
+// Which installed face draws a face name that a chart script gives.
+//
+// Scripts name the faces of the platform they were written for. Those that
+// Linux lacks go through our own substitution table to an installed face with
+// the same metrics or the same Hebrew glyphs; any other name goes through the
+// system's font matching (fontconfig). A chart drawn in Hebrew only accepts a
+// face that has Hebrew glyphs, an English one only a face with Latin glyphs,
+// so a script naming a symbol font still draws readable text.
+#pragma once
+
+#include <QStringList>
+#include <string_view>
+
+struct FaceMatch {
+    QStringList families;     // the face chosen first, then fallbacks for glyphs it lacks
+    double em_per_cell = 1.0; // em size / (ascent + descent) of the chosen face
+};
+
+// Looked up once per name and language for the whole program run: the font
+// database is searched only the first time. Call from the GUI thread.
+const FaceMatch& match_face(std::string_view face_name, bool hebrew_text);
+
+// The installed face our own table puts in place of a face name, or an empty
+// string when the table does not know the name.
+QString substitute_face(std::string_view face_name);

@@ -1,0 +1,36 @@
+// Scripts written to temporary files for the reader tests: the reader takes
+// a path, so every case becomes a small file of its own.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A file in the test's temporary folder, removed when the object goes.
+class TemporaryScript {
+public:
+    explicit TemporaryScript(std::string_view bytes);
+    ~TemporaryScript();
+    TemporaryScript(const TemporaryScript&) = delete;
+    TemporaryScript& operator=(const TemporaryScript&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+struct ReadResult {
+    int code;
+    int line;
+};
+
+// Empties the chart, sets the program defaults and reads the file, as
+// opening a document does.
+ReadResult read_script_at(const std::string& path);
+ReadResult read_script_text(std::string_view bytes);
+ReadResult read_fixture(const char* name);
+
+std::string fixture_path(const char* name);
+
+// The same script with every line feed written as CR LF.
+std::string with_crlf(std::string_view text);

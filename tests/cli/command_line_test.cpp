@@ -2,6 +2,9 @@
 // input-error report, and a plain script path.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -156,4 +159,12 @@ TEST(command_line, an_unknown_option_is_read_as_a_script_path)
     ProgramRun run = run_program({"--chek"}, dir.path().string());
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.err.find("/--chek:0: file error or file not found."), std::string::npos) << run.err;
+}
+
+TEST(command_line, output_that_cannot_be_written_is_a_failure)
+{
+    std::string command = std::string("'") + ORV_PROGRAM + "' --version > /dev/full 2> /dev/null";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 }

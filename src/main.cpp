@@ -22,20 +22,21 @@ enum : int { exit_ok = 0, exit_failure = 1, exit_usage = 2 };
 
 struct Option {
     std::string_view name;
-    int operand_count; // arguments that must follow the option
-    int (*run)(char** operands);
+    int min_operands; // how many arguments may follow the option
+    int max_operands;
+    int (*run)(int operand_count, char** operands);
     std::string_view synopsis;
     std::string_view summary;
 };
 
-int show_help(char** operands);
-int show_version(char** operands);
-int check_script(char** operands);
+int show_help(int operand_count, char** operands);
+int show_version(int operand_count, char** operands);
+int check_script(int operand_count, char** operands);
 
 constexpr Option options[] = {
-    {"--help", 0, show_help, "--help", "show this summary"},
-    {"--version", 0, show_version, "--version", "show the program's name and version"},
-    {"--check", 1, check_script, "--check SCRIPT",
+    {"--help", 0, 0, show_help, "--help", "show this summary"},
+    {"--version", 0, 0, show_version, "--version", "show the program's name and version"},
+    {"--check", 1, 1, check_script, "--check SCRIPT",
      "read SCRIPT and print what it describes; needs no display"},
     // Writing a script's chart to an image file without a window belongs here
     // too; its work lives with the other outputs.
@@ -50,7 +51,7 @@ const Option* find_option(std::string_view name)
     return nullptr;
 }
 
-int show_help(char**)
+int show_help(int, char**)
 {
     std::printf("Usage: orvilo [SCRIPT]\n"
                 "       orvilo OPTION\n\n"
@@ -63,7 +64,7 @@ int show_help(char**)
     return exit_ok;
 }
 
-int show_version(char**)
+int show_version(int, char**)
 {
     std::puts(version_text);
     return exit_ok;
@@ -84,7 +85,7 @@ int report_input_error(const char* path, int code)
     return exit_failure;
 }
 
-int check_script(char** operands)
+int check_script(int, char** operands)
 {
     const char* path = operands[0];
     if (int code = load_script(path))
@@ -139,12 +140,12 @@ int open_in_window(const std::string& script_path)
 
 int run_option(const Option& option, int operand_count, char** operands)
 {
-    if (operand_count != option.operand_count) {
+    if (operand_count < option.min_operands || operand_count > option.max_operands) {
         std::fprintf(stderr, "orvilo: usage: orvilo %.*s\nTry 'orvilo --help'.\n",
                      static_cast<int>(option.synopsis.size()), option.synopsis.data());
         return exit_usage;
     }
-    return option.run(operands);
+    return option.run(operand_count, operands);
 }
 
 // Output that never arrived is no success.

@@ -23,7 +23,9 @@ AxisLayout layout_axis_chart(int values_shown)
     layout.values_shown = std::max(1, values_shown);
     layout.window = visible_window(layout.values_shown);
     layout.column_width = (e.right - e.left) / layout.values_shown;
-    layout.grid_spacing = (e.bottom - e.top) * 0.1f;
+    // Computed in double and then held in single precision, which puts the
+    // tenth grid line exactly on the top of the plot area.
+    layout.grid_spacing = static_cast<float>((e.bottom - e.top) * 0.1);
     layout.baseline = graph.axis_min < 0
                           ? to_unit(e.bottom + (e.bottom - e.top) * graph.axis_min / (10 * graph.axis_step))
                           : e.bottom;

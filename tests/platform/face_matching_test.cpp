@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+
+#include "platform/face_matching.h"
+#include "platform/surface_pixels.h"
+
+namespace {
+
+QString drawn_family(const FaceMatch& match)
+{
+    QFont font;
+    font.setFamilies(match.families);
+    return QFontInfo(font).family();
+}
+
+} // namespace
+
+TEST(face_matching, the_faces_scripts_name_come_out_as_installed_faces)
+{
+    ensure_gui_application();
+    struct Case {
+        const char* requested;
+        bool hebrew;
+        const char* installed;
+    };
+    const Case cases[] = {
+        {"Times New Roman", false, "Liberation Serif"},
+        {"Arial", false, "Liberation Sans"},
+        {"Courier New", false, "Liberation Mono"},
+        {"courier new", true, "Liberation Mono"},
+        {"Narkisim", true, "Simple CLM"},
+        {"David Transparent", true, "David CLM"},
+        {"Miriam", true, "Miriam CLM"},
+        {"", false, "Liberation Sans"},
+    };
+    for (const Case& c : cases) {
+        const FaceMatch& match = match_face(c.requested, c.hebrew);
+        ASSERT_FALSE(match.families.isEmpty());
+        EXPECT_EQ(match.families.front(), c.installed) << c.requested;
+        EXPECT_EQ(drawn_family(match), c.installed) << c.requested;
+        const auto systems = QFontDatabase::writingSystems(match.families.front());
+        EXPECT_TRUE(systems.contains(c.hebrew ? QFontDatabase::Hebrew : QFontDatabase::Latin)) << c.requested;
+        // A cell is taller than its em in every text face.
+        EXPECT_GT(match.em_per_cell, 0.7) << c.requested;
+        EXPECT_LT(match.em_per_cell, 1.0) << c.requested;
+    }
+}
+
+TEST(face_matching, other_names_go_through_the_system_and_keep_the_glyphs_needed)
+{
+    ensure_gui_application();
+    EXPECT_EQ(drawn_family(match_face("DejaVu Serif", false)), "DejaVu Serif");
+    for (bool hebrew : {false, true}) {
+        const FaceMatch& unknown = match_face("No Such Face Anywhere", hebrew);
+        const auto systems = QFontDatabase::writingSystems(unknown.families.front());
+        EXPECT_TRUE(systems.contains(hebrew ? QFontDatabase::Hebrew : QFontDatabase::Latin));
+    }
+    // A symbol face cannot draw a chart's text; it gives way to a text face.
+    const QString symbols = "Caladings CLM";
+    if (QFontDatabase::hasFamily(symbols) &&
+        !QFontDatabase::writingSystems(symbols).contains(QFontDatabase::Hebrew)) {
+        EXPECT_NE(match_face("Caladings CLM", true).families.front(), symbols);
+    }
+    // The lookup is made once: the same record comes back.
+    EXPECT_EQ(&match_face("Arial", false), &match_face("ARIAL", false));
+}

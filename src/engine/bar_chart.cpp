@@ -33,8 +33,9 @@ void draw_bar_value(Surface& surface, float bar_left, float bar_width, float top
     surface.TextOutA(x, y, text, static_cast<int>(std::strlen(text)));
 }
 
-void draw_bars(RenderObjects& objects, Surface& surface, const AxisLayout& layout, const BarGroup& group)
+void draw_bars(Surface& surface, const AxisLayout& layout, const BarGroup& group)
 {
+    RenderObjects brushes(surface);
     const int series = std::min(graph.series_count, max_series);
     const int baseline = layout.baseline;
     const float bar_width = group.bar_width;
@@ -45,7 +46,7 @@ void draw_bars(RenderObjects& objects, Surface& surface, const AxisLayout& layou
         for (int k = 0; k < series; ++k) {
             const double v = row.values[k];
             const float top = value_y(layout.bands, v);
-            objects.select_brush(series_colors[k]);
+            brushes.select_brush(series_colors[k]);
             surface.Rectangle(to_unit(bar_left), to_unit(top), to_unit(bar_left + bar_width), baseline);
             if (graph.bar_values)
                 draw_bar_value(surface, bar_left, bar_width, top, baseline, v);
@@ -74,7 +75,7 @@ void draw_bar_chart(Surface& surface, int width, int height)
     if (graph.bar_values)
         select_bar_value_font(objects, surface, group.bar_width);
     objects.select_pen(PS_SOLID, 2, RGB(0, 0, 40));
-    draw_bars(objects, surface, layout, group);
+    draw_bars(surface, layout, group);
 
     draw_axis_titles(surface, layout.bands);
     draw_series_legend(surface, legend_box());

@@ -71,15 +71,15 @@ void draw_series_line(RenderObjects& objects, Surface& surface, const AxisLayout
 
 // The labels of the series stand side by side, 14 units apart, the middle
 // series' label just left of its point, reading upwards from above it.
-void draw_series_markers(RenderObjects& objects, Surface& surface, const AxisLayout& layout, int series,
-                         int series_total)
+void draw_series_markers(Surface& surface, const AxisLayout& layout, int series, int series_total)
 {
+    RenderObjects brushes(surface);
     PointWalk walk = walk_from_left(layout);
     for (int j = 0; j < layout.window.count; ++j) {
         const int row = layout.window.first_row + j;
         const int x = walk.next();
         const int y = point_y(layout, row, series);
-        objects.select_brush(series_colors[series]);
+        brushes.select_brush(series_colors[series]);
         surface.Rectangle(x - 5, y - 4, x + 5, y + 4);
         if (graph.line_values) {
             surface.SetTextColor(series_colors[series]);
@@ -114,7 +114,7 @@ void draw_line_chart(Surface& surface, int width, int height)
     surface.SetBkMode(TRANSPARENT);
     objects.select_pen(PS_SOLID, 1, RGB(0, 0, 0));
     for (int h = 0; h < series; ++h)
-        draw_series_markers(objects, surface, layout, h, series);
+        draw_series_markers(surface, layout, h, series);
 
     draw_axis_titles(surface, layout.bands);
     draw_series_legend(surface, legend_box());

@@ -1,5 +1,8 @@
 // Reading a chart script into the chart model.
 //
+// read_script takes the file apart (script_line_reader.h for the line
+// pieces, script_sections.h for headers and comments) and hands each line
+// to the reader of its section; finish_model checks the whole at the end.
 // Every function returns 0 or an error code 900 + n (see error_table.h);
 // the first error stops the reading and the model keeps what was stored.
 #pragma once
@@ -7,11 +10,20 @@
 // Precondition: reset_model() has run and the program-wide defaults hold.
 // On 0 the model's invariants hold, the value scale is computed and
 // line_number is the number of the file's last line; on an error line_number
-// is the line at which reading stopped.
+// is the line at which reading stopped. A path that cannot be opened or read
+// (a directory, say) gives 900.
 int read_script(const char* path);
 
-// The pieces read_script is made of, each on one line's parts.
+// One [Declarations] line, key and value trimmed (declaration_table.h).
 int read_declaration(char* key, char* value);
+
+// One [Data] line: the label and its comma-separated values; 930 once the
+// table holds max_rows lines.
 int read_data_line(char* label, char* value);
+
+// One trimmed [Batch] line, appended to the compiled program; 921 when the
+// command would not fit the program's 500 bytes.
 int compile_batch_line(char* line);
+
+// The checks and defaults after the last line, the value scale among them.
 int finish_model();

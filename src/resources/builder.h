@@ -7,6 +7,7 @@
 // texts made to read right to left (resources/reading_order.h).
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include <QString>
@@ -66,3 +67,4 @@ QAction* find_command_action(QWidget* menu_or_bar, int id);
 // A resource text as the user sees it: decoded, and for right-to-left
 // resources put in right-to-left reading order.
 QString resource_text(const char* text, bool right_to_left);
+QString resource_text(std::string_view text, bool right_to_left);

@@ -75,6 +75,7 @@ struct ToolbarResource {
     const char* caption; // shown when the toolbar floats
     int button_width;    // pixels
     int button_height;
+    bool right_to_left; // tooltips and prompts read right to left
     std::span<const ToolbarButton> buttons;
 };
 

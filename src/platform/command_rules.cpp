@@ -1,0 +1,50 @@
+// The one table of enable rules, keyed by command id.
+#include <map>
+
+#include "platform/commands.h"
+
+namespace {
+
+std::map<int, EnableRule>& rules()
+{
+    static std::map<int, EnableRule> table;
+    return table;
+}
+
+} // namespace
+
+bool set_enable_rules(std::span<const EnableRuleEntry> table)
+{
+    std::map<int, EnableRule> fresh;
+    for (const EnableRuleEntry& entry : table) {
+        if (!fresh.emplace(entry.id, entry.rule).second) {
+            return false;
+        }
+    }
+    rules() = std::move(fresh);
+    return true;
+}
+
+void clear_enable_rules()
+{
+    rules().clear();
+}
+
+bool has_enable_rule(int id)
+{
+    return rules().contains(id);
+}
+
+CommandState command_state(int id)
+{
+    const auto found = rules().find(id);
+    if (found == rules().end() || !found->second) {
+        return {};
+    }
+    return found->second();
+}
+
+bool command_enabled(int id)
+{
+    return command_state(id).enabled;
+}

@@ -1,0 +1,49 @@
+// Converting dialog units to pixels with the dialog font's metrics.
+#include <QFont>
+#include <QFontMetrics>
+
+#include "platform/dialog_units.h"
+
+namespace {
+
+// units * base / divisor, rounded to the nearest integer, halves away
+// from zero.
+int scale_rounded(int units, int base, int divisor)
+{
+    const long long product = static_cast<long long>(units) * base;
+    const long long half = divisor / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / divisor : -((-product + half) / divisor));
+}
+
+} // namespace
+
+DialogBaseUnits dialog_base_units(const QFont& font)
+{
+    // The average over the 52 letters rather than the font's own average
+    // width field, which some faces fill from all their glyphs.
+    const QFontMetrics metrics(font);
+    const int letters_width =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {scale_rounded(letters_width, 1, 52), metrics.height()};
+}
+
+int dialog_x_to_pixels(int units, const DialogBaseUnits& base)
+{
+    return scale_rounded(units, base.char_width, 4);
+}
+
+int dialog_y_to_pixels(int units, const DialogBaseUnits& base)
+{
+    return scale_rounded(units, base.char_height, 8);
+}
+
+QRect dialog_rect_to_pixels(int x, int y, int width, int height, const DialogBaseUnits& base)
+{
+    // Edges are converted, not sizes, so neighbouring controls that touch
+    // in dialog units still touch in pixels.
+    const int left = dialog_x_to_pixels(x, base);
+    const int top = dialog_y_to_pixels(y, base);
+    const int right = dialog_x_to_pixels(x + width, base);
+    const int bottom = dialog_y_to_pixels(y + height, base);
+    return QRect(left, top, right - left, bottom - top);
+}

@@ -1,0 +1,23 @@
+// Which resources and ids each language uses.
+#include "platform/command_ids.h"
+#include "resources/resources.h"
+
+namespace {
+
+constexpr LanguageResources english = {
+    menu_english,    popup_english,    toolbar_english, "Main Bar",     "&Series", cmd_graph_bar,
+    cmd_scroll_left, cmd_scroll_right, cmd_print_item,  cmd_file_close, cmd_about, false,
+};
+
+constexpr LanguageResources hebrew = {
+    menu_hebrew,   popup_hebrew,      toolbar_hebrew,      "לוח שליטה",
+    "&סידרה",      cmd_heb_graph_bar, cmd_heb_scroll_left, cmd_heb_scroll_right,
+    cmd_heb_print, cmd_heb_close,     cmd_heb_about,       true,
+};
+
+} // namespace
+
+const LanguageResources& language_resources(bool is_hebrew)
+{
+    return is_hebrew ? hebrew : english;
+}

@@ -1,0 +1,72 @@
+// The string table: the application's name, the document type, and each
+// command's status-bar prompt and tooltip ("prompt\ntooltip").
+#include <algorithm>
+#include <iterator>
+
+#include "platform/command_ids.h"
+#include "resources/resources.h"
+
+namespace {
+
+constexpr StringEntry strings[] = {
+    {string_document, "Orv\n\nOrv\n\n\nOrv.Document\nOrv Document"},
+    {string_app_name, "Orv"},
+    {cmd_graph_bar, "Display a Bar Graph  (Alt+1)\nBar Graph"},
+    {cmd_graph_pie, "Display a Pie Graph (Alt+2)\nPie Graph"},
+    {cmd_graph_bar3d, "Display a 3-D Bar Graph (Alt+3)\n3-D Bar Graph"},
+    {cmd_graph_pie3d, "Display a 3-D Pie Graph (Alt+4)\n3-D Pie Graph"},
+    {cmd_graph_line, "Display a Line Graph (Alt+5)\nLine Graph"},
+    {cmd_scroll_left, "Scroll Values Left\nScroll Left"},
+    {cmd_scroll_right, "Scroll Values Right\nScroll Right"},
+    {cmd_print_item, "Print the active graph\nPrint"},
+    {cmd_heb_graph_bar, "(Alt+1) הצגת גרף עמודות\nגרף עמודות"},
+    {cmd_heb_graph_pie, "(Alt+2) הצגת גרף פאי \nגרף פאי"},
+    {cmd_heb_graph_bar3d, "(Alt+3) הצגת גרף עמודות תלת-מימדי\nגרף עמודות תלת-מימדי"},
+    {cmd_heb_graph_pie3d, "(Alt+4) הצגת גרף פאי תלת-מימדי\nגרף פאי תלת-מימדי"},
+    {cmd_heb_graph_line, "(Alt+5) הצגת גרף קווים\nגרף קווים"},
+    {cmd_heb_scroll_right, "הזזת ערכי הגרף ימינה\nדפדף ימינה"},
+    {cmd_heb_scroll_left, "הזזת ערכי הגרף שמאלה\nדפדף שמאלה"},
+    {cmd_heb_print, "הדפסת הגרף הנוכחי\nהדפסה"},
+    {cmd_heb_exit, "יציאה מהתוכנית\nיציאה"},
+    {cmd_file_open, "Open an existing document\nOpen"},
+    {cmd_file_close, "Close the active document\nClose"},
+    {cmd_file_save, "Save the active document\nSave"},
+    {cmd_file_save_as, "Save the active document with a new name\nSave As"},
+    {cmd_print_setup, "Change the printer and printing options\nPrint Setup"},
+    {cmd_print, "Print the active graph\nPrint"},
+    {cmd_print_preview, "Display full pages\nPrint Preview"},
+    {cmd_edit_copy, "Copy the selection and put it on the Clipboard\nCopy"},
+    {cmd_app_exit, "Quit Orvilo\nExit Orvilo"},
+    {cmd_view_toolbar, "Show or hide the toolbar\nToggle ToolBar"},
+    {cmd_view_status_bar, "Show or hide the status bar\nToggle StatusBar"},
+};
+
+} // namespace
+
+const char* find_string(int id)
+{
+    const auto found = std::find_if(std::begin(strings), std::end(strings),
+                                    [id](const StringEntry& s) { return s.id == id; });
+    return found == std::end(strings) ? nullptr : found->text;
+}
+
+std::string_view string_prompt(int id)
+{
+    const char* text = find_string(id);
+    if (text == nullptr) {
+        return {};
+    }
+    const std::string_view whole(text);
+    return whole.substr(0, whole.find('\n'));
+}
+
+std::string_view string_tooltip(int id)
+{
+    const char* text = find_string(id);
+    if (text == nullptr) {
+        return {};
+    }
+    const std::string_view whole(text);
+    const auto line_break = whole.find('\n');
+    return line_break == std::string_view::npos ? std::string_view() : whole.substr(line_break + 1);
+}

@@ -9,6 +9,7 @@
 
 #include "model/graph.h"
 #include "model/reset_model.h"
+#include "output/export_command.h"
 #include "script/check_report.h"
 #include "script/error_table.h"
 #include "script/input_error_report.h"
@@ -38,8 +39,7 @@ constexpr Option options[] = {
     {"--version", 0, 0, show_version, "--version", "show the program's name and version"},
     {"--check", 1, 1, check_script, "--check SCRIPT",
      "read SCRIPT and print what it describes; needs no display"},
-    // Writing a script's chart to an image file without a window belongs here
-    // too; its work lives with the other outputs.
+    {"--export", export_min_operands, export_max_operands, run_export_command, export_synopsis, export_summary},
 };
 
 const Option* find_option(std::string_view name)

@@ -1,0 +1,26 @@
+// The command line of --export, taken apart and checked before any work.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "output/chart_view_size.h"
+
+enum class ImageFormat { bmp, jpeg, png };
+
+struct ExportArguments {
+    const char* script = nullptr;
+    const char* output = nullptr;
+    ImageFormat format = ImageFormat::bmp;
+    int chart_type = 0; // 0: the script's default chart
+    const char* series = nullptr;
+    int width = hidden_view_size.width;
+    int height = hidden_view_size.height;
+};
+
+// The arguments, or nothing with the reason in problem.
+std::optional<ExportArguments> parse_export_arguments(int operand_count, char** operands,
+                                                      std::string* problem);
+
+// The format an output name's ending chooses, compared ignoring case.
+std::optional<ImageFormat> format_of_file_name(std::string_view name);

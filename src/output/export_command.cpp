@@ -1,0 +1,84 @@
+#include "output/export_command.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "model/graph.h"
+#include "model/reset_model.h"
+#include "output/export_arguments.h"
+#include "output/generate_bitmap.h"
+#include "output/generate_jpeg.h"
+#include "output/named_series.h"
+#include "script/error_table.h"
+#include "script/input_error_report.h"
+#include "script/read_script.h"
+
+namespace {
+
+enum : int { exit_written = 0, exit_script_error = 1, exit_not_written = 2 };
+
+int report_input_error(const char* script, int code)
+{
+    batch_error = code - error_base;
+    std::fputs(input_error_report(script).c_str(), stderr);
+    return exit_script_error;
+}
+
+// An export never shows anything, so it never needs a display: the offscreen
+// platform keeps it working under cron, over ssh and with a stale DISPLAY.
+// An explicit choice of platform is respected.
+void ensure_gui_application()
+{
+    if (QGuiApplication::instance())
+        return;
+    if (const char* platform = std::getenv("QT_QPA_PLATFORM"); !platform || !*platform)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "orvilo";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+}
+
+int write_image(const ExportArguments& arguments, std::string* problem)
+{
+    switch (arguments.format) {
+    case ImageFormat::bmp:
+        return generate_bitmap(arguments.output, arguments.width, arguments.height, problem);
+    case ImageFormat::jpeg:
+        return generate_jpeg(arguments.output, arguments.width, arguments.height, problem);
+    case ImageFormat::png:
+        return generate_png(arguments.output, arguments.width, arguments.height, problem);
+    }
+    return 0;
+}
+
+} // namespace
+
+int run_export_command(int operand_count, char** operands)
+{
+    std::string problem;
+    const auto arguments = parse_export_arguments(operand_count, operands, &problem);
+    if (!arguments) {
+        std::fprintf(stderr, "orvilo: --export: %s\n", problem.c_str());
+        return exit_not_written;
+    }
+
+    reset_model();
+    set_program_defaults();
+    if (int code = read_script(arguments->script))
+        return report_input_error(arguments->script, code);
+    graph_type = arguments->chart_type ? arguments->chart_type : default_graph;
+    if (arguments->series) {
+        if (int code = select_named_series(arguments->series))
+            return report_input_error(arguments->script, code);
+    }
+
+    ensure_gui_application();
+    write_image(*arguments, &problem);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "orvilo: cannot write %s: %s\n", arguments->output, problem.c_str());
+        return exit_not_written;
+    }
+    return exit_written;
+}

@@ -1,0 +1,34 @@
+// orvilo --export SCRIPT OUTPUT [--type TYPE] [--series NAME] [--size WxH]:
+// the chart of a script written to an image file, with no window and no
+// display, for servers and scripts.
+//
+// SCRIPT is read as --check reads it (its [Batch] section is not run). The
+// chart type is TYPE, else the script's default; NAME chooses the pie series
+// as the batch Series command does. The size defaults to the hidden window's
+// chart view; 0 for a side stands for that side of it. The ending of OUTPUT,
+// in any case, chooses the format: .bmp, .jpg or .jpeg (sides rounded down to
+// a multiple of 4, as the JPEG export does), .png.
+//
+// Exit status: 0 the file was written; 1 the script or the series could not
+// be used (the input-error report on standard error); 2 a wrong command line,
+// or the image could not be made or written (one line on standard error
+// naming the file and the reason). A file that could not be written leaves
+// any earlier file of that name as it was.
+#pragma once
+
+#include <string_view>
+
+constexpr std::string_view export_synopsis =
+    "--export SCRIPT OUTPUT [--type TYPE] [--series NAME] [--size WxH]";
+constexpr std::string_view export_summary =
+    "\n                   write the chart of SCRIPT to OUTPUT, a .bmp, .jpg, .jpeg or .png file;"
+    "\n                   needs no display. TYPE: bar, pie, bar3d, pie3d or line (default: the"
+    "\n                   script's); NAME: the series the pies show; WxH in pixels, default"
+    "\n                   1150x600, at most 16384 a side and 32000000 pixels in all."
+    "\n                   Exit status 0 written, 1 script or series error, 2 not written";
+
+// The arguments that follow --export on the command line: SCRIPT, OUTPUT
+// and up to three options with their values.
+constexpr int export_min_operands = 2;
+constexpr int export_max_operands = 8;
+int run_export_command(int operand_count, char** operands);

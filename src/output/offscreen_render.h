@@ -1,0 +1,21 @@
+// Drawing the current chart off screen, the first half of every image output.
+//
+// The chart of the current graph_type is drawn on white into a 24-bit image
+// through the same renderers as the window, with the model as it stands: the
+// value window is not clamped first, as a repaint of the window would.
+// Rendering needs Qt's GUI application object (fonts).
+#pragma once
+
+#include <QImage>
+
+#include "output/image_size.h"
+
+struct OffscreenImage {
+    QImage image;   // null when the image could not be made
+    ImageSize size; // the final size, also when it could not be made
+};
+
+// The caller's size rule turns the request into the final size, a request of
+// 0 taking the chart view's size (chart_view_size). Sizes that cannot be made
+// (image_size_can_be_made) give no image and allocate nothing.
+OffscreenImage render_offscreen(int requested_width, int requested_height, SizeRule rule);

@@ -1,0 +1,15 @@
+#include "output/output_problem.h"
+
+#include <cstring>
+
+std::string size_problem(ImageSize size)
+{
+    return "an image of " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+           " pixels cannot be made (1 to " + std::to_string(max_image_side) + " pixels a side, at most " +
+           std::to_string(max_image_pixels) + " pixels in all)";
+}
+
+std::string write_problem(int error)
+{
+    return std::strerror(error);
+}

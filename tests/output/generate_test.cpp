@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "model/graph.h"
+#include "model/reset_model.h"
+#include "output/generate_bitmap.h"
+#include "output/generate_jpeg.h"
+#include "output/offscreen_render.h"
+#include "output/output_test_support.h"
+#include "script/read_script.h"
+
+namespace {
+
+class GenerateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensure_gui_application();
+        reset_model();
+        set_program_defaults();
+        ASSERT_EQ(read_script(ORV_FIXTURES_DIR "/output_regions.orv"), 0);
+        graph_type = chart_bar;
+    }
+    void TearDown() override { set_chart_view_size_source(nullptr); }
+
+    ScratchFolder folder;
+};
+
+int non_white_pixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) != qRgb(255, 255, 255);
+    return count;
+}
+
+QImage read_image(const std::string& path)
+{
+    return QImage(QString::fromStdString(path));
+}
+
+bool same_pixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
+}
+
+// A point whose whole 9 x 9 neighbourhood has the colour, so that a JPEG's
+// blur at colour edges cannot reach it.
+bool find_area_of(const QImage& image, QRgb colour, int* found_x, int* found_y)
+{
+    for (int y = 4; y + 4 < image.height(); ++y)
+        for (int x = 4; x + 4 < image.width(); ++x) {
+            bool all = true;
+            for (int dy = -4; all && dy <= 4; ++dy)
+                for (int dx = -4; all && dx <= 4; ++dx)
+                    all = image.pixel(x + dx, y + dy) == colour;
+            if (all) {
+                *found_x = x;
+                *found_y = y;
+                return true;
+            }
+        }
+    return false;
+}
+
+TEST_F(GenerateTest, a_bitmap_file_reads_back_as_the_off_screen_image)
+{
+    const std::string path = folder.path("chart.bmp");
+    std::string problem = "unset";
+    EXPECT_EQ(generate_bitmap(path.c_str(), 100, 50, &problem), 1);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(read_bytes(path).size(), 15054u);
+    const QImage expected = render_offscreen(100, 50, SizeRule::as_requested).image;
+    EXPECT_TRUE(same_pixels(read_image(path), expected));
+    EXPECT_GT(non_white_pixels(expected), 100); // a chart, not a blank image
+}
+
+TEST_F(GenerateTest, a_png_file_reads_back_as_the_off_screen_image)
+{
+    const std::string path = folder.path("chart.png");
+    EXPECT_EQ(generate_png(path.c_str(), 230, 120), 1);
+    EXPECT_TRUE(same_pixels(read_image(path), render_offscreen(230, 120, SizeRule::as_requested).image));
+}
+
+TEST_F(GenerateTest, a_zero_side_takes_the_chart_views_side)
+{
+    const std::string path = folder.path("view.bmp");
+    generate_bitmap(path.c_str(), 0, 0);
+    EXPECT_EQ(read_image(path).size(), QSize(1150, 600));
+    generate_bitmap(path.c_str(), 0, 50);
+    EXPECT_EQ(read_image(path).size(), QSize(1150, 50));
+
+    set_chart_view_size_source([] { return ViewSize{641, 333}; });
+    generate_bitmap(path.c_str(), 200, 0);
+    EXPECT_EQ(read_image(path).size(), QSize(200, 333));
+}
+
+TEST_F(GenerateTest, jpeg_sides_are_rounded_down_to_four_unless_they_stand_for_the_view)
+{
+    set_chart_view_size_source([] { return ViewSize{641, 333}; });
+    struct Case {
+        int width, height;
+        int expected_width, expected_height;
+    };
+    const Case cases[] = {{201, 103, 200, 100}, {3, 103, 641, 100}, {0, 0, 641, 333}, {8, 2, 8, 333}};
+    const std::string path = folder.path("chart.jpg");
+    for (const Case& c : cases) {
+        EXPECT_EQ(generate_jpeg(path.c_str(), c.width, c.height), 1);
+        const DecodedJpeg image = decode_jpeg(read_bytes(path));
+        ASSERT_TRUE(image.ok);
+        EXPECT_EQ(image.width, c.expected_width) << c.width << " x " << c.height;
+        EXPECT_EQ(image.height, c.expected_height) << c.width << " x " << c.height;
+        EXPECT_TRUE(image.progressive);
+    }
+}
+
+TEST_F(GenerateTest, the_charts_colours_reach_the_jpeg_unexchanged)
+{
+    set_chart_view_size_source([] { return ViewSize{1151, 601}; }); // no multiple of 4
+    const QImage expected = render_offscreen(0, 0, SizeRule::jpeg_rounded).image;
+    int x = 0, y = 0;
+    ASSERT_TRUE(find_area_of(expected, qRgb(128, 0, 0), &x, &y)) << "no dark red bar in the chart";
+
+    const std::string path = folder.path("colours.jpeg");
+    ASSERT_EQ(generate_jpeg(path.c_str(), 0, 0), 1);
+    const DecodedJpeg image = decode_jpeg(read_bytes(path));
+    ASSERT_TRUE(image.ok);
+    ASSERT_EQ(image.width, 1151);
+    EXPECT_NEAR(image.red(x, y), 128, 12);
+    EXPECT_LT(image.green(x, y), 16);
+    EXPECT_LT(image.blue(x, y), 16);
+}
+
+TEST_F(GenerateTest, an_unknown_chart_type_gives_a_white_image)
+{
+    graph_type = 9;
+    const QImage image = render_offscreen(120, 60, SizeRule::as_requested).image;
+    ASSERT_FALSE(image.isNull());
+    QImage white(image.size(), image.format());
+    white.fill(Qt::white);
+    EXPECT_EQ(image, white);
+}
+
+TEST_F(GenerateTest, sizes_that_cannot_be_made_write_no_file)
+{
+    const std::string bmp = folder.path("none.bmp");
+    const std::string jpg = folder.path("none.jpg");
+    std::string problem;
+    EXPECT_EQ(generate_bitmap(bmp.c_str(), -5, 10, &problem), 0);
+    EXPECT_NE(problem.find("-5 x 10"), std::string::npos) << problem;
+    EXPECT_EQ(generate_bitmap(bmp.c_str(), 100000, 100000, &problem), 0);
+    EXPECT_EQ(generate_png(bmp.c_str(), 20000, 20, &problem), 0);
+    EXPECT_EQ(generate_jpeg(jpg.c_str(), -4, 100, &problem), 0);
+    EXPECT_EQ(generate_jpeg(jpg.c_str(), 16000, 16000, &problem), 0);
+    EXPECT_TRUE(folder.names().empty());
+}
+
+TEST_F(GenerateTest, a_file_that_cannot_be_created_is_result_4_for_jpeg_only)
+{
+    const std::string missing = folder.path("missing/chart");
+    std::string problem;
+    EXPECT_EQ(generate_jpeg((missing + ".jpg").c_str(), 40, 40, &problem), 4);
+    EXPECT_EQ(problem, "No such file or directory");
+    EXPECT_EQ(generate_bitmap((missing + ".bmp").c_str(), 40, 40, &problem), 1);
+    EXPECT_EQ(problem, "No such file or directory");
+    EXPECT_TRUE(folder.names().empty());
+}
+
+TEST_F(GenerateTest, an_existing_file_is_replaced_but_kept_when_the_write_fails)
+{
+    const std::string path = folder.path("chart.jpg");
+    write_bytes(path, Bytes(10, 'o'));
+    ASSERT_EQ(generate_jpeg(path.c_str(), 400, 200), 1);
+    const Bytes first = read_bytes(path);
+    EXPECT_EQ(decode_jpeg(first).width, 400);
+
+    // Writes beyond 4 KB fail as on a full disk (the tests run as root, so
+    // permissions cannot be used to make them fail).
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    std::string problem;
+    const int jpeg_result = generate_jpeg(path.c_str(), 1000, 500, &problem);
+    const std::string jpeg_problem = problem;
+    const int bitmap_result = generate_bitmap(path.c_str(), 1000, 500, &problem);
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_EQ(jpeg_result, 1);
+    EXPECT_FALSE(jpeg_problem.empty());
+    EXPECT_EQ(bitmap_result, 1);
+    EXPECT_FALSE(problem.empty());
+    EXPECT_EQ(read_bytes(path), first);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"chart.jpg"});
+}
+
+TEST_F(GenerateTest, every_chart_type_draws_at_any_size)
+{
+    for (int type = chart_bar; type <= chart_line; ++type) {
+        graph_type = type;
+        for (const QSize size : {QSize(1, 1), QSize(37, 1000), QSize(1150, 600)}) {
+            const QImage image = render_offscreen(size.width(), size.height(), SizeRule::as_requested).image;
+            ASSERT_EQ(image.size(), size) << type;
+        }
+        const QImage chart = render_offscreen(1150, 600, SizeRule::as_requested).image;
+        chart.save(QString(ORV_TEST_OUTPUT_DIR "/output_chart_type_%1.png").arg(type));
+        EXPECT_GT(non_white_pixels(chart), 1150 * 600 / 50) << "type " << type;
+    }
+}
+
+} // namespace

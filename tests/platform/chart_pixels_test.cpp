@@ -1,0 +1,134 @@
+// Whole charts drawn through the painter surface onto an image: the bars,
+// value labels and legend land where the geometry tests say, in their
+// colours. Each picture is also written to the test output folder.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include "engine/chart_fixture.h"
+#include "engine/renderers.h"
+#include "model/palettes.h"
+#include "platform/painter_surface.h"
+#include "platform/surface_pixels.h"
+
+namespace {
+
+// Eight rows of three series, both axis titles: the plot area is
+// 119..850 by 120..526 and column 0 holds the bars 126..151, 151..177 and
+// 177..202 (see the bar chart's geometry tests).
+void bar_example()
+{
+    reset_chart();
+    set_titles("Sales", "by region", "Year", "Units");
+    set_series_names({"North", "South", "West"});
+    set_rows({{90, 75, 30},
+              {10, 20, 30},
+              {40, 50, 60},
+              {70, 80, 90},
+              {15, 30, 45},
+              {60, 75, 90},
+              {105, 120, 135},
+              {1, 2, 3}});
+}
+
+QImage draw(void (*renderer)(Surface&, int, int), int width, int height, const std::string& name)
+{
+    QImage image = make_canvas(width, height);
+    {
+        QPainter painter(&image);
+        PainterSurface surface(painter, hebrew != 0);
+        renderer(surface, width, height);
+    }
+    save_picture(image, name);
+    return image;
+}
+
+// Bounds of the near-black pixels (text) in area; the grid's grey and the
+// bars' colours are not counted.
+QRect black_ink_bounds(const QImage& image, QRect area)
+{
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = pixel(image, x, y);
+            if (c.red() < 70 && c.green() < 70 && c.blue() < 70)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    return bounds;
+}
+
+} // namespace
+
+TEST(chart_pixels, bars_stand_in_their_series_colours_where_the_geometry_puts_them)
+{
+    bar_example();
+    const QImage image = draw(draw_bar_chart, 1150, 600, "bar_chart");
+    const int bar_centres[] = {138, 164, 189};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(is_near(pixel(image, bar_centres[k], 500), to_qcolor(series_colors[k])))
+            << "series " << k << " at x " << bar_centres[k];
+    }
+    EXPECT_TRUE(is_near(pixel(image, 209, 505), Qt::white)); // the gap between two groups
+    EXPECT_TRUE(is_near(pixel(image, 138, 220), Qt::white)); // above the first bar and its label
+}
+
+TEST(chart_pixels, scale_two_doubles_every_position)
+{
+    bar_example();
+    const QImage image = draw(draw_bar_chart, 2300, 1250, "bar_chart_scale_2");
+    EXPECT_TRUE(is_near(pixel(image, 2 * 138, 1000), to_qcolor(series_colors[0])));
+    EXPECT_TRUE(is_near(pixel(image, 2 * 189, 1000), to_qcolor(series_colors[2])));
+    EXPECT_TRUE(is_near(pixel(image, 2 * 209, 1010), Qt::white));
+    // The plane fills 2300 x 1200; the strip below stays untouched.
+    EXPECT_EQ(ink_count(image.copy(0, 1201, 2300, 49), Qt::white), 0);
+}
+
+TEST(chart_pixels, a_value_label_reads_upwards_above_its_bar)
+{
+    bar_example();
+    const QImage image = draw(draw_bar_chart, 1150, 600, "bar_chart_value_label");
+    // The label "90" of the first bar starts at (130, 277) in an 18-unit font.
+    const QRect ink = black_ink_bounds(image, QRect(124, 180, 30, 100));
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(ink.height(), ink.width()); // turned: longer than wide
+    EXPECT_GE(ink.left(), 128);
+    EXPECT_LE(ink.right(), 150);
+    EXPECT_LE(ink.bottom(), 279);
+    EXPECT_GE(ink.top(), 240);
+}
+
+TEST(chart_pixels, hebrew_legend_has_its_swatches_on_the_right)
+{
+    bar_example();
+    hebrew = 1;
+    std::strcpy(graph.legend_font, "Miriam");
+    set_series_names({"\xF6\xF4\xE5\xEF", "\xE3\xF8\xE5\xED", "\xEE\xE6\xF8\xE7"});
+    const QImage image = draw(draw_bar_chart, 1150, 600, "bar_chart_hebrew_legend");
+    hebrew = 0;
+
+    // Three rows of 24 units from y 14: swatches 1059..1095, names 870..1054.
+    for (int i = 0; i < 3; ++i) {
+        const int middle = 14 + i * 24 + 12;
+        EXPECT_TRUE(is_near(pixel(image, 1077, middle), to_qcolor(series_colors[i]))) << "row " << i;
+        EXPECT_TRUE(is_near(pixel(image, 885, middle), Qt::white)) << "row " << i;
+    }
+    // Names are right-aligned against the swatches.
+    const QRect first_name(870, 14, 184, 24);
+    const QRect ink = ink_bounds(image.copy(first_name), Qt::white);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(first_name.left() + ink.right(), 1040);
+    EXPECT_GT(first_name.left() + ink.left(), 950);
+    // Two different names of four letters each: real glyphs differ, boxes would not.
+    const QImage second_name = image.copy(first_name.translated(0, 24));
+    EXPECT_GT(differing_pixels(image.copy(first_name), second_name, QRect(0, 0, 184, 24)), 20);
+}
+
+TEST(chart_pixels, line_chart_points_carry_the_series_colour)
+{
+    bar_example();
+    const QImage image = draw(draw_line_chart, 1150, 600, "line_chart");
+    // The first point of series 2 (value 30) lies at (169, 444): its marker
+    // is filled in the series colour, outlined in black.
+    EXPECT_TRUE(is_near(pixel(image, 167, 444), to_qcolor(series_colors[2])));
+    EXPECT_TRUE(is_near(pixel(image, 171, 446), to_qcolor(series_colors[2])));
+}

@@ -59,16 +59,20 @@ QString choose_family(std::string_view face_name, bool hebrew_text)
     return family;
 }
 
-double measure_em_per_cell(const QStringList& families)
+// Measured at a large size, where no rounding to whole pixels bends the ratios.
+void measure_cell(FaceMatch* match)
 {
     constexpr int em = 1000;
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(match->families);
     font.setPixelSize(em);
     font.setHintingPreference(QFont::PreferNoHinting);
     const QFontMetricsF metrics(font);
     const double cell = metrics.ascent() + metrics.descent();
-    return cell > 0 ? em / cell : 1.0;
+    if (cell <= 0)
+        return;
+    match->em_per_cell = em / cell;
+    match->ascent_per_cell = metrics.ascent() / cell;
 }
 
 FaceMatch make_match(std::string_view face_name, bool hebrew_text)
@@ -77,7 +81,7 @@ FaceMatch make_match(std::string_view face_name, bool hebrew_text)
     match.families << choose_family(face_name, hebrew_text);
     if (match.families.front() != fallback_face)
         match.families << fallback_face;
-    match.em_per_cell = measure_em_per_cell(match.families);
+    measure_cell(&match);
     return match;
 }
 

@@ -12,8 +12,9 @@
 #include <string_view>
 
 struct FaceMatch {
-    QStringList families;     // the face chosen first, then fallbacks for glyphs it lacks
-    double em_per_cell = 1.0; // em size / (ascent + descent) of the chosen face
+    QStringList families;         // the face chosen first, then fallbacks for glyphs it lacks
+    double em_per_cell = 1.0;     // em size / (ascent + descent) of the chosen face
+    double ascent_per_cell = 0.8; // ascent / (ascent + descent)
 };
 
 // Looked up once per name and language for the whole program run: the font

@@ -72,29 +72,29 @@ const RealizedFont& FontCache::realize(const LOGFONT& font, double scale_x, doub
 {
     const FaceMatch& match = match_face(face_of(font), hebrew_text_);
     // Positive heights give the cell (ascent + descent), negative ones the em.
-    double em_px = 0;
+    double cell_px = default_cell_px();
     if (font.lfHeight > 0)
-        em_px = font.lfHeight * std::fabs(scale_y) * match.em_per_cell;
+        cell_px = font.lfHeight * std::fabs(scale_y);
     else if (font.lfHeight < 0)
-        em_px = -double(font.lfHeight) * std::fabs(scale_y);
-    else
-        em_px = default_cell_px() * match.em_per_cell;
+        cell_px = -double(font.lfHeight) * std::fabs(scale_y) / match.em_per_cell;
     const double average_width_px = font.lfWidth > 0 ? font.lfWidth * std::fabs(scale_x) : 0;
 
-    Key key{face_of(font), key_size(em_px),   key_size(average_width_px),
+    Key key{face_of(font), key_size(cell_px), key_size(average_width_px),
             font.lfWeight, font.lfEscapement, font.lfItalic | font.lfUnderline << 1 | font.lfStrikeOut << 2};
     auto found = fonts_.find(key);
     if (found == fonts_.end())
-        found = fonts_.emplace(key, make(font, em_px, average_width_px)).first;
+        found = fonts_.emplace(key, make(font, cell_px, average_width_px)).first;
     return found->second;
 }
 
-RealizedFont FontCache::make(const LOGFONT& font, double em_px, double average_width_px) const
+RealizedFont FontCache::make(const LOGFONT& font, double cell_px, double average_width_px) const
 {
     const double dpi = device_ ? device_->logicalDpiY() : 96;
+    const FaceMatch& match = match_face(face_of(font), hebrew_text_);
+    const double em_px = cell_px * match.em_per_cell;
     RealizedFont realized;
     QFont& qfont = realized.font;
-    qfont.setFamilies(match_face(face_of(font), hebrew_text_).families);
+    qfont.setFamilies(match.families);
     qfont.setWeight(qt_weight(font.lfWeight));
     qfont.setItalic(font.lfItalic != 0);
     qfont.setUnderline(font.lfUnderline != 0);
@@ -106,9 +106,8 @@ RealizedFont FontCache::make(const LOGFONT& font, double em_px, double average_w
     // resolution turns them back into exactly em_px.
     qfont.setPointSizeF(std::max(em_px, 0.01) * 72.0 / dpi);
 
-    const QFontMetricsF metrics(qfont, device_);
-    realized.ascent = metrics.ascent();
-    realized.cell_height = metrics.ascent() + metrics.descent();
+    realized.ascent = cell_px * match.ascent_per_cell;
+    realized.cell_height = cell_px;
     realized.angle = font.lfEscapement / 10.0;
     return realized;
 }

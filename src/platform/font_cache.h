@@ -18,8 +18,11 @@ class QPaintDevice;
 
 struct RealizedFont {
     QFont font;
-    double ascent = 0;      // device units
-    double cell_height = 0; // ascent + descent, device units
+    // Device units, from the face's proportions rather than the realised
+    // font's metrics, which small sizes round to whole pixels: a cell asked
+    // for 24 units high is 24 units high at any scale.
+    double ascent = 0;
+    double cell_height = 0; // ascent + descent
     double angle = 0;       // degrees counter-clockwise as seen on the output
 };
 
@@ -33,7 +36,7 @@ public:
 private:
     using Key = std::tuple<std::string, long, long, int, int, int>;
 
-    RealizedFont make(const LOGFONT& font, double em_px, double average_width_px) const;
+    RealizedFont make(const LOGFONT& font, double cell_px, double average_width_px) const;
     double default_cell_px() const;
 
     const QPaintDevice* device_;

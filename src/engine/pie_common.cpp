@@ -9,12 +9,18 @@
 #include "engine/render_objects.h"
 #include "model/palettes.h"
 
+int pie_series()
+{
+    return std::clamp(graph.current_series, 0, max_series - 1);
+}
+
 RunningSums running_sums_of_current_series()
 {
     RunningSums s{};
-    s.count = graph.row_count;
+    s.count = std::clamp(graph.row_count, 0, max_rows);
+    const int series = pie_series();
     for (int i = 0; i < s.count; ++i)
-        s.sums[i + 1] = s.sums[i] + graph.rows[i].values[graph.current_series];
+        s.sums[i + 1] = s.sums[i] + graph.rows[i].values[series];
     return s;
 }
 
@@ -85,6 +91,6 @@ void draw_pie_series_name(Surface& surface, Rect pie_box)
     RenderObjects name_font(surface);
     name_font.select_font(font);
     Rect strip{pie_box.left, static_cast<int>(pie_box.bottom - name_height), pie_box.right, pie_box.bottom};
-    surface.DrawTextA(graph.series_names[graph.current_series], -1, &strip, DT_CENTERED_LINE);
+    surface.DrawTextA(graph.series_names[pie_series()], -1, &strip, DT_CENTERED_LINE);
     font.lfWeight = FW_DONTCARE;
 }

@@ -36,6 +36,10 @@ struct RunningSums {
 
 RunningSums running_sums_of_current_series();
 
+// current_series, kept inside the series table: the pies never read past it
+// whatever the model holds.
+int pie_series();
+
 // The slice colour and its shade: by data line, all lines counted, so a line
 // has the same colour in the pie and in its legend.
 COLORREF slice_color(int line);

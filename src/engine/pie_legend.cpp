@@ -16,7 +16,7 @@ constexpr COLORREF swatch_outline = RGB(0, 0, 80);
 
 std::string value_text(const RunningSums& sums, int line)
 {
-    const std::string value = format_value(graph.rows[line].values[graph.current_series]);
+    const std::string value = format_value(graph.rows[line].values[pie_series()]);
     switch (graph.pie_legend) {
     case pie_legend_values:
         return value;
@@ -27,13 +27,13 @@ std::string value_text(const RunningSums& sums, int line)
     }
 }
 
-// Sets the width for `text` in a column, makes the font current and draws
-// the text into the row's part of the column.
-void draw_fitted_text(Surface& surface, RenderObjects& objects, const char* text, Rect cell, int row_height,
-                      unsigned flags)
+// Sets the width for `text` in a column of `column_width`, makes the font
+// current and draws the text into its cell of the row.
+void draw_fitted_text(Surface& surface, RenderObjects& objects, const char* text, int column_width, Rect cell,
+                      int row_height, unsigned flags)
 {
     const int length = static_cast<int>(std::strlen(text));
-    graph.chart_font.lfWidth = pie_legend_char_width(row_height, cell.right - cell.left, length);
+    graph.chart_font.lfWidth = pie_legend_char_width(row_height, column_width, length);
     objects.select_font(graph.chart_font);
     surface.DrawTextA(text, -1, &cell, flags);
 }
@@ -98,7 +98,8 @@ void draw_pie_legend(Surface& surface, const RunningSums& sums, Rect box)
 
         const Rect label_cell = right_to_left ? Rect{col.label_left, y, col.label_right - 3, y + row_height}
                                               : Rect{col.label_left + 3, y, col.label_right, y + row_height};
-        draw_fitted_text(surface, legend, graph.rows[line].label, label_cell, row_height, flags);
+        draw_fitted_text(surface, legend, graph.rows[line].label, col.label_right - col.label_left,
+                         label_cell, row_height, flags);
 
         RenderObjects swatch(surface);
         legend.select_pen(PS_SOLID, 1, swatch_outline);
@@ -106,8 +107,9 @@ void draw_pie_legend(Surface& surface, const RunningSums& sums, Rect box)
         surface.Rectangle(col.swatch_left, y, col.swatch_right - 2, y + row_height);
 
         const std::string text = value_text(sums, line);
-        draw_fitted_text(surface, legend, text.c_str(),
-                         Rect{col.value_left, y, col.value_right, y + row_height}, row_height, flags);
+        const Rect value_cell{col.value_left, y, col.value_right, y + row_height};
+        draw_fitted_text(surface, legend, text.c_str(), col.value_right - col.value_left, value_cell,
+                         row_height, flags);
     }
     graph.chart_font.lfWidth = 0;
 }

@@ -144,12 +144,12 @@ TEST(pie_legend, long_texts_get_narrower_letters_and_an_empty_label_the_height_r
 {
     set_pie_values({1, 2});
     std::strcpy(graph.rows[0].label, "");
-    std::strcpy(graph.rows[1].label, "A label of twenty ch");
+    std::strcpy(graph.rows[1].label, "Northern");
     graph.pie_legend = pie_legend_both;
     const auto rows = legend_rows(draw_legend());
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].label.state.font.lfWidth, 14);
-    EXPECT_EQ(rows[1].label.state.font.lfWidth, 5);  // 0.8 x 132 / 20
+    EXPECT_EQ(rows[1].label.state.font.lfWidth, 13); // 0.8 x 132 / 8: the column, not the text cell
     EXPECT_EQ(rows[1].value.text, "2 (66.6%)");      // 9 characters in 149 units
     EXPECT_EQ(rows[1].value.state.font.lfWidth, 13); // 0.8 x 149 / 9
 }

@@ -1,0 +1,51 @@
+// The chart type number picks the renderer; an empty chart draws its frame
+// and nothing behind the data.
+#include <gtest/gtest.h>
+
+#include "chart_fixture.h"
+#include "engine/renderers.h"
+#include "golden_dump.h"
+
+namespace {
+
+std::string dump_of_type(int chart_type)
+{
+    RecordingSurface s;
+    draw_chart_of_type(chart_type, s, 1150, 600);
+    return dump_ops(s);
+}
+
+std::string dump_of(void (*renderer)(Surface&, int, int))
+{
+    RecordingSurface s;
+    renderer(s, 1150, 600);
+    return dump_ops(s);
+}
+
+} // namespace
+
+TEST(draw_chart_of_type, runs_the_renderer_of_the_type_and_nothing_for_others)
+{
+    reset_chart();
+    set_titles("Sales", "", "", "");
+    set_rows({{10, 20}, {30, 40}});
+    EXPECT_EQ(dump_of_type(chart_bar), dump_of(draw_bar_chart));
+    EXPECT_EQ(dump_of_type(chart_line), dump_of(draw_line_chart));
+    EXPECT_EQ(dump_of_type(chart_bar3d), dump_of(draw_bar3d_chart));
+    EXPECT_NE(dump_of_type(chart_bar), dump_of_type(chart_line));
+    EXPECT_EQ(dump_of_type(0), "");
+    EXPECT_EQ(dump_of_type(6), "");
+}
+
+TEST(axis_charts, an_empty_model_draws_the_frame_and_no_rows)
+{
+    for (auto render : {draw_bar_chart, draw_line_chart}) {
+        reset_model(); // no rows, no series, no window size, no scale yet
+        RecordingSurface s;
+        render(s, 1150, 600);
+        EXPECT_TRUE(s.faults().empty());
+        EXPECT_EQ(s.live_objects(), 0);
+        EXPECT_EQ(ops_of(s, OpKind::draw_text).size(), 11u + 1u + 2u); // axis labels, x title, titles
+        EXPECT_TRUE(ops_of(s, OpKind::rectangle).empty());
+    }
+}

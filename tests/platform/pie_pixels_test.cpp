@@ -1,0 +1,152 @@
+// The pies and the 3-D bar drawn through the painter surface onto an image
+// at scale 1 (1150 x 600): colours sampled where the geometry puts them. Each
+// picture is written to the test output folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <cmath>
+
+#include "engine/pie_fixture.h"
+#include "engine/renderers.h"
+#include "model/palettes.h"
+#include "platform/painter_surface.h"
+#include "platform/surface_pixels.h"
+
+namespace {
+
+constexpr int width = 1150, height = 600;
+const QColor white(255, 255, 255);
+
+QImage render_picture(Renderer draw, const std::string& name)
+{
+    QImage image = make_canvas(width, height);
+    {
+        QPainter painter(&image);
+        PainterSurface surface(painter, hebrew != 0);
+        draw(surface, width, height);
+    }
+    save_picture(image, name);
+    return image;
+}
+
+// The flat pie's centre on this target, and a point at `degrees`
+// counter-clockwise from 3 o'clock as seen on the image.
+constexpr int centre_x = 430, centre_y = 319;
+QColor pie_pixel(const QImage& image, double degrees, double radius)
+{
+    const double a = degrees * M_PI / 180;
+    return pixel(image, static_cast<int>(centre_x + radius * std::cos(a)),
+                 static_cast<int>(centre_y - radius * std::sin(a)));
+}
+
+void expect_color(QColor actual, COLORREF expected, const char* where)
+{
+    EXPECT_TRUE(is_near(actual, to_qcolor(expected), 12))
+        << where << ": " << actual.red() << "," << actual.green() << "," << actual.blue();
+}
+
+} // namespace
+
+TEST(pie_pixels, slices_of_1_1_2_fill_their_quadrants)
+{
+    set_pie_values({1, 1, 2});
+    set_titles("Quarterly", "1, 1, 2", "", "");
+    const QImage image = render_picture(draw_pie_chart, "pie_1_1_2");
+    expect_color(pie_pixel(image, 45, 100), pie_colors[0], "upper right");
+    expect_color(pie_pixel(image, 135, 100), pie_colors[1], "upper left");
+    expect_color(pie_pixel(image, 225, 100), pie_colors[2], "lower left");
+    expect_color(pie_pixel(image, 315, 100), pie_colors[2], "lower right");
+    EXPECT_TRUE(is_near(pie_pixel(image, 60, 185), white)) << "outside the rim";
+}
+
+TEST(pie_pixels, single_value_is_a_full_disc)
+{
+    set_pie_values({0, 7, 0});
+    graph.pie_values = 0;
+    const QImage image = render_picture(draw_pie_chart, "pie_single_value");
+    for (double degrees : {10.0, 100.0, 190.0, 280.0})
+        expect_color(pie_pixel(image, degrees, 180), pie_colors[1], "around the disc");
+}
+
+TEST(pie_pixels, line_32_has_the_colour_of_line_0)
+{
+    set_pie_values(std::vector<double>(33, 1.0));
+    const QImage image = render_picture(draw_pie_chart, "pie_33_lines");
+    // Line 32's slice ends the circle, just below 3 o'clock.
+    expect_color(pie_pixel(image, 360 - 360.0 / 66, 130), pie_colors[0], "slice of line 32");
+    expect_color(pie_pixel(image, 360 - 3 * 360.0 / 66, 130), pie_colors[31], "slice of line 31");
+    // Legend rows are 14 high, 16 apart: swatches of lines 0 and 32.
+    expect_color(pixel(image, 785, 12 + 7), pie_colors[0], "swatch of line 0");
+    expect_color(pixel(image, 785, 12 + 32 * 16 + 7), pie_colors[0], "swatch of line 32");
+}
+
+TEST(pie_pixels, hebrew_legend_has_its_swatches_on_the_right)
+{
+    set_pie_values({2, 3});
+    hebrew = 1;
+    const QImage image = render_picture(draw_pie_chart, "pie_hebrew_legend");
+    hebrew = 0;
+    expect_color(pixel(image, 1080, 24), pie_colors[0], "first swatch");
+    expect_color(pixel(image, 1080, 50), pie_colors[1], "second swatch");
+    EXPECT_TRUE(is_near(pixel(image, 785, 24), white)) << "nothing where the English swatch stands";
+}
+
+// The disc's centre lies at device (370, 355); its front rim 258 y units of
+// 600 / 1213 pixel below that, at about y 483, and the band 86 units (about
+// 43 pixels) deep under it.
+TEST(pie3d_pixels, side_band_in_the_shade_below_the_front_rim)
+{
+    set_pie_values({1, 1, 2});
+    graph.pie3d_values = 0;
+    const QImage image = render_picture(draw_pie3d_chart, "pie3d_1_1_2");
+    expect_color(pixel(image, 370, 460), pie_colors[2], "top face of the front slice");
+    expect_color(pixel(image, 370, 505), graph.pie_shades[2], "side band under the front rim");
+    expect_color(pixel(image, 450, 300), pie_colors[0], "back slice, upper right");
+    EXPECT_TRUE(is_near(pixel(image, 370, 535), white)) << "below the band";
+}
+
+TEST(pie3d_pixels, labelled_pie_with_series_name_and_titles)
+{
+    set_pie_values({5, 3, 2, 1});
+    graph.series_count = 2;
+    std::strcpy(graph.series_names[0], "North");
+    set_titles("Market share", "2026", "", "");
+    const QImage image = render_picture(draw_pie3d_chart, "pie3d_labelled");
+    // The first slice (5 of 11) spans the upper half's right part: its top at 80 degrees.
+    expect_color(pixel(image, 390, 260), pie_colors[0], "first slice");
+    EXPECT_GT(ink_count(image.copy(80, 539, 580, 31), white), 50) << "the series name under the disc";
+}
+
+// One box of value 50 on an axis from 0 to 100: front (143..237) x
+// (336..552), top face from y 307 to 336, right side from x 237 to 285.
+TEST(bar3d_pixels, box_top_and_side_in_the_shade)
+{
+    reset_chart();
+    set_rows({{50}, {80}});
+    graph.values_in_bar3d = 4;
+    graph.axis_step = 10;
+    graph.bar3d_values = 0;
+    const QImage image = render_picture(draw_bar3d_chart, "bar3d_positive");
+    expect_color(pixel(image, 190, 450), series_colors[0], "front");
+    expect_color(pixel(image, 214, 322), graph.series_shades[0], "top");
+    expect_color(pixel(image, 262, 440), graph.series_shades[0], "right side");
+    expect_color(pixel(image, 600, 540), RGB(192, 192, 192), "floor");
+}
+
+TEST(bar3d_pixels, zero_plane_covers_the_negative_box)
+{
+    reset_chart();
+    set_rows({{-20, 30}, {40, -10}});
+    set_titles("Profit", "", "Year", "Euro");
+    graph.values_in_bar3d = 4;
+    graph.axis_min = -50;
+    graph.axis_step = 10;
+    const QImage image = render_picture(draw_bar3d_chart, "bar3d_negative");
+    // Without axis titles the plane would lie at y 336; with both the plot
+    // area is (119, 120, 850, 526) and zero lies at (526 + 120) / 2 = 323.
+    expect_color(pixel(image, 700, 315), RGB(192, 192, 192), "zero plane");
+    // The first box hangs from the plane: its front below, its cap on it,
+    // both in the series colour.
+    expect_color(pixel(image, 175, 370), series_colors[0], "front of the negative box");
+    expect_color(pixel(image, 195, 313), series_colors[0], "cap on the zero plane");
+}

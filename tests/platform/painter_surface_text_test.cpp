@@ -31,6 +31,7 @@ struct TextPicture {
     QColor background = grey;
     bool hebrew = false;
     int target_width = 1150, target_height = 600;
+    bool saved = true;
 };
 
 // Draws text through a fresh surface with the chart mapping of the target
@@ -45,14 +46,17 @@ template <typename Draw> QImage draw_text_picture(const TextPicture& p, const LO
         surface.SelectObject(surface.CreateFontIndirectA(font));
         draw(surface);
     }
-    save_picture(image, p.name);
+    if (p.saved)
+        save_picture(image, p.name);
     return image;
 }
 
 Size extent_of(const char* text, const LOGFONT& font, bool hebrew = false)
 {
     Size size;
-    draw_text_picture({"extent", 10, 10, grey, hebrew}, font,
+    TextPicture measuring{"extent", 10, 10, grey, hebrew};
+    measuring.saved = false;
+    draw_text_picture(measuring, font,
                       [&](Surface& s) { size = s.GetTextExtentPointA(text, int(std::strlen(text))); });
     return size;
 }

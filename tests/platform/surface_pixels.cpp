@@ -28,7 +28,9 @@ void save_picture(const QImage& image, const std::string& name)
 {
     const QString folder = QStringLiteral(ORV_TEST_OUTPUT_DIR "/platform");
     QDir().mkpath(folder);
-    image.save(folder + "/" + QString::fromStdString(name) + ".png");
+    QString file = QString::fromStdString(name);
+    file.replace(' ', '_');
+    image.save(folder + "/" + file + ".png");
 }
 
 namespace {

@@ -175,7 +175,7 @@ TEST(draw_series_legend, frames_in_a_thin_pen_over_the_white_brush)
     graph.series_count = 2;
     RecordingSurface s;
     draw_series_legend(s, legend_box());
-    const RecordedOp& frame = ops_of(s, OpKind::rectangle).at(0);
+    const RecordedOp frame = ops_of(s, OpKind::rectangle).at(0);
     EXPECT_EQ(frame.state.pen, (PenRecord{PS_SOLID, 1, RGB(0, 0, 80)}));
     EXPECT_TRUE(frame.state.brush.stock);
     const RecordedOp* north = find_text(s, "North");

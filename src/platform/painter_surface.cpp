@@ -20,11 +20,15 @@ const QList<qreal> dot_pattern = {3, 3};
 
 // The angle, in degrees counter-clockwise as seen on the output, of the
 // point where the ray from the box centre through `through` meets the
-// ellipse, in the ellipse's own parameter (the one QPainterPath::arcTo takes).
-double ellipse_angle(const QRectF& box, const QPointF& through)
+// ellipse inscribed in the box, in the ellipse's own parameter (the one
+// QPainterPath::arcTo takes). Box and point are whole device units, so a
+// point level with the centre gives exactly 0 degrees.
+double ellipse_angle(Point corner_a, Point corner_b, Point through)
 {
-    const QPointF d = through - box.center();
-    return std::atan2(-d.y() / (box.height() / 2), d.x() / (box.width() / 2)) * 180 / std::numbers::pi;
+    const double dx = through.x - (corner_a.x + corner_b.x) / 2.0;
+    const double dy = through.y - (corner_a.y + corner_b.y) / 2.0;
+    const double width = std::abs(corner_b.x - corner_a.x), height = std::abs(corner_b.y - corner_a.y);
+    return std::atan2(-dy / height, dx / width) * 180 / std::numbers::pi;
 }
 
 } // namespace
@@ -235,8 +239,9 @@ void PainterSurface::draw_elliptic(int left, int top, int right, int bottom, int
     QRectF box;
     if (!pixel_box(left, top, right, bottom, &box))
         return;
-    const double start = ellipse_angle(box, pixel_centre(x1, y1));
-    double sweep = std::fmod(ellipse_angle(box, pixel_centre(x2, y2)) - start + 720.0, 360.0);
+    const Point a = mapping_.to_device({left, top}), b = mapping_.to_device({right, bottom});
+    const double start = ellipse_angle(a, b, mapping_.to_device({x1, y1}));
+    double sweep = std::fmod(ellipse_angle(a, b, mapping_.to_device({x2, y2})) - start + 720.0, 360.0);
     if (sweep < 1e-9)
         sweep = 360.0;
     QPainterPath path;

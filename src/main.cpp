@@ -14,6 +14,7 @@
 #include "script/error_table.h"
 #include "script/input_error_report.h"
 #include "script/read_script.h"
+#include "shell/orv_app.h"
 
 namespace {
 
@@ -112,30 +113,11 @@ std::string script_path_from(int count, char** arguments)
     return line;
 }
 
-bool is_empty_file(const std::string& path)
-{
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0;
-}
-
-// Stands in for the chart window until it is built: the script is loaded as
-// opening it would (an empty file is not loaded at all), and an error ends the
-// run with the input-error report, as it will with the window.
+// The chart window: start-up opens the script (or an empty document) and
+// the window takes over until the program ends.
 int open_in_window(const std::string& script_path)
 {
-    if (!script_path.empty() && !is_empty_file(script_path)) {
-        std::error_code error;
-        std::string full_path = std::filesystem::absolute(script_path, error).string();
-        if (error)
-            full_path = script_path;
-        if (int code = load_script(full_path.c_str()))
-            return report_input_error(full_path.c_str(), code);
-        graph_type = default_graph;
-    }
-    std::fputs("orvilo: the chart window is not part of this build yet; "
-               "'orvilo --check SCRIPT' reads a script without it\n",
-               stderr);
-    return exit_ok;
+    return run_orv_app(script_path);
 }
 
 int run_option(const Option& option, int operand_count, char** operands)

@@ -1,0 +1,113 @@
+#include "document/orv_doc.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include "model/graph.h"
+#include "model/reset_model.h"
+#include "script/error_table.h"
+#include "script/read_script.h"
+
+namespace {
+
+// Reading a long script may take a moment; the cursor says so.
+class WaitCursor {
+public:
+    WaitCursor()
+    {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~WaitCursor() { restore(); }
+    void restore()
+    {
+        if (active_ && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::restoreOverrideCursor();
+        active_ = false;
+    }
+
+private:
+    bool active_ = true;
+};
+
+} // namespace
+
+QString COrvDoc::full_path(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+OpenResult COrvDoc::open_document_file(const QString& path)
+{
+    const QString full = full_path(path);
+    if (!path_name_.isEmpty() && full == path_name_)
+        return OpenResult::already_open;
+
+    QFile file(full);
+    if (!file.open(QIODevice::ReadOnly)) {
+        host_.report_open_failure(full, file.errorString());
+        return OpenResult::cannot_open;
+    }
+    const bool empty = file.size() == 0;
+    file.close();
+
+    // An empty file is not read: it takes the name, the chart stays.
+    if (!empty && !load_document(full))
+        return OpenResult::load_failed;
+    set_path_name(full, true);
+    return OpenResult::opened;
+}
+
+bool COrvDoc::load_document(const QString& full)
+{
+    reset_model();
+    set_program_defaults();
+    WaitCursor wait;
+    if (int code = read_script(QFile::encodeName(full).constData())) {
+        batch_error = code - error_base;
+        host_.show_input_error(full);
+        wait.restore();
+        host_.end_program(1);
+        return false;
+    }
+    wait.restore();
+    set_path_name(full, false);
+    graph_type = default_graph;
+    if (host_.has_main_window())
+        host_.post_document_ready();
+    return true;
+}
+
+void COrvDoc::close_document()
+{
+    reset_model();
+    set_title(QString());
+    // A single blank: a path that names no file and matches no file's path.
+    path_name_ = QStringLiteral(" ");
+    set_close_defaults();
+    host_.post_document_ready();
+    host_.invalidate_main_window();
+}
+
+void COrvDoc::on_new_document()
+{
+    path_name_.clear();
+    set_title(QStringLiteral("Untitled"));
+}
+
+void COrvDoc::set_path_name(const QString& path, bool add_to_recent)
+{
+    path_name_ = path;
+    set_title(QFileInfo(path).fileName());
+    if (add_to_recent)
+        host_.add_to_recent_files(path);
+}
+
+void COrvDoc::set_title(const QString& title)
+{
+    title_ = title;
+    host_.title_changed();
+}

@@ -1,0 +1,64 @@
+// The document: the chart model bound to a script file.
+//
+// The chart model itself lives in the one CGraph object; the document only
+// keeps the file's path and title and decides when the model is emptied and
+// read. It never marks itself modified, so nothing ever asks to save changes.
+//
+// The document sits below the window layer, so everything it needs from the
+// windows (the document-ready command, the input-error dialog, ending the
+// run, the open-failure message) it asks of a DocumentHost that the
+// application installs.
+#pragma once
+
+#include <QString>
+
+class DocumentHost {
+public:
+    virtual ~DocumentHost() = default;
+    // False while the program starts: the start-up code then sends the
+    // document-ready command itself, so it runs once.
+    virtual bool has_main_window() const = 0;
+    virtual void post_document_ready() = 0;
+    virtual void invalidate_main_window() = 0;
+    virtual void title_changed() = 0;
+    // The script at path could not be read; batch_error holds the message number.
+    virtual void show_input_error(const QString& path) = 0;
+    virtual void end_program(int exit_code) = 0;
+    virtual void report_open_failure(const QString& path, const QString& reason) = 0;
+    virtual void add_to_recent_files(const QString& path) = 0;
+};
+
+enum class OpenResult {
+    opened,       // read, or a zero-byte file taken by name
+    already_open, // the same full path: not read again
+    cannot_open,  // the file could not be opened; nothing changed
+    load_failed,  // the script has an error; the program is ending
+};
+
+class COrvDoc {
+public:
+    explicit COrvDoc(DocumentHost& host) : host_(host) {}
+
+    // The open sequence for a file chosen, dropped or named at start-up.
+    OpenResult open_document_file(const QString& path);
+    // Empties the model, reads the script and picks the default chart type.
+    bool load_document(const QString& full_path);
+    void close_document();
+    // New: no path, the title "Untitled"; the chart model is left as it is.
+    void on_new_document();
+
+    const QString& path_name() const { return path_name_; }
+    const QString& title() const { return title_; }
+    bool is_modified() const { return false; }
+
+    // The form every path takes before it is compared or stored.
+    static QString full_path(const QString& path);
+
+private:
+    void set_path_name(const QString& path, bool add_to_recent);
+    void set_title(const QString& title);
+
+    DocumentHost& host_;
+    QString path_name_;
+    QString title_;
+};

@@ -1,0 +1,10 @@
+// The batch runner is not part of this build yet: until it is, a script's
+// [Batch] section is compiled and checked when the script is read, and then
+// nothing runs, so the chart simply shows as loaded. The runner replaces this
+// one function.
+#include "document/run_batch.h"
+
+int run_batch(const BatchWindow&)
+{
+    return 0;
+}

@@ -1,0 +1,31 @@
+#include "shell/doc_template.h"
+
+SingleDocTemplate::SingleDocTemplate(DocumentHost& host, CommandTarget* app, CMainFrame::FileOpener open_file)
+    : document_(host), app_(app), open_file_(std::move(open_file))
+{
+}
+
+SingleDocTemplate::~SingleDocTemplate() = default;
+
+void SingleDocTemplate::create_frame()
+{
+    if (!frame_)
+        frame_ = std::make_unique<CMainFrame>(app_, open_file_);
+}
+
+OpenResult SingleDocTemplate::open_document_file(const QString& path)
+{
+    create_frame();
+    const OpenResult result = document_.open_document_file(path);
+    if (result == OpenResult::already_open && frame_->isVisible()) {
+        frame_->raise();
+        frame_->activateWindow();
+    }
+    return result;
+}
+
+void SingleDocTemplate::new_document()
+{
+    create_frame();
+    document_.on_new_document();
+}

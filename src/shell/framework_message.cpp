@@ -1,0 +1,18 @@
+#include "shell/framework_message.h"
+
+#include <cstdio>
+
+#include <QMessageBox>
+
+#include "resources/resources.h"
+#include "shell/headless.h"
+
+void show_framework_message(QWidget* parent, const QString& box_text, const QString& error_line)
+{
+    std::fprintf(stderr, "%s\n", error_line.toUtf8().constData());
+    std::fflush(stderr);
+    if (no_display())
+        return;
+    const char* caption = find_string(string_app_name);
+    QMessageBox::warning(parent, QString::fromUtf8(caption ? caption : "Orv"), box_text);
+}

@@ -1,0 +1,63 @@
+#include "shell/input_error_dlg.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+
+#include "model/graph.h"
+#include "platform/chart_text.h"
+#include "resources/builder.h"
+#include "resources/resources.h"
+#include "script/error_table.h"
+#include "script/input_error_report.h"
+#include "shell/headless.h"
+
+namespace {
+
+void set_label(QDialog* dialog, int id, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(find_dialog_control(dialog, id)))
+        label->setText(text);
+}
+
+// The author's text keeps its line breaks inside the group box; the bytes
+// are in the script's code page.
+QString author_text()
+{
+    const char* text = graph.error_message;
+    const int length = static_cast<int>(strnlen(text, title_size));
+    QStringList lines;
+    for (const QByteArray& line : QByteArray(text, length).split('\n'))
+        lines.append(decode_chart_text(line.constData(), static_cast<int>(line.size()), hebrew != 0));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+CInputErrorDlg::CInputErrorDlg(const QString& script_path, QWidget* parent) : script_path_(script_path)
+{
+    const DialogResource* resource = find_dialog(dialog_input_error);
+    if (resource == nullptr)
+        return;
+    dialog_ = build_dialog(*resource, parent);
+    set_label(dialog_, control_error_line, QString::asprintf("%d:", line_number));
+    set_label(dialog_, control_error_text, QString::fromLatin1(error_text(batch_error)));
+    set_label(dialog_, control_error_author, author_text());
+}
+
+CInputErrorDlg::~CInputErrorDlg()
+{
+    delete dialog_;
+}
+
+void CInputErrorDlg::show_modal()
+{
+    const std::string report = input_error_report(QFile::encodeName(script_path_).constData());
+    std::fputs(report.c_str(), stderr);
+    std::fflush(stderr);
+    if (dialog_ != nullptr && !no_display())
+        dialog_->exec();
+}

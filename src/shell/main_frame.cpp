@@ -1,0 +1,209 @@
+#include "shell/main_frame.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+
+#include "model/graph.h"
+#include "output/chart_view_size.h"
+#include "platform/command_ids.h"
+#include "resources/builder.h"
+#include "resources/resources.h"
+#include "shell/enable_rules.h"
+#include "shell/orv_view.h"
+
+CMainFrame* main_frame = nullptr;
+int toolbar_height = initial_toolbar_height;
+int status_bar_height = initial_status_bar_height;
+
+namespace {
+
+ViewSize chart_view_of_main_frame()
+{
+    if (main_frame == nullptr)
+        return hidden_view_size;
+    const QSize size = main_frame->chart_size();
+    return {size.width(), size.height()};
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CommandTarget* next, FileOpener open_file)
+    : next_(next), open_file_(std::move(open_file))
+{
+    main_frame = this;
+    toolbar_height = initial_toolbar_height;
+    status_bar_height = initial_status_bar_height;
+
+    toolbar_ = new QToolBar(this);
+    toolbar_->setObjectName(QStringLiteral("main_bar"));
+    toolbar_->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    toolbar_->setFloatable(true);
+    toolbar_->setMovable(true);
+    addToolBar(Qt::TopToolBarArea, toolbar_);
+
+    // One message pane; it shows the prompt of the item under the mouse.
+    setStatusBar(new QStatusBar(this));
+    statusBar()->setSizeGripEnabled(true);
+
+    view_ = new COrvView(this);
+    setCentralWidget(view_);
+
+    install_enable_rules(
+        {[this] { return toolbar_->isVisible(); }, [this] { return statusBar()->isVisible(); }});
+    if (const AcceleratorTable* keys = find_accelerators(accelerators_main))
+        build_shortcuts(*keys, this, this);
+    load_language_resources();
+
+    resize(default_chart_width, default_chart_height + initial_toolbar_height + initial_status_bar_height +
+                                    menuBar()->sizeHint().height());
+    set_chart_view_size_source(chart_view_of_main_frame);
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (main_frame == this) {
+        main_frame = nullptr;
+        set_chart_view_size_source(nullptr);
+    }
+}
+
+QMenuBar* CMainFrame::main_menu() const
+{
+    return qobject_cast<QMenuBar*>(menuWidget());
+}
+
+ChartMenus CMainFrame::chart_menus() const
+{
+    return {main_menu(), popup_menu_};
+}
+
+QSize CMainFrame::client_size() const
+{
+    const QWidget* bar = menuWidget();
+    const int menu_height = bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
+    return {width(), height() - menu_height};
+}
+
+QSize CMainFrame::chart_size() const
+{
+    const QSize client = client_size();
+    return {client.width(), client.height() - toolbar_height - status_bar_height};
+}
+
+void CMainFrame::set_title_text(const QString& document_title)
+{
+    setWindowTitle(QStringLiteral("Orvilo 3.1 - [") + document_title + QStringLiteral("]"));
+}
+
+// Menus, right-button menu and toolbar of the current language, fresh from
+// the resources, so nothing of an earlier script carries over.
+void CMainFrame::load_language_resources()
+{
+    const LanguageResources& language = language_resources(hebrew != 0);
+    delete popup_menu_;
+    popup_menu_ = nullptr;
+    if (const MenuResource* popup = find_menu(language.popup_menu); popup && !popup->items.empty())
+        popup_menu_ = build_menu(popup->items[0], popup->right_to_left, this, this);
+    if (const MenuResource* bar = find_menu(language.menu_bar))
+        setMenuBar(build_menu_bar(*bar, this, this));
+    if (const ToolbarResource* buttons = find_toolbar(language.toolbar))
+        load_toolbar(toolbar_, *buttons, this);
+    place_toolbar_for_language();
+}
+
+// The Hebrew toolbar stands at the right end of its row: a stretch in front
+// of its buttons takes up the rest of the row.
+void CMainFrame::place_toolbar_for_language()
+{
+    if (hebrew == 0 || toolbar_->actions().isEmpty())
+        return;
+    auto* stretch = new QWidget(toolbar_);
+    stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolbar_->insertWidget(toolbar_->actions().first(), stretch);
+}
+
+bool CMainFrame::carry_out_own_command(int id)
+{
+    switch (id) {
+    case cmd_document_ready:
+        on_document_ready();
+        return false; // it goes on into the ordinary routing, where nothing else takes it
+    case cmd_print_item:
+    case cmd_heb_print:
+        send_command(this, cmd_print);
+        return true;
+    case cmd_heb_exit:
+        send_command(this, cmd_app_exit);
+        return true;
+    case cmd_view_toolbar:
+        toolbar_->setVisible(!toolbar_->isVisible());
+        return true;
+    case cmd_view_status_bar:
+        statusBar()->setVisible(!statusBar()->isVisible());
+        return true;
+    default:
+        break;
+    }
+    const GraphCommandResult result = carry_out_graph_command(id, chart_menus());
+    if (result == GraphCommandResult::redraw)
+        view_->update();
+    return result != GraphCommandResult::not_a_graph_command;
+}
+
+bool CMainFrame::on_command(int id)
+{
+    if (carry_out_own_command(id))
+        return true;
+    if (view_->on_command(id))
+        return true;
+    return next_ != nullptr && next_->on_command(id);
+}
+
+void CMainFrame::refresh_bar_heights()
+{
+    update_chart_type_checks(main_menu());
+    const bool docked = toolbar_->isVisible() && !toolbar_->isFloating();
+    toolbar_height = docked ? toolbar_->height() : 0;
+    // Measured also while hidden: a hidden status bar keeps its band.
+    status_bar_height = statusBar()->height();
+}
+
+void CMainFrame::paintEvent(QPaintEvent* event)
+{
+    refresh_bar_heights();
+    QMainWindow::paintEvent(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    // The close box is the Exit command.
+    event->ignore();
+    send_command(this, cmd_app_exit);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (allow_open_file != 0 && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    activateWindow();
+    if (allow_open_file == 0 || !event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    // One document at a time: the last file dropped stays open.
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile() && allow_open_file != 0)
+            if (!open_file_(url.toLocalFile()))
+                return;
+    }
+}

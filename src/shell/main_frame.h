@@ -1,0 +1,84 @@
+// The main window: menu bar, toolbar, status bar and the chart view as its
+// client. It carries out the graph commands and the document-ready command
+// (document_ready.cpp), and passes every other command on to the view, the
+// document and the application, in that order.
+//
+// The chart view sizes the chart from this window's client area (below the
+// menu bar) less toolbar_height and status_bar_height. Those two are
+// refreshed whenever the window repaints itself; a window that has never
+// been painted keeps their first values 55 and 10. The window's first size
+// is chosen so that the chart then measures the logical plane exactly,
+// 1150 x 600 pixels: that is what a hidden window shows and what a 0 width
+// or height stands for in the image outputs.
+#pragma once
+
+#include <functional>
+
+#include <QMainWindow>
+
+#include "platform/commands.h"
+#include "shell/graph_commands.h"
+
+class COrvView;
+class QMenu;
+class QToolBar;
+
+extern int toolbar_height;
+extern int status_bar_height;
+
+constexpr int initial_toolbar_height = 55;
+constexpr int initial_status_bar_height = 10;
+constexpr int default_chart_width = 1150;
+constexpr int default_chart_height = 600;
+
+class CMainFrame : public QMainWindow, public CommandTarget {
+    Q_OBJECT
+public:
+    // Opens one file; false when the run is ending and no more may follow.
+    using FileOpener = std::function<bool(const QString& path)>;
+
+    // next: where the commands this window and its view do not carry out
+    // go; open_file: the ordinary open path, for dropped files.
+    CMainFrame(CommandTarget* next, FileOpener open_file);
+    ~CMainFrame() override;
+
+    bool on_command(int id) override;
+
+    // The area under the menu bar that holds the bars and the view.
+    QSize client_size() const;
+    // What the chart is drawn into: the client less the two bar heights.
+    QSize chart_size() const;
+
+    void set_title_text(const QString& document_title);
+
+    COrvView* view() const { return view_; }
+    QToolBar* toolbar() const { return toolbar_; }
+    QMenuBar* main_menu() const;
+    QMenu* popup_menu() const { return popup_menu_; }
+    ChartMenus chart_menus() const;
+
+    int print_pending = 0;
+    int batch_exiting = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void on_document_ready();
+    void load_language_resources();
+    void place_toolbar_for_language();
+    void show_in_window_size();
+    void refresh_bar_heights();
+    bool carry_out_own_command(int id);
+
+    CommandTarget* next_;
+    FileOpener open_file_;
+    COrvView* view_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QMenu* popup_menu_ = nullptr;
+};
+
+extern CMainFrame* main_frame;

@@ -1,0 +1,113 @@
+#include "shell/menu_edits.h"
+
+#include <cstring>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "model/graph.h"
+#include "platform/chart_text.h"
+#include "platform/command_ids.h"
+#include "platform/commands.h"
+#include "resources/builder.h"
+#include "resources/resources.h"
+
+namespace {
+
+QMenu* top_menu(QMenuBar* bar, int position)
+{
+    if (bar == nullptr || position >= bar->actions().size())
+        return nullptr;
+    return bar->actions()[position]->menu<QMenu*>();
+}
+
+void delete_entries(QMenu* menu, int position, int count)
+{
+    for (int i = 0; menu != nullptr && i < count && position < menu->actions().size(); ++i) {
+        QAction* entry = menu->actions()[position];
+        menu->removeAction(entry);
+        if (entry->parent() == menu)
+            delete entry;
+    }
+}
+
+QString series_name(int i)
+{
+    const char* name = graph.series_names[i];
+    return decode_chart_text(name, static_cast<int>(strnlen(name, name_size)), hebrew != 0);
+}
+
+QAction* series_action(int i, QObject* target, QObject* owner)
+{
+    auto* action = new QAction(series_name(i), owner);
+    bind_action(action, cmd_series_first + i, target);
+    return action;
+}
+
+void replace_by_placeholder(QMenu* graph_menu, QAction* series_entry)
+{
+    const LanguageResources& language = language_resources(hebrew != 0);
+    auto* placeholder =
+        new QAction(resource_text(language.series_placeholder, language.right_to_left), graph_menu);
+    placeholder->setEnabled(false); // id 0: no rule ever enables it
+    graph_menu->insertAction(series_entry, placeholder);
+    graph_menu->removeAction(series_entry);
+    delete series_entry->menu<QMenu*>();
+}
+
+void fill_series_submenu(QMenu* submenu, QObject* target)
+{
+    delete_entries(submenu, 0, 1); // the placeholder separator
+    for (int i = 0; i < graph.series_count; ++i)
+        submenu->addAction(series_action(i, target, submenu));
+}
+
+void put_series_on_top(QMenu* popup, QObject* target)
+{
+    QAction* first = popup->actions().isEmpty() ? nullptr : popup->actions().first();
+    for (int i = 0; i < graph.series_count; ++i)
+        popup->insertAction(first, series_action(i, target, popup));
+    popup->insertSeparator(first);
+}
+
+} // namespace
+
+void apply_restrictions(QMenuBar* main_menu, QMenu* popup_menu)
+{
+    if (allow_save_file == 0)
+        delete_entries(top_menu(main_menu, file_menu_position), 3, 3);
+    if (allow_open_file == 0)
+        delete_entries(top_menu(main_menu, file_menu_position), 0, 3);
+    if (allow_settings == 0) {
+        delete_entries(top_menu(main_menu, graph_menu_position), 7, 2);
+        delete_entries(popup_menu, 2, 2);
+    }
+}
+
+void build_series_menus(QMenuBar* main_menu, QMenu* popup_menu, QObject* target)
+{
+    QMenu* graph_menu = top_menu(main_menu, graph_menu_position);
+    if (graph_menu == nullptr || series_entry_position >= graph_menu->actions().size())
+        return;
+    QAction* series_entry = graph_menu->actions()[series_entry_position];
+    if (graph.series_count < 2) {
+        replace_by_placeholder(graph_menu, series_entry);
+        return;
+    }
+    if (auto* submenu = series_entry->menu<QMenu*>())
+        fill_series_submenu(submenu, target);
+    if (popup_menu != nullptr)
+        put_series_on_top(popup_menu, target);
+}
+
+void check_current_series(QMenuBar* main_menu, QMenu* popup_menu)
+{
+    if (graph.pie_series_count <= 0 || graph.series_count <= 1)
+        return;
+    const int id = cmd_series_first + graph.current_series;
+    for (QWidget* menu : {static_cast<QWidget*>(main_menu), static_cast<QWidget*>(popup_menu)}) {
+        if (QAction* item = find_command_action(menu, id))
+            set_action_checked(item, true);
+    }
+}

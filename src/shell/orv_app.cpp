@@ -1,0 +1,215 @@
+#include "shell/orv_app.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QTimer>
+
+#include "model/graph.h"
+#include "platform/command_ids.h"
+#include "script/error_table.h"
+#include "shell/about_box.h"
+#include "shell/framework_message.h"
+#include "shell/headless.h"
+#include "shell/input_error_dlg.h"
+#include "shell/orv_view.h"
+#include "shell/qt_noise.h"
+
+COrvApp* orv_app = nullptr;
+
+namespace {
+
+const QEvent::Type idle_end_event = static_cast<QEvent::Type>(QEvent::User + 40);
+
+// A print that is still on its way keeps an unattended run alive this long
+// between looks.
+constexpr int print_wait_ms = 50;
+
+} // namespace
+
+COrvApp::COrvApp() : COrvApp(Options{})
+{
+}
+
+COrvApp::COrvApp(Options options)
+    : options_(options), template_(*this, this, [this](const QString& path) {
+          open_document_file(path);
+          return !ended_;
+      })
+{
+    orv_app = this;
+}
+
+COrvApp::~COrvApp()
+{
+    if (orv_app == this)
+        orv_app = nullptr;
+}
+
+bool COrvApp::init_instance(const QString& command_line_path)
+{
+    settings_ = load_app_settings();
+    if (!command_line_path.isEmpty()) {
+        const OpenResult opened = template_.open_document_file(command_line_path);
+        if (opened == OpenResult::load_failed)
+            return false;
+        if (opened == OpenResult::cannot_open) {
+            // The framework has said why; the program comes up empty.
+            idle_end_status_ = 1;
+            template_.new_document();
+        }
+    } else {
+        template_.new_document();
+    }
+    main_window_ready_ = true;
+    frame()->setAcceptDrops(true);
+    send_command(frame(), cmd_document_ready);
+    if (no_display() && options_.end_when_idle_without_display)
+        post_idle_end_check();
+    return !ended_;
+}
+
+int COrvApp::run()
+{
+    if (ended_)
+        return exit_code_;
+    const int status = QCoreApplication::exec();
+    if (ended_)
+        return exit_code_; // a script error: the settings store is not written
+    save_app_settings(settings_);
+    return status;
+}
+
+OpenResult COrvApp::open_document_file(const QString& path)
+{
+    if (ended_)
+        return OpenResult::load_failed;
+    return template_.open_document_file(path);
+}
+
+void COrvApp::open_with_dialog()
+{
+    if (no_display())
+        return; // nobody to choose a file
+    const QString path = QFileDialog::getOpenFileName(frame(), QStringLiteral("Open"), QString(),
+                                                      QStringLiteral("All Files (*)"));
+    if (!path.isEmpty())
+        open_document_file(path);
+}
+
+bool COrvApp::on_command(int id)
+{
+    switch (id) {
+    case cmd_file_new:
+        template_.new_document();
+        return true;
+    case cmd_file_open:
+        open_with_dialog();
+        return true;
+    case cmd_file_close:
+    case cmd_heb_close:
+        document().close_document();
+        return true;
+    case cmd_about:
+    case cmd_heb_about:
+        show_about_box(frame());
+        return true;
+    case cmd_app_exit:
+        QCoreApplication::exit(0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString COrvApp::current_document_path()
+{
+    return orv_app ? orv_app->document().path_name() : QString();
+}
+
+QString COrvApp::current_document_title()
+{
+    return orv_app ? orv_app->document().title() : QString();
+}
+
+void COrvApp::post_document_ready()
+{
+    post_command(frame(), cmd_document_ready);
+}
+
+void COrvApp::invalidate_main_window()
+{
+    if (CMainFrame* window = frame()) {
+        window->update();
+        window->view()->update();
+    }
+}
+
+void COrvApp::title_changed()
+{
+    if (CMainFrame* window = frame())
+        window->set_title_text(document().title());
+}
+
+void COrvApp::show_input_error(const QString& path)
+{
+    CInputErrorDlg(path, frame()).show_modal();
+}
+
+void COrvApp::end_program(int exit_code)
+{
+    ended_ = true;
+    exit_code_ = exit_code;
+    QCoreApplication::exit(exit_code);
+}
+
+void COrvApp::report_open_failure(const QString& path, const QString& reason)
+{
+    // Standard error gets the reader's own words for a file it cannot open,
+    // in the form of every other script report.
+    const QString error_line = path + QStringLiteral(":0: ") + QString::fromLatin1(error_text(0));
+    show_framework_message(frame(), QStringLiteral("Cannot open \"%1\":\n%2.").arg(path, reason), error_line);
+}
+
+void COrvApp::add_to_recent_files(const QString& path)
+{
+    settings_.add_recent_file(path);
+}
+
+// Posted at the lowest priority, the check runs once everything that was
+// waiting has been handled, the batch program's own commands included.
+void COrvApp::post_idle_end_check()
+{
+    QCoreApplication::postEvent(this, new QEvent(idle_end_event), Qt::LowEventPriority);
+}
+
+bool COrvApp::event(QEvent* event)
+{
+    if (event->type() != idle_end_event)
+        return QObject::event(event);
+    if (ended_)
+        return true;
+    if (frame() != nullptr && frame()->print_pending != 0) {
+        QTimer::singleShot(print_wait_ms, this, [this] { post_idle_end_check(); });
+        return true;
+    }
+    QCoreApplication::exit(idle_end_status_);
+    return true;
+}
+
+int run_orv_app(const std::string& command_line_path)
+{
+    choose_platform_for_display();
+    quiet_platform_remarks();
+    // The whole command line is the script's path: Qt must not take any of
+    // it for its own options.
+    static int argument_count = 1;
+    static char program_name[] = "orvilo";
+    static char* arguments[] = {program_name, nullptr};
+    QApplication application(argument_count, arguments);
+    COrvApp app;
+    if (!app.init_instance(QString::fromLocal8Bit(command_line_path.c_str())))
+        return app.exit_code();
+    return app.run();
+}

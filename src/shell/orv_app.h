@@ -1,0 +1,84 @@
+// The application: start-up, the settings store, the single-document
+// template, and the application-level commands (New, Open, About, Exit).
+//
+// Start-up opens the document named on the command line (or an empty one)
+// with the main window still hidden, then sends the document-ready command
+// and waits for it, so the window first appears in the script's own show
+// state, or never, when the batch program ended the run.
+//
+// With no display, nobody can use the window: once the start-up
+// document-ready step has run and nothing is left waiting (a pending print
+// included), the run ends by itself, with status 1 when the script named on
+// the command line could not be opened.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <string>
+
+#include "document/orv_doc.h"
+#include "platform/commands.h"
+#include "shell/app_settings.h"
+#include "shell/doc_template.h"
+
+class COrvApp : public QObject, public CommandTarget, public DocumentHost {
+    Q_OBJECT
+public:
+    struct Options {
+        bool end_when_idle_without_display = true;
+    };
+
+    COrvApp();
+    explicit COrvApp(Options options);
+    ~COrvApp() override;
+
+    // False when the run has already ended (a script that could not be read).
+    bool init_instance(const QString& command_line_path);
+    // The message loop, then the settings store; returns the exit status.
+    int run();
+
+    bool on_command(int id) override;
+
+    // The ordinary open path (Open, dropped files, the command line).
+    OpenResult open_document_file(const QString& path);
+
+    CMainFrame* frame() const { return template_.frame(); }
+    COrvDoc& document() { return template_.document(); }
+    AppSettings& settings() { return settings_; }
+    bool ended() const { return ended_; }
+    int exit_code() const { return exit_code_; }
+
+    static QString current_document_path();
+    static QString current_document_title();
+
+    // DocumentHost
+    bool has_main_window() const override { return main_window_ready_; }
+    void post_document_ready() override;
+    void invalidate_main_window() override;
+    void title_changed() override;
+    void show_input_error(const QString& path) override;
+    void end_program(int exit_code) override;
+    void report_open_failure(const QString& path, const QString& reason) override;
+    void add_to_recent_files(const QString& path) override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void open_with_dialog();
+    void post_idle_end_check();
+
+    Options options_;
+    AppSettings settings_;
+    SingleDocTemplate template_;
+    bool main_window_ready_ = false;
+    bool ended_ = false;
+    int exit_code_ = 0;
+    int idle_end_status_ = 0; // the status of a run that ends by itself
+};
+
+extern COrvApp* orv_app;
+
+// Everything from the QApplication to the exit status, for the script path
+// that the command line gave (empty: an empty document).
+int run_orv_app(const std::string& command_line_path);

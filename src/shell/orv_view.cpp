@@ -1,0 +1,80 @@
+#include "shell/orv_view.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "engine/renderers.h"
+#include "model/graph.h"
+#include "platform/painter_surface.h"
+#include "shell/main_frame.h"
+#include "shell/value_window.h"
+
+namespace {
+
+// How many data lines the axis chart of a type shows at once; 0 for the pies.
+int values_shown_at_once(int type)
+{
+    switch (type) {
+    case chart_bar:
+        return graph.values_in_bar;
+    case chart_bar3d:
+        return graph.values_in_bar3d;
+    case chart_line:
+        return graph.values_in_line;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void draw_current_chart(QPainter& painter, int width, int height)
+{
+    if (graph.row_count == 0)
+        return;
+    if (int shown = values_shown_at_once(graph_type))
+        clamp_value_window(graph.row_count - shown);
+    PainterSurface surface(painter, hebrew != 0);
+    draw_chart_of_type(graph_type, surface, width, height);
+}
+
+COrvView::COrvView(CMainFrame* frame) : QWidget(frame), frame_(frame)
+{
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+}
+
+bool COrvView::on_command(int)
+{
+    return false;
+}
+
+void COrvView::paintEvent(QPaintEvent*)
+{
+    // The chart is sized to the main window, not to the view: a hidden
+    // status bar still takes its band off the chart.
+    const QSize size = frame_->chart_size();
+    QPainter painter(this);
+    draw_current_chart(painter, size.width(), size.height());
+}
+
+QPoint COrvView::popup_position(QPoint p, int menu_width) const
+{
+    const QPoint screen_point = mapToGlobal(p);
+    if (hebrew != 0)
+        return {screen_point.x() - menu_width, screen_point.y()};
+    return screen_point;
+}
+
+void COrvView::mousePressEvent(QMouseEvent* event)
+{
+    QMenu* menu = frame_->popup_menu();
+    if (event->button() == Qt::RightButton && menu != nullptr) {
+        // The items show their rules' state as the menu opens.
+        menu->popup(popup_position(event->position().toPoint(), menu->sizeHint().width()));
+    }
+    QWidget::mousePressEvent(event);
+}

@@ -318,3 +318,30 @@ TEST(painter_surface_text, english_charts_decode_windows_1252)
     EXPECT_GT(differing_pixels(accented, plain, accented.rect()), 10); // the accent
     EXPECT_GT(differing_pixels(accented, hebrew, accented.rect()), 40);
 }
+
+TEST(painter_surface_text, sizes_hold_on_a_printer_resolution_device)
+{
+    // A printer page has many device units per inch; the cell stays as many
+    // device units high as the mapping gives, whatever the resolution.
+    QImage page = make_canvas(600, 200, grey);
+    const int dots_per_metre_600_dpi = 23622;
+    page.setDotsPerMeterX(dots_per_metre_600_dpi);
+    page.setDotsPerMeterY(dots_per_metre_600_dpi);
+    Size extent;
+    {
+        QPainter painter(&page);
+        PainterSurface surface(painter, false);
+        set_chart_mapping(surface, 2300, 1200);
+        surface.SelectObject(surface.CreateFontIndirectA(chart_font("Arial", 30)));
+        surface.TextOutA(10, 10, "Page", 4);
+        extent = surface.GetTextExtentPointA("Page", 4);
+    }
+    save_picture(page, "cell_600_dpi");
+    const QRect cell = ink_bounds(page, grey, 100);
+    EXPECT_NEAR(cell.height(), 60, 1);
+    EXPECT_NEAR(cell.width(), extent.cx * 2, 2);
+    EXPECT_EQ(extent.cy, 30);
+    const QRect letters = ink_bounds(page.copy(cell), white, 100); // the glyphs fill the cell, not more
+    EXPECT_GT(letters.height(), 0.6 * 60);
+    EXPECT_GT(letters.width(), 0.8 * cell.width());
+}

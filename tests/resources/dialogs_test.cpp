@@ -1,0 +1,107 @@
+// Dialog templates built into dialogs: size, texts, placement, buttons.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <memory>
+
+#include "platform/dialog_units.h"
+#include "resources/builder.h"
+#include "resources/widgets_app.h"
+
+namespace {
+
+struct DialogsTest : ::testing::Test {
+    void SetUp() override { ensure_widgets_application(); }
+};
+
+QString label_text(QDialog* dialog, int id)
+{
+    auto* label = qobject_cast<QLabel*>(find_dialog_control(dialog, id));
+    return label == nullptr ? QStringLiteral("<none>") : label->text();
+}
+
+} // namespace
+
+TEST_F(DialogsTest, input_error_dialog_from_its_template)
+{
+    const DialogResource* resource = find_dialog(dialog_input_error);
+    ASSERT_NE(resource, nullptr);
+    std::unique_ptr<QDialog> dialog(build_dialog(*resource));
+    const DialogBaseUnits base = dialog_base_units(dialog_font(*resource));
+
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Orvilo - ERROR"));
+    EXPECT_EQ(dialog->size(), QSize(dialog_x_to_pixels(172, base), dialog_y_to_pixels(102, base)));
+    EXPECT_EQ(label_text(dialog.get(), control_error_line), QString());
+    EXPECT_EQ(label_text(dialog.get(), control_error_text), QString());
+    EXPECT_EQ(label_text(dialog.get(), control_error_author), QString());
+
+    auto* ok = qobject_cast<QPushButton*>(find_dialog_control(dialog.get(), control_ok));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(ok->geometry(), dialog_rect_to_pixels(60, 81, 50, 14, base));
+    // The fixed text and the group box have no id but are there, in place.
+    const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+    ASSERT_FALSE(labels.isEmpty());
+    EXPECT_EQ(labels.first()->text(), QStringLiteral("Input file error at line "));
+    EXPECT_EQ(labels.first()->geometry(), dialog_rect_to_pixels(7, 7, 64, 8, base));
+    EXPECT_EQ(dialog->findChildren<QGroupBox*>().size(), 1);
+}
+
+TEST_F(DialogsTest, about_box_from_its_template)
+{
+    const DialogResource* resource = find_dialog(dialog_about);
+    ASSERT_NE(resource, nullptr);
+    std::unique_ptr<QDialog> dialog(build_dialog(*resource));
+    const DialogBaseUnits base = dialog_base_units(dialog_font(*resource));
+
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("About Orvilo"));
+    EXPECT_EQ(dialog->size(), QSize(dialog_x_to_pixels(202, base), dialog_y_to_pixels(148, base)));
+    bool found_version = false, found_icon = false;
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        found_version |= label->text() == QStringLiteral("Orvilo Version 3.1");
+        found_icon |= !label->pixmap().isNull();
+    }
+    EXPECT_TRUE(found_version);
+    EXPECT_TRUE(found_icon);
+    const auto is_etched_line = [&base](QFrame* frame) {
+        return frame->frameShape() == QFrame::HLine && frame->frameShadow() == QFrame::Sunken &&
+               frame->geometry() == dialog_rect_to_pixels(7, 38, 188, 1, base);
+    };
+    const QList<QFrame*> frames = dialog->findChildren<QFrame*>();
+    EXPECT_EQ(std::count_if(frames.begin(), frames.end(), is_etched_line), 1);
+}
+
+TEST_F(DialogsTest, a_push_button_ends_the_dialog_with_its_id)
+{
+    std::unique_ptr<QDialog> dialog(build_dialog(*find_dialog(dialog_about)));
+    int result = -1;
+    QObject::connect(dialog.get(), &QDialog::finished, [&result](int code) { result = code; });
+    dialog->show();
+    qobject_cast<QPushButton*>(find_dialog_control(dialog.get(), control_ok))->click();
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(DialogsTest, right_to_left_templates_keep_their_positions_and_read_right_to_left)
+{
+    const DialogControl controls[] = {
+        {ControlKind::label, control_none, ":צעד", 58, 25, 23, 8},
+        {ControlKind::label, 7, "&שלום", 7, 40, 50, 8},
+    };
+    const DialogResource page = {1, "הגדרות", "MS Sans Serif", 8, 195, 127, true, controls};
+    std::unique_ptr<QDialog> dialog(build_dialog(page));
+    const DialogBaseUnits base = dialog_base_units(dialog_font(page));
+
+    EXPECT_EQ(dialog->layoutDirection(), Qt::RightToLeft);
+    const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(labels[0]->text(), QStringLiteral("צעד:"));
+    EXPECT_EQ(labels[0]->geometry(), dialog_rect_to_pixels(58, 25, 23, 8, base));
+    EXPECT_EQ(label_text(dialog.get(), 7), QStringLiteral("שלום")); // mnemonic mark not shown
+}

@@ -1,0 +1,61 @@
+// The string table and the reading order of Hebrew texts.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "platform/command_ids.h"
+#include "resources/builder.h"
+#include "resources/reading_order.h"
+#include "resources/resources.h"
+
+TEST(Strings, prompt_and_tooltip_are_the_halves_around_the_line_break)
+{
+    EXPECT_EQ(string_prompt(cmd_graph_bar), "Display a Bar Graph  (Alt+1)"); // two blanks kept
+    EXPECT_EQ(string_tooltip(cmd_graph_bar), "Bar Graph");
+    EXPECT_EQ(string_prompt(cmd_heb_graph_pie), "(Alt+2) הצגת גרף פאי "); // trailing blank kept
+    EXPECT_EQ(string_tooltip(cmd_app_exit), "Exit Orvilo");
+    EXPECT_EQ(string_prompt(cmd_scroll_home), ""); // a key with no string
+    EXPECT_EQ(string_tooltip(string_app_name), "");
+    EXPECT_STREQ(find_string(string_app_name), "Orv");
+}
+
+TEST(Strings, every_toolbar_button_has_a_prompt_and_a_tooltip)
+{
+    for (int id : {toolbar_english, toolbar_hebrew}) {
+        for (const ToolbarButton& button : find_toolbar(id)->buttons) {
+            if (button.id != 0) {
+                EXPECT_FALSE(string_prompt(button.id).empty()) << button.id;
+                EXPECT_FALSE(string_tooltip(button.id).empty()) << button.id;
+            }
+        }
+    }
+}
+
+TEST(ReadingOrder, closing_marks_and_key_hints_move_to_the_end_of_hebrew_texts)
+{
+    struct Case {
+        const char* given;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {":צעד", "צעד:"},
+        {":X כותרת ציר", "X כותרת ציר:"},
+        {".שגיאה", "שגיאה."},
+        {"(Alt+1) הצגת גרף עמודות", "הצגת גרף עמודות (Alt+1)"},
+        {"(Alt+2) הצגת גרף פאי ", "הצגת גרף פאי (Alt+2)"},
+        {"&הגדרות...", "&הגדרות..."}, // already ends with its mark
+        {"...", "..."},
+        {"(Alt+1)", "(Alt+1)"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hebrew_reading_order(QString::fromUtf8(c.given)).toStdString(), c.shown) << c.given;
+    }
+}
+
+TEST(ReadingOrder, applies_to_right_to_left_resources_only_and_before_the_tab)
+{
+    EXPECT_EQ(resource_text(":פתח\tCtrl+O", true).toStdString(), "פתח:\tCtrl+O");
+    EXPECT_EQ(resource_text(":פתח", false).toStdString(), ":פתח");
+    EXPECT_EQ(resource_text(static_cast<const char*>(nullptr), true), QString());
+}

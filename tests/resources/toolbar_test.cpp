@@ -1,0 +1,107 @@
+// Toolbars: button order, texts from the string table, icons, reloading.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QEventLoop>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QTimer>
+#include <QToolBar>
+#include <vector>
+
+#include "platform/command_ids.h"
+#include "platform/commands.h"
+#include "resources/builder.h"
+#include "resources/widgets_app.h"
+
+namespace {
+
+std::vector<int> button_ids(const QToolBar& toolbar)
+{
+    std::vector<int> ids;
+    for (QAction* action : toolbar.actions()) {
+        ids.push_back(action->isSeparator() ? 0 : action_command(action));
+    }
+    return ids;
+}
+
+// True when the picture has some opaque, non-white pixels.
+bool draws_something(const QIcon& icon)
+{
+    const QImage image = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            inked += c.alpha() > 128 && c != Qt::white;
+        }
+    }
+    return inked > 50;
+}
+
+struct ToolbarTest : ::testing::Test {
+    bool application_ready = (ensure_widgets_application(), true); // before the toolbar
+    QObject target;
+    QToolBar toolbar;
+};
+
+} // namespace
+
+TEST_F(ToolbarTest, english_buttons_left_to_right)
+{
+    load_toolbar(&toolbar, *find_toolbar(toolbar_english), &target);
+    EXPECT_EQ(button_ids(toolbar),
+              (std::vector<int>{32771, 32772, 32773, 32774, 32775, 0, 32786, 32789, 0, 32832, 57665}));
+    EXPECT_EQ(toolbar.windowTitle(), QStringLiteral("Main Bar"));
+    QAction* bar = toolbar.actions().at(0);
+    EXPECT_EQ(bar->toolTip(), QStringLiteral("Bar Graph"));
+    EXPECT_EQ(bar->statusTip(), QStringLiteral("Display a Bar Graph  (Alt+1)"));
+    EXPECT_EQ(toolbar.widgetForAction(bar)->size(), QSize(43, 38));
+}
+
+TEST_F(ToolbarTest, hebrew_buttons_replace_english_ones_in_their_own_order)
+{
+    load_toolbar(&toolbar, *find_toolbar(toolbar_english), &target);
+    load_toolbar(&toolbar, *find_toolbar(toolbar_hebrew), &target);
+    EXPECT_EQ(button_ids(toolbar),
+              (std::vector<int>{32830, 32829, 0, 32828, 32827, 0, 32826, 32825, 32824, 32823, 32822}));
+    EXPECT_EQ(toolbar.windowTitle(), QStringLiteral("לוח שליטה"));
+    // The buttons stand on screen in the order given.
+    EXPECT_EQ(toolbar.layoutDirection(), Qt::LeftToRight);
+    QAction* bar = toolbar.actions().at(10);
+    EXPECT_EQ(bar->toolTip(), QStringLiteral("גרף עמודות"));
+    // The key hint ends the Hebrew sentence.
+    EXPECT_EQ(bar->statusTip(), QStringLiteral("הצגת גרף עמודות (Alt+1)"));
+}
+
+TEST_F(ToolbarTest, every_button_has_a_picture_and_both_bars_share_the_nine)
+{
+    for (int id : {toolbar_english, toolbar_hebrew}) {
+        int pictures = 0;
+        for (const ToolbarButton& button : find_toolbar(id)->buttons) {
+            if (button.id != 0) {
+                EXPECT_TRUE(draws_something(resource_icon(button.icon))) << button.icon;
+                ++pictures;
+            }
+        }
+        EXPECT_EQ(pictures, 9);
+    }
+    EXPECT_TRUE(draws_something(resource_icon("orvilo")));
+}
+
+TEST_F(ToolbarTest, buttons_follow_their_rules_when_idle)
+{
+    bool has_rows = false;
+    const EnableRuleEntry rules[] = {{cmd_graph_bar, [&] { return CommandState{has_rows, {}}; }}};
+    ASSERT_TRUE(set_enable_rules(rules));
+    load_toolbar(&toolbar, *find_toolbar(toolbar_english), &target);
+    QAction* bar = toolbar.actions().at(0);
+    EXPECT_FALSE(bar->isEnabled());
+    has_rows = true;
+    QEventLoop loop; // the buttons catch up when the program next waits
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(bar->isEnabled());
+    clear_enable_rules();
+}

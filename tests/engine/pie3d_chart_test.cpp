@@ -73,6 +73,10 @@ TEST(pie3d_chart, degenerate_targets_keep_a_box_of_at_least_one_unit)
 {
     EXPECT_EQ(fitted_pie3d_box(0, 0), (Size{1, 1}));
     EXPECT_EQ(fitted_pie3d_box(1, 1), (Size{1, 1}));
+    // A minimised window still renders, cleanly, without dividing by zero.
+    set_pie_values({1, 3});
+    render_checked(draw_pie3d_chart, 0, 0);
+    render_checked(draw_pie3d_chart, 1, 1);
 }
 
 TEST(pie3d_chart, bottom_rim_and_left_edge_come_first)

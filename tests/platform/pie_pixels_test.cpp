@@ -83,6 +83,9 @@ TEST(pie_pixels, line_32_has_the_colour_of_line_0)
 TEST(pie_pixels, hebrew_legend_has_its_swatches_on_the_right)
 {
     set_pie_values({2, 3});
+    std::strcpy(graph.rows[0].label, "\xF6\xF4\xE5\xEF"); // north
+    std::strcpy(graph.rows[1].label, "\xE3\xF8\xE5\xED"); // south
+    set_titles("\xEE\xEB\xE9\xF8\xE5\xFA", "", "", "");   // sales
     hebrew = 1;
     const QImage image = render_picture(draw_pie_chart, "pie_hebrew_legend");
     hebrew = 0;

@@ -68,3 +68,8 @@ QAction* find_command_action(QWidget* menu_or_bar, int id);
 // resources put in right-to-left reading order.
 QString resource_text(const char* text, bool right_to_left);
 QString resource_text(std::string_view text, bool right_to_left);
+
+// A status-bar prompt or tooltip: as resource_text, and for right-to-left
+// resources kept in an embedding of its own direction, since the bars and
+// tips that show it take their direction from the application.
+QString resource_tip(std::string_view text, bool right_to_left);

@@ -72,6 +72,30 @@ QWidget* make_control(QDialog* dialog, const DialogControl& control, const QStri
     return nullptr;
 }
 
+// Our stand-in faces run a little wider than the original dialog font, so a
+// one-line label may not fit the box its template gives. Rather than cut or
+// wrap the text we let the label grow past its box, away from where its text
+// starts (to the left in right-to-left dialogs).
+QRect fit_one_line_label(QWidget* widget, const DialogControl& control, QRect place, bool right_to_left)
+{
+    constexpr int one_line_units = 15; // below two lines of eight units
+    auto* label = qobject_cast<QLabel*>(widget);
+    const bool is_label = control.kind == ControlKind::label || control.kind == ControlKind::label_no_prefix;
+    if (label == nullptr || !is_label || control.height > one_line_units) {
+        return place;
+    }
+    label->setWordWrap(false);
+    const int needed = label->sizeHint().width();
+    if (needed > place.width()) {
+        if (right_to_left) {
+            place.setLeft(place.right() + 1 - needed);
+        } else {
+            place.setWidth(needed);
+        }
+    }
+    return place;
+}
+
 } // namespace
 
 QFont dialog_font(const DialogResource& resource)
@@ -91,9 +115,8 @@ QDialog* build_dialog(const DialogResource& resource, QWidget* parent)
     dialog->setWindowTitle(resource_text(resource.caption, resource.right_to_left));
     const QFont font = dialog_font(resource);
     dialog->setFont(font);
-    if (resource.right_to_left) {
-        dialog->setLayoutDirection(Qt::RightToLeft);
-    }
+    // Set either way: the English dialogs stay left to right in Hebrew runs.
+    dialog->setLayoutDirection(resource.right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
     const DialogBaseUnits base = dialog_base_units(font);
     dialog->setFixedSize(dialog_x_to_pixels(resource.width, base), dialog_y_to_pixels(resource.height, base));
     for (const DialogControl& control : resource.controls) {
@@ -101,7 +124,7 @@ QDialog* build_dialog(const DialogResource& resource, QWidget* parent)
         const QRect place = dialog_rect_to_pixels(control.x, control.y, control.width, control.height, base);
         QWidget* widget =
             make_control(dialog, control, resource_text(control.text, resource.right_to_left), place);
-        widget->setGeometry(place);
+        widget->setGeometry(fit_one_line_label(widget, control, place, resource.right_to_left));
         widget->setProperty(control_property, control.id);
     }
     return dialog;

@@ -13,7 +13,7 @@ void add_command(QMenu* menu, const MenuItem& item, bool right_to_left, QObject*
     QAction* action = menu->addAction(resource_text(item.text, right_to_left));
     bind_action(action, item.id, target);
     set_action_checked(action, item.checked);
-    action->setStatusTip(resource_text(string_prompt(item.id), right_to_left));
+    action->setStatusTip(resource_tip(string_prompt(item.id), right_to_left));
 }
 
 void add_items(QMenu* menu, std::span<const MenuItem> items, bool right_to_left, QObject* target)
@@ -53,9 +53,8 @@ QAction* find_in(const QList<QAction*>& actions, int id)
 QMenu* build_menu(const MenuItem& popup, bool right_to_left, QObject* target, QWidget* parent)
 {
     auto* menu = new QMenu(resource_text(popup.text, right_to_left), parent);
-    if (right_to_left) {
-        menu->setLayoutDirection(Qt::RightToLeft);
-    }
+    // Set either way, so the menu never follows the application's direction.
+    menu->setLayoutDirection(right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
     add_items(menu, popup.items, right_to_left, target);
     // Items show their state when their menu opens, whatever changed since.
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { refresh_actions(menu->actions()); });
@@ -65,9 +64,7 @@ QMenu* build_menu(const MenuItem& popup, bool right_to_left, QObject* target, QW
 QMenuBar* build_menu_bar(const MenuResource& resource, QObject* target, QWidget* parent)
 {
     auto* bar = new QMenuBar(parent);
-    if (resource.right_to_left) {
-        bar->setLayoutDirection(Qt::RightToLeft);
-    }
+    bar->setLayoutDirection(resource.right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
     for (const MenuItem& popup : resource.items) {
         bar->addMenu(build_menu(popup, resource.right_to_left, target, bar));
     }

@@ -21,3 +21,9 @@ QString resource_text(const char* text, bool right_to_left)
 {
     return resource_text(std::string_view(text == nullptr ? "" : text), right_to_left);
 }
+
+QString resource_tip(std::string_view text, bool right_to_left)
+{
+    const QString shown = resource_text(text, right_to_left);
+    return right_to_left ? embedded_in_own_direction(shown) : shown;
+}

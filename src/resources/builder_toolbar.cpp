@@ -31,11 +31,12 @@ void add_button(QToolBar* toolbar, const ToolbarResource& resource, const Toolba
         toolbar->addSeparator();
         return;
     }
-    const QString tooltip = resource_text(string_tooltip(button.id), resource.right_to_left);
-    auto* action = new QAction(resource_icon(button.icon), tooltip, toolbar);
+    const std::string_view tooltip = string_tooltip(button.id);
+    auto* action =
+        new QAction(resource_icon(button.icon), resource_text(tooltip, resource.right_to_left), toolbar);
     bind_action(action, button.id, target);
-    action->setToolTip(tooltip);
-    action->setStatusTip(resource_text(string_prompt(button.id), resource.right_to_left));
+    action->setToolTip(resource_tip(tooltip, resource.right_to_left));
+    action->setStatusTip(resource_tip(string_prompt(button.id), resource.right_to_left));
     toolbar->addAction(action);
     if (QWidget* widget = toolbar->widgetForAction(action)) {
         widget->setFixedSize(resource.button_width, resource.button_height);

@@ -29,3 +29,15 @@ QString hebrew_reading_order(const QString& text)
     }
     return text;
 }
+
+QString embedded_in_own_direction(const QString& text)
+{
+    if (text.isEmpty()) {
+        return text;
+    }
+    constexpr char16_t right_to_left_embedding = 0x202B;
+    constexpr char16_t left_to_right_embedding = 0x202A;
+    constexpr char16_t pop_directional_formatting = 0x202C;
+    const QChar opening = text.isRightToLeft() ? right_to_left_embedding : left_to_right_embedding;
+    return opening + text + QChar(pop_directional_formatting);
+}

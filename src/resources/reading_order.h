@@ -13,3 +13,9 @@
 // ":צעד" -> "צעד:", "(Alt+1) הצגת גרף" -> "הצגת גרף (Alt+1)"; other texts
 // come back unchanged.
 QString hebrew_reading_order(const QString& text);
+
+// The text inside a directional embedding of its own direction (that of its
+// first letter), so that it reads the same whatever base direction the
+// widget showing it uses: the status bar and tooltips take theirs from the
+// application, not from our right-to-left menus.
+QString embedded_in_own_direction(const QString& text);

@@ -49,7 +49,13 @@ TEST_F(DialogsTest, input_error_dialog_from_its_template)
     const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
     ASSERT_FALSE(labels.isEmpty());
     EXPECT_EQ(labels.first()->text(), QStringLiteral("Input file error at line "));
-    EXPECT_EQ(labels.first()->geometry(), dialog_rect_to_pixels(7, 7, 64, 8, base));
+    // A one-line label grows past its box rather than lose words.
+    const QRect box = dialog_rect_to_pixels(7, 7, 64, 8, base);
+    EXPECT_EQ(labels.first()->geometry().topLeft(), box.topLeft());
+    EXPECT_EQ(labels.first()->height(), box.height());
+    EXPECT_GE(labels.first()->width(), std::max(box.width(), labels.first()->sizeHint().width()));
+    EXPECT_FALSE(labels.first()->wordWrap());
+    EXPECT_TRUE(qobject_cast<QLabel*>(find_dialog_control(dialog.get(), control_error_text))->wordWrap());
     EXPECT_EQ(dialog->findChildren<QGroupBox*>().size(), 1);
 }
 
@@ -93,6 +99,7 @@ TEST_F(DialogsTest, right_to_left_templates_keep_their_positions_and_read_right_
     const DialogControl controls[] = {
         {ControlKind::label, control_none, ":צעד", 58, 25, 23, 8},
         {ControlKind::label, 7, "&שלום", 7, 40, 50, 8},
+        {ControlKind::label, 8, "מספר ערכים ארוך מאוד בתצוגה", 150, 60, 10, 8},
     };
     const DialogResource page = {1, "הגדרות", "MS Sans Serif", 8, 195, 127, true, controls};
     std::unique_ptr<QDialog> dialog(build_dialog(page));
@@ -100,8 +107,13 @@ TEST_F(DialogsTest, right_to_left_templates_keep_their_positions_and_read_right_
 
     EXPECT_EQ(dialog->layoutDirection(), Qt::RightToLeft);
     const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
-    ASSERT_EQ(labels.size(), 2);
+    ASSERT_EQ(labels.size(), 3);
     EXPECT_EQ(labels[0]->text(), QStringLiteral("צעד:"));
     EXPECT_EQ(labels[0]->geometry(), dialog_rect_to_pixels(58, 25, 23, 8, base));
     EXPECT_EQ(label_text(dialog.get(), 7), QStringLiteral("שלום")); // mnemonic mark not shown
+    // Too long for its box: grows to the left, its right edge where it was.
+    const QWidget* crowded = find_dialog_control(dialog.get(), 8);
+    const QRect box = dialog_rect_to_pixels(150, 60, 10, 8, base);
+    EXPECT_EQ(crowded->geometry().right(), box.right());
+    EXPECT_GT(crowded->width(), box.width());
 }

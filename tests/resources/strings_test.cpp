@@ -59,3 +59,12 @@ TEST(ReadingOrder, applies_to_right_to_left_resources_only_and_before_the_tab)
     EXPECT_EQ(resource_text(":פתח", false).toStdString(), ":פתח");
     EXPECT_EQ(resource_text(static_cast<const char*>(nullptr), true), QString());
 }
+
+TEST(ReadingOrder, tips_keep_their_own_direction_in_any_bar)
+{
+    EXPECT_EQ(embedded_in_own_direction(QStringLiteral("גרף פאי")), QStringLiteral("\u202Bגרף פאי\u202C"));
+    EXPECT_EQ(embedded_in_own_direction(QStringLiteral("Quit Orvilo")),
+              QStringLiteral("\u202AQuit Orvilo\u202C"));
+    EXPECT_EQ(embedded_in_own_direction(QString()), QString());
+    EXPECT_EQ(resource_tip("Quit Orvilo", false), QStringLiteral("Quit Orvilo"));
+}

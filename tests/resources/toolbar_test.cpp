@@ -70,9 +70,10 @@ TEST_F(ToolbarTest, hebrew_buttons_replace_english_ones_in_their_own_order)
     // The buttons stand on screen in the order given.
     EXPECT_EQ(toolbar.layoutDirection(), Qt::LeftToRight);
     QAction* bar = toolbar.actions().at(10);
-    EXPECT_EQ(bar->toolTip(), QStringLiteral("גרף עמודות"));
-    // The key hint ends the Hebrew sentence.
-    EXPECT_EQ(bar->statusTip(), QStringLiteral("הצגת גרף עמודות (Alt+1)"));
+    // The key hint ends the Hebrew sentence, which reads right to left in
+    // any bar or tip (right-to-left embedding, U+202B ... U+202C).
+    EXPECT_EQ(bar->toolTip(), QStringLiteral("\u202Bגרף עמודות\u202C"));
+    EXPECT_EQ(bar->statusTip(), QStringLiteral("\u202Bהצגת גרף עמודות (Alt+1)\u202C"));
 }
 
 TEST_F(ToolbarTest, every_button_has_a_picture_and_both_bars_share_the_nine)

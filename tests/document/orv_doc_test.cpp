@@ -1,0 +1,149 @@
+// Opening and closing the document, against a host that only records what
+// the document asked of the windows.
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "document/orv_doc.h"
+#include "model/graph.h"
+#include "model/reset_model.h"
+
+namespace {
+
+struct RecordingHost : DocumentHost {
+    bool has_main_window() const override { return window; }
+    void post_document_ready() override { ++ready_posts; }
+    void invalidate_main_window() override {}
+    void title_changed() override {}
+    void show_input_error(const QString& path) override { error_path = path; }
+    void end_program(int code) override { exit_code = code; }
+    void report_open_failure(const QString& path, const QString&) override { failed_path = path; }
+    void add_to_recent_files(const QString& path) override { recent.append(path); }
+
+    bool window = true;
+    int ready_posts = 0;
+    int exit_code = -1;
+    QString error_path, failed_path;
+    QStringList recent;
+};
+
+class Document : public testing::Test {
+protected:
+    Document()
+    {
+        reset_model();
+        set_program_defaults();
+    }
+    QString write(const char* name, const std::string& text)
+    {
+        QFile file(dir_.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        return file.fileName();
+    }
+    QString chart_script()
+    {
+        return write("chart.orv",
+                     "[Declarations]\nMain_Title = Sales\nLanguage = Hebrew\nWindow_Size = Maximized\n"
+                     "Allow_Open_File = No\nAllow_Settings = No\nDefault_Graph = Line\n"
+                     "[Data]\na = 1\nb = 2\n");
+    }
+
+    QTemporaryDir dir_;
+    RecordingHost host_;
+    COrvDoc doc_{host_};
+};
+
+} // namespace
+
+TEST_F(Document, open_reads_the_script_and_picks_the_default_chart)
+{
+    const QString path = chart_script();
+    ASSERT_EQ(doc_.open_document_file(path), OpenResult::opened);
+    EXPECT_EQ(graph.row_count, 2);
+    EXPECT_EQ(graph_type, 5);
+    EXPECT_EQ(doc_.path_name(), path);
+    EXPECT_EQ(doc_.title(), "chart.orv");
+    EXPECT_EQ(host_.ready_posts, 1);
+    EXPECT_EQ(host_.recent, QStringList{path});
+}
+
+TEST_F(Document, while_starting_no_document_ready_is_posted)
+{
+    host_.window = false;
+    ASSERT_EQ(doc_.open_document_file(chart_script()), OpenResult::opened);
+    EXPECT_EQ(host_.ready_posts, 0);
+}
+
+TEST_F(Document, close_keeps_language_and_window_size_and_lifts_the_restrictions)
+{
+    ASSERT_EQ(doc_.open_document_file(chart_script()), OpenResult::opened);
+    doc_.close_document();
+    EXPECT_EQ(graph.row_count, 0);
+    EXPECT_EQ(graph.main_title[0], '\0');
+    EXPECT_EQ(hebrew, 1);
+    EXPECT_EQ(window_size, SW_SHOWMAXIMIZED);
+    EXPECT_EQ(allow_open_file, 1);
+    EXPECT_EQ(allow_settings, 1);
+    EXPECT_EQ(default_graph, 3);
+    EXPECT_EQ(doc_.title(), "");
+    EXPECT_EQ(doc_.path_name(), " ");
+    EXPECT_EQ(host_.ready_posts, 2);
+    EXPECT_EQ(host_.recent.size(), 1); // Close adds nothing
+}
+
+TEST_F(Document, a_missing_file_keeps_the_chart_and_the_document)
+{
+    const QString path = chart_script();
+    ASSERT_EQ(doc_.open_document_file(path), OpenResult::opened);
+    EXPECT_EQ(doc_.open_document_file(dir_.filePath("missing.orv")), OpenResult::cannot_open);
+    EXPECT_EQ(host_.failed_path, dir_.filePath("missing.orv"));
+    EXPECT_EQ(graph.row_count, 2);
+    EXPECT_EQ(doc_.path_name(), path);
+    EXPECT_EQ(host_.ready_posts, 1);
+}
+
+TEST_F(Document, an_empty_file_takes_the_name_and_keeps_the_chart)
+{
+    ASSERT_EQ(doc_.open_document_file(chart_script()), OpenResult::opened);
+    const QString empty = write("empty.orv", "");
+    EXPECT_EQ(doc_.open_document_file(empty), OpenResult::opened);
+    EXPECT_EQ(doc_.title(), "empty.orv");
+    EXPECT_EQ(doc_.path_name(), empty);
+    EXPECT_EQ(graph.row_count, 2);
+    EXPECT_STREQ(graph.main_title, "Sales");
+    EXPECT_EQ(hebrew, 1);
+    EXPECT_EQ(host_.ready_posts, 1);
+}
+
+TEST_F(Document, the_open_script_is_not_read_again)
+{
+    const QString path = chart_script();
+    ASSERT_EQ(doc_.open_document_file(path), OpenResult::opened);
+    graph.main_title[0] = 'X';
+    EXPECT_EQ(doc_.open_document_file(dir_.path() + "/./chart.orv"), OpenResult::already_open);
+    EXPECT_EQ(graph.main_title[0], 'X');
+    EXPECT_EQ(host_.ready_posts, 1);
+}
+
+TEST_F(Document, a_script_error_shows_the_report_and_ends_with_status_1)
+{
+    const QString path = write("bad.orv", "[Declarations]\nDefault_Graph = Round\n");
+    EXPECT_EQ(doc_.open_document_file(path), OpenResult::load_failed);
+    EXPECT_EQ(host_.error_path, path);
+    EXPECT_EQ(batch_error, 2);
+    EXPECT_EQ(host_.exit_code, 1);
+    EXPECT_EQ(host_.ready_posts, 0);
+    EXPECT_TRUE(doc_.path_name().isEmpty());
+}
+
+TEST_F(Document, new_keeps_the_chart_under_the_name_untitled)
+{
+    ASSERT_EQ(doc_.open_document_file(chart_script()), OpenResult::opened);
+    doc_.on_new_document();
+    EXPECT_EQ(doc_.title(), "Untitled");
+    EXPECT_TRUE(doc_.path_name().isEmpty());
+    EXPECT_EQ(graph.row_count, 2);
+}

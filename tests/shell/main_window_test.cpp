@@ -1,0 +1,138 @@
+// The main window: title, dropped files, the chart's size, the right-button
+// menu and the show state.
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "model/graph.h"
+#include "output/chart_view_size.h"
+#include "platform/command_ids.h"
+#include "shell/main_frame.h"
+#include "shell/orv_view.h"
+#include "shell_fixture.h"
+
+namespace {
+
+void drop_file(CMainFrame& frame, const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &enter);
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &drop);
+    ShellFixture::settle();
+}
+
+} // namespace
+
+TEST(main_window, title_names_the_document)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.start_with(script_text("", data_lines(2, 1))));
+    EXPECT_EQ(shell.frame().windowTitle(), "Orvilo 3.1 - [chart.orv]");
+    send_command(&shell.frame(), cmd_file_close);
+    ShellFixture::settle();
+    EXPECT_EQ(shell.frame().windowTitle(), "Orvilo 3.1 - []");
+}
+
+TEST(main_window, starts_with_an_empty_untitled_document)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.start(QString()));
+    EXPECT_EQ(shell.frame().windowTitle(), "Orvilo 3.1 - [Untitled]");
+    EXPECT_TRUE(shell.frame().isVisible());
+    EXPECT_EQ(graph.row_count, 0);
+}
+
+TEST(main_window, a_dropped_file_opens_unless_opening_is_forbidden)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.start_with(script_text("Allow_Open_File = No\n", data_lines(2, 1))));
+    const QString other =
+        shell.write_script("other.orv", script_text("Main_Title = Other\n", data_lines(7, 1)));
+    drop_file(shell.frame(), other);
+    EXPECT_EQ(graph.row_count, 2);
+    EXPECT_TRUE(shell.app().document().path_name().endsWith("chart.orv"));
+
+    send_command(&shell.frame(), cmd_file_close); // lifts the restriction
+    ShellFixture::settle();
+    drop_file(shell.frame(), other);
+    EXPECT_EQ(graph.row_count, 7);
+    EXPECT_EQ(shell.frame().windowTitle(), "Orvilo 3.1 - [other.orv]");
+}
+
+TEST(main_window, the_hidden_window_draws_the_chart_at_its_logical_size)
+{
+    CMainFrame frame(nullptr, [](const QString&) { return true; });
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_EQ(frame.chart_size(), QSize(1150, 600));
+    EXPECT_EQ(chart_view_size(), (ViewSize{1150, 600}));
+}
+
+TEST(main_window, bar_heights_follow_the_bars_at_repaint)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.start_with(script_text("", data_lines(2, 1))));
+    CMainFrame& frame = shell.frame();
+    frame.repaint();
+    EXPECT_EQ(toolbar_height, frame.toolbar()->height());
+    EXPECT_EQ(status_bar_height, frame.statusBar()->height());
+    const int status_height = status_bar_height;
+
+    send_command(&frame, cmd_view_toolbar);
+    send_command(&frame, cmd_view_status_bar);
+    frame.repaint();
+    EXPECT_EQ(toolbar_height, 0);
+    EXPECT_EQ(status_bar_height, status_height); // a hidden status bar keeps its band
+    const QSize client = frame.client_size();
+    EXPECT_EQ(chart_view_size(), (ViewSize{client.width(), client.height() - status_height}));
+}
+
+TEST(main_window, right_button_menu_opens_beside_the_mouse_by_language)
+{
+    for (bool is_hebrew : {false, true}) {
+        ShellFixture shell;
+        ASSERT_TRUE(shell.start_with(script_text(is_hebrew ? "Language = Hebrew\n" : "", data_lines(2, 1))));
+        COrvView* view = shell.frame().view();
+        const QPoint press_point(300, 200);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(press_point),
+                          QPointF(view->mapToGlobal(press_point)), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &press);
+        QMenu* menu = shell.frame().popup_menu();
+        ASSERT_TRUE(menu->isVisible());
+        const QPoint at = view->mapToGlobal(press_point);
+        if (is_hebrew)
+            EXPECT_EQ(menu->geometry().right() + 1, at.x());
+        else
+            EXPECT_EQ(menu->geometry().left(), at.x());
+        EXPECT_EQ(menu->geometry().top(), at.y());
+        menu->hide();
+    }
+}
+
+TEST(main_window, shows_in_the_scripts_window_size)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.start_with(script_text("Window_Size = Maximized\n", data_lines(2, 1))));
+    EXPECT_TRUE(shell.frame().isMaximized());
+}
+
+TEST(main_window, hebrew_toolbar_hugs_the_right_end)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.start_with(script_text("Language = Hebrew\n", data_lines(2, 1))));
+    QToolBar* toolbar = shell.frame().toolbar();
+    EXPECT_EQ(toolbar->windowTitle(), QString::fromUtf8("לוח שליטה"));
+    shell.frame().repaint();
+    QWidget* last_button = toolbar->widgetForAction(toolbar->actions().last());
+    ASSERT_NE(last_button, nullptr);
+    EXPECT_GT(last_button->geometry().right(), toolbar->width() - 60);
+}

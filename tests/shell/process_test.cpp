@@ -1,0 +1,83 @@
+// The program as a process with no display: it never waits for a person
+// and its exit status tells what happened.
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "shell_fixture.h"
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    QString err;
+};
+
+// No display at all: the program must find the offscreen platform itself.
+ProgramRun run_without_display(const QStringList& arguments, const QString& config_dir)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert("XDG_CONFIG_HOME", config_dir);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ORV_PROGRAM), arguments);
+    ProgramRun run;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    if (process.exitStatus() == QProcess::NormalExit)
+        run.status = process.exitCode();
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+class WithoutDisplay : public testing::Test {
+protected:
+    QTemporaryDir config_;
+    ShellFixture files_;
+};
+
+} // namespace
+
+TEST_F(WithoutDisplay, a_bad_script_reports_and_ends_with_status_1)
+{
+    const QString path =
+        files_.write_script("bad.orv", "[Declarations]\nError_Message = Ask Dana\nDefault_Graph = Round\n");
+    const ProgramRun run = run_without_display({path}, config_.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, path + ":3: default graph syntax error.\nAsk Dana\n");
+}
+
+TEST_F(WithoutDisplay, a_missing_script_ends_with_status_1)
+{
+    const QString path = config_.filePath("missing.orv");
+    const ProgramRun run = run_without_display({path}, config_.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, path + ":0: file error or file not found.\n");
+}
+
+TEST_F(WithoutDisplay, a_good_script_or_none_ends_by_itself_with_status_0)
+{
+    const QString path = files_.write_script("good.orv", script_text("", data_lines(3, 2)));
+    for (const QStringList& arguments : {QStringList{path}, QStringList{}}) {
+        const ProgramRun run = run_without_display(arguments, config_.path());
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(WithoutDisplay, the_recent_file_list_is_written_at_exit)
+{
+    const QString path = files_.write_script("good.orv", script_text("", data_lines(3, 2)));
+    ASSERT_EQ(run_without_display({path}, config_.path()).status, 0);
+    QFile store(config_.filePath("Tessaly Software/Orv.conf"));
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(store.readAll());
+    EXPECT_TRUE(text.contains("[Recent%20File%20List]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("File1=" + path)) << text.toStdString();
+}

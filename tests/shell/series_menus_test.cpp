@@ -1,0 +1,104 @@
+// The series menus built from the script's series names.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include "model/graph.h"
+#include "platform/commands.h"
+#include "resources/builder.h"
+#include "shell/main_frame.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using Entries = std::vector<std::string>;
+
+QMenu* series_submenu(CMainFrame& frame)
+{
+    return top_menu_of(frame, 3)->actions().at(6)->menu<QMenu*>();
+}
+
+std::vector<int> checked_series(QWidget* menu)
+{
+    std::vector<int> checked;
+    for (int id = 32850; id <= 32855; ++id) {
+        QAction* action = find_command_action(menu, id);
+        if (action != nullptr && action->isChecked())
+            checked.push_back(id);
+    }
+    return checked;
+}
+
+} // namespace
+
+TEST(series_menus, one_series_gives_a_grayed_series_item)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.start_with(script_text("", data_lines(4, 1))));
+    QAction* entry = top_menu_of(shell.frame(), 3)->actions().at(6);
+    EXPECT_EQ(entry->menu(), nullptr);
+    EXPECT_EQ(entry->text(), "&Series");
+    EXPECT_FALSE(entry->isEnabled());
+    EXPECT_EQ(menu_entries(shell.frame().popup_menu()).front(), "57634");
+}
+
+TEST(series_menus, two_and_six_series_fill_both_menus)
+{
+    struct Case {
+        int series;
+        Entries items;
+    } cases[] = {
+        {2, {"32850", "32851"}},
+        {6, {"32850", "32851", "32852", "32853", "32854", "32855"}},
+    };
+    for (const Case& c : cases) {
+        ShellFixture shell;
+        ASSERT_TRUE(shell.start_with(script_text("", data_lines(4, c.series))));
+        EXPECT_EQ(menu_entries(series_submenu(shell.frame())), c.items);
+        Entries popup = c.items;
+        popup.insert(popup.end(), {"-", "57634", "32832", "-", "32833"});
+        EXPECT_EQ(menu_entries(shell.frame().popup_menu()), popup);
+        // The first series that can be a pie is checked in both menus.
+        EXPECT_EQ(checked_series(shell.frame().main_menu()), std::vector<int>{32850});
+        EXPECT_EQ(checked_series(shell.frame().popup_menu()), std::vector<int>{32850});
+    }
+}
+
+TEST(series_menus, items_carry_the_series_names)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.start_with(script_text("Series_Names = North, South\n", data_lines(2, 2))));
+    EXPECT_EQ(series_submenu(shell.frame())->actions().at(1)->text(), "South");
+    EXPECT_EQ(shell.frame().popup_menu()->actions().at(0)->text(), "North");
+}
+
+TEST(series_menus, no_check_mark_without_pie_series)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.start_with(script_text("", "a = -1, 2\nb = 3, -4\n")));
+    EXPECT_TRUE(checked_series(shell.frame().main_menu()).empty());
+    EXPECT_TRUE(checked_series(shell.frame().popup_menu()).empty());
+    EXPECT_FALSE(command_enabled(32850));
+}
+
+TEST(series_menus, choosing_a_series_moves_the_check_and_redraws_only_pies)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.start_with(script_text("Default_Graph = Bar\n", data_lines(3, 3))));
+    EXPECT_TRUE(send_command(&shell.frame(), 32852));
+    EXPECT_EQ(graph.current_series, 2);
+    EXPECT_EQ(checked_series(shell.frame().main_menu()), std::vector<int>{32852});
+    EXPECT_EQ(checked_series(shell.frame().popup_menu()), std::vector<int>{32852});
+}
+
+TEST(series_menus, do_not_carry_over_to_the_next_script)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.start_with(script_text("", data_lines(3, 6))));
+    const QString next = shell.write_script("one.orv", script_text("", data_lines(3, 1)));
+    ASSERT_EQ(shell.app().open_document_file(next), OpenResult::opened);
+    ShellFixture::settle();
+    EXPECT_EQ(menu_entries(shell.frame().popup_menu()).front(), "57634");
+    EXPECT_EQ(find_command_action(shell.frame().main_menu(), 32850), nullptr);
+}

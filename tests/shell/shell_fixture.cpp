@@ -1,0 +1,86 @@
+#include "shell_fixture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "model/graph.h"
+#include "model/reset_model.h"
+#include "platform/commands.h"
+
+std::string script_text(const std::string& declarations, const std::string& data)
+{
+    return "[Declarations]\n" + declarations + "\n[Data]\n" + data;
+}
+
+std::string data_lines(int rows, int series)
+{
+    std::string text;
+    for (int row = 0; row < rows; ++row) {
+        text += "r" + std::to_string(row + 1) + " = ";
+        for (int s = 0; s < series; ++s)
+            text += (s ? ", " : "") + std::to_string(10 + row + s);
+        text += "\n";
+    }
+    return text;
+}
+
+ShellFixture::ShellFixture()
+{
+    // Every test starts from the program's first state.
+    reset_model();
+    set_program_defaults();
+    graph.max_first_row = 0;
+}
+
+ShellFixture::~ShellFixture()
+{
+    app_.reset();
+    settle();
+}
+
+QString ShellFixture::write_script(const std::string& name, const std::string& text)
+{
+    const QString path = dir_.filePath(QString::fromStdString(name));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    return path;
+}
+
+bool ShellFixture::start(const QString& path)
+{
+    app_ = std::make_unique<COrvApp>(COrvApp::Options{false});
+    const bool started = app_->init_instance(path);
+    settle();
+    return started;
+}
+
+void ShellFixture::settle()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+}
+
+std::vector<std::string> menu_entries(const QWidget* menu)
+{
+    std::vector<std::string> entries;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            entries.push_back("-");
+        else if (action->menu())
+            entries.push_back(">" + action->text().toStdString());
+        else if (action_command(action) == 0)
+            entries.push_back("0:" + action->text().toStdString());
+        else
+            entries.push_back(std::to_string(action_command(action)));
+    }
+    return entries;
+}
+
+QMenu* top_menu_of(CMainFrame& frame, int position)
+{
+    return frame.main_menu()->actions().at(position)->menu<QMenu*>();
+}

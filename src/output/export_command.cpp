@@ -25,6 +25,18 @@ int report_input_error(const char* script, int code)
     return exit_script_error;
 }
 
+QtMessageHandler qt_default_messages = nullptr;
+
+// The offscreen platform asks for a runtime folder it never uses here and
+// warns when a server's session has none; that is no news to the user, whose
+// standard error must hold nothing but the outcome.
+void quieter_messages(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    qt_default_messages(type, context, text);
+}
+
 // An export never shows anything, so it never needs a display: the offscreen
 // platform keeps it working under cron, over ssh and with a stale DISPLAY.
 // An explicit choice of platform is respected.
@@ -34,6 +46,7 @@ void ensure_gui_application()
         return;
     if (const char* platform = std::getenv("QT_QPA_PLATFORM"); !platform || !*platform)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qt_default_messages = qInstallMessageHandler(quieter_messages);
     static int argc = 1;
     static char name[] = "orvilo";
     static char* argv[] = {name, nullptr};

@@ -16,8 +16,7 @@ int generate_bitmap(const char* file_name, int width, int height, std::string* p
         tell(problem, size_problem(offscreen.size));
         return 0;
     }
-    PackedDib dib = bitmap_to_dib(offscreen.image);
-    offscreen.image = QImage(); // its pixels are in the DIB now
+    PackedDib dib = bitmap_to_dib(std::move(offscreen));
     const FileWriteStatus status = save_dib(dib.data(), file_name);
     if (!status.ok())
         tell(problem, write_problem(status.error));

@@ -42,8 +42,7 @@ int generate_jpeg(const char* file_name, int width, int height, std::string* pro
         tell(problem, size_problem(offscreen.size));
         return no_image;
     }
-    PackedDib dib = bitmap_to_dib(offscreen.image);
-    offscreen.image = QImage(); // its pixels are in the DIB now
+    PackedDib dib = bitmap_to_dib(std::move(offscreen));
     if (!dib) {
         tell(problem, write_problem(ENOMEM));
         return ran_to_end;

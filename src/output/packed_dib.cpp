@@ -1,7 +1,6 @@
 #include "output/packed_dib.h"
 
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -104,19 +103,8 @@ std::uint8_t* dib_bits(std::uint8_t* dib)
     return dib + load_u32(dib) + dib_palette_size(dib);
 }
 
-PackedDib allocate_dib(int width, int height)
+void write_dib_header(std::uint8_t* header, int width, int height)
 {
-    if (width < 1 || height < 1)
-        return {};
-    const std::int64_t stride = dib_stride(width, 24);
-    const std::int64_t image_size = stride * height;
-    PackedDib dib;
-    dib.block.reset(new (std::nothrow) std::uint8_t[info_header_size + image_size]);
-    if (!dib)
-        return dib;
-    dib.size = info_header_size + static_cast<std::size_t>(image_size);
-
-    std::uint8_t* header = dib.data();
     std::memset(header, 0, info_header_size);
     store_u32(header, info_header_size);
     store_u32(header + bi_width, static_cast<std::uint32_t>(width));
@@ -124,10 +112,15 @@ PackedDib allocate_dib(int width, int height)
     store_u16(header + bi_planes, 1);
     store_u16(header + bi_bit_count, 24);
     store_u32(header + bi_compression, 0);
-    store_u32(header + bi_size_image, static_cast<std::uint32_t>(image_size));
+    store_u32(header + bi_size_image, static_cast<std::uint32_t>(dib_stride(width, 24) * height));
+}
 
-    const std::int64_t padding = stride - std::int64_t{width} * 3;
-    for (std::int64_t row = 0; padding > 0 && row < height; ++row)
-        std::memset(header + info_header_size + row * stride + (stride - padding), 0, padding);
+PackedDib allocate_dib(int width, int height)
+{
+    PackedDib dib;
+    if (width < 1 || height < 1)
+        return dib;
+    if (dib.memory.allocate(info_header_size + static_cast<std::size_t>(dib_stride(width, 24) * height)))
+        write_dib_header(dib.data(), width, height);
     return dib;
 }

@@ -11,7 +11,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+
+#include "output/image_memory.h"
 
 constexpr std::uint32_t info_header_size = 40;
 constexpr std::uint32_t core_header_size = 12;
@@ -38,14 +39,17 @@ void store_u16(std::uint8_t* at, std::uint16_t value);
 
 // A packed DIB owned by whoever asked for it; empty when it could not be made.
 struct PackedDib {
-    std::unique_ptr<std::uint8_t[]> block;
-    std::size_t size = 0;
+    ImageMemory memory;
 
-    explicit operator bool() const { return block != nullptr; }
-    std::uint8_t* data() { return block.get(); }
-    const std::uint8_t* data() const { return block.get(); }
+    explicit operator bool() const { return bool(memory); }
+    std::uint8_t* data() { return memory.data(); }
+    const std::uint8_t* data() const { return memory.data(); }
+    std::size_t size() const { return memory.size(); }
 };
 
-// A 24-bit DIB of width x height pixels: header filled in, rows uninitialised
-// except their padding. Empty if the memory cannot be had.
+// The 40-byte header of a 24-bit DIB of width x height pixels.
+void write_dib_header(std::uint8_t* dib, int width, int height);
+
+// A 24-bit DIB of width x height pixels: header filled in, pixels zero.
+// Empty if the memory cannot be had.
 PackedDib allocate_dib(int width, int height);

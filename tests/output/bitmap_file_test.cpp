@@ -53,7 +53,7 @@ TEST(BitmapFile, a_large_dib_is_written_whole_and_reads_back_pixel_for_pixel)
     PackedDib dib = bitmap_to_dib(image);
     const std::string path = folder.path("large.bmp");
     ASSERT_TRUE(save_dib(dib.data(), path.c_str()).ok());
-    EXPECT_EQ(read_bytes(path).size(), 14 + dib.size);
+    EXPECT_EQ(read_bytes(path).size(), 14 + dib.size());
 
     const QImage back(QString::fromStdString(path));
     ASSERT_FALSE(back.isNull());
@@ -93,7 +93,7 @@ TEST(BitmapFile, an_existing_file_is_replaced_and_a_failed_write_keeps_it)
     PackedDib dib = bitmap_to_dib(pattern_image(20, 10));
     ASSERT_TRUE(save_dib(dib.data(), path.c_str()).ok());
     const Bytes written = read_bytes(path);
-    EXPECT_EQ(written.size(), 14 + dib.size);
+    EXPECT_EQ(written.size(), 14 + dib.size());
 
     const std::string under_a_file = path + "/inner.bmp";
     const FileWriteStatus status = save_dib(dib.data(), under_a_file.c_str());

@@ -2,10 +2,12 @@
 
 #include <QImage>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 #include "model/graph.h"
 #include "model/reset_model.h"
+#include "output/bitmap_to_dib.h"
 #include "output/generate_bitmap.h"
 #include "output/generate_jpeg.h"
 #include "output/offscreen_render.h"
@@ -139,6 +141,24 @@ TEST_F(GenerateTest, the_charts_colours_reach_the_jpeg_unexchanged)
     EXPECT_NEAR(image.red(x, y), 128, 12);
     EXPECT_LT(image.green(x, y), 16);
     EXPECT_LT(image.blue(x, y), 16);
+}
+
+TEST_F(GenerateTest, the_dib_is_made_in_the_images_own_memory_unless_the_image_is_shared)
+{
+    OffscreenImage sole = render_offscreen(333, 77, SizeRule::as_requested); // rows with padding
+    const PackedDib copied = bitmap_to_dib(sole.image);
+    const std::uint8_t* block = sole.memory->data();
+    const PackedDib in_place = bitmap_to_dib(std::move(sole));
+    EXPECT_EQ(in_place.data(), block);
+    ASSERT_EQ(in_place.size(), copied.size());
+    EXPECT_EQ(std::memcmp(in_place.data(), copied.data(), copied.size()), 0);
+
+    OffscreenImage shared = render_offscreen(333, 77, SizeRule::as_requested);
+    const QImage kept = shared.image;
+    const PackedDib copy_of_shared = bitmap_to_dib(std::move(shared));
+    ASSERT_EQ(copy_of_shared.size(), copied.size());
+    EXPECT_EQ(std::memcmp(copy_of_shared.data(), copied.data(), copied.size()), 0);
+    EXPECT_EQ(kept, render_offscreen(333, 77, SizeRule::as_requested).image);
 }
 
 TEST_F(GenerateTest, an_unknown_chart_type_gives_a_white_image)

@@ -11,7 +11,7 @@ TEST(PackedDib, a_10_by_5_block_is_200_bytes_with_the_header_filled_in)
 {
     const PackedDib dib = allocate_dib(10, 5);
     ASSERT_TRUE(dib);
-    EXPECT_EQ(dib.size, 200u);
+    EXPECT_EQ(dib.size(), 200u);
     const std::uint8_t* header = dib.data();
     EXPECT_EQ(load_u32(header), 40u);
     EXPECT_EQ(dib_width(header), 10);
@@ -92,7 +92,7 @@ TEST(BitmapToDib, rows_go_bottom_up_in_blue_green_red_with_zero_padding)
 
     const PackedDib dib = bitmap_to_dib(image);
     ASSERT_TRUE(dib);
-    EXPECT_EQ(dib.size, 40u + 2 * 12);
+    EXPECT_EQ(dib.size(), 40u + 2 * 12);
     const std::uint8_t* bottom = dib_bits(dib.data());
     const std::uint8_t* top = bottom + 12;
     const std::vector<std::uint8_t> bottom_row(bottom, bottom + 12), top_row(top, top + 12);

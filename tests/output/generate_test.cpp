@@ -126,6 +126,20 @@ TEST_F(GenerateTest, jpeg_sides_are_rounded_down_to_four_unless_they_stand_for_t
     }
 }
 
+TEST_F(GenerateTest, a_stream_longer_than_one_window_is_written_whole)
+{
+    const std::string path = folder.path("large.jpg");
+    ASSERT_EQ(generate_jpeg(path.c_str(), 4000, 2000), 1);
+    const Bytes file = read_bytes(path);
+    ASSERT_GT(file.size(), 131072u);
+    EXPECT_EQ(file[file.size() - 2], 0xFF); // ends with the end-of-image marker
+    EXPECT_EQ(file[file.size() - 1], 0xD9);
+    const DecodedJpeg image = decode_jpeg(file);
+    ASSERT_TRUE(image.ok);
+    EXPECT_EQ(image.width, 4000);
+    EXPECT_EQ(image.height, 2000);
+}
+
 TEST_F(GenerateTest, the_charts_colours_reach_the_jpeg_unexchanged)
 {
     set_chart_view_size_source([] { return ViewSize{1151, 601}; }); // no multiple of 4

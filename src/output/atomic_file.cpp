@@ -23,7 +23,8 @@ std::string temporary_template(const std::string& target)
 {
     const auto slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    // Cut so that the longest name a folder allows still leaves room for the marks.
+    const std::string name = (slash == std::string::npos ? target : target.substr(slash + 1)).substr(0, 200);
     return (slash == std::string::npos ? folder + "/" : folder) + "." + name + ".XXXXXX";
 }
 
@@ -69,6 +70,10 @@ bool AtomicFile::open(const char* target)
     const bool exists = ::stat(target_path.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return fail(EISDIR);
+    // Renaming would replace a file the user has made read-only; writing it
+    // in place would have failed, so this does too.
+    if (exists && ::access(target_path.c_str(), W_OK) != 0)
+        return fail(errno);
     if (exists && !S_ISREG(existing.st_mode)) {
         descriptor = ::open(target_path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
         return descriptor >= 0 || fail(errno);
@@ -81,7 +86,7 @@ bool AtomicFile::open(const char* target)
     temporary_path = name;
     // mkstemp makes the file private; give it the mode the target had or
     // the one a newly created file gets.
-    const mode_t mode = exists ? existing.st_mode & 07777 : new_file_mode();
+    const mode_t mode = exists ? existing.st_mode & 0777 : new_file_mode();
     if (::fchmod(descriptor, mode) != 0)
         return fail(errno);
     return true;

@@ -53,6 +53,14 @@ TEST(AtomicFile, writes_a_new_file_with_the_usual_permissions)
     EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask);
 }
 
+TEST(AtomicFile, the_longest_name_a_folder_allows_can_be_written)
+{
+    ScratchFolder folder;
+    const std::string name = std::string(251, 'n') + ".bmp";
+    ASSERT_TRUE(write_whole(folder.path(name), Bytes{7}));
+    EXPECT_EQ(folder.names(), std::vector<std::string>{name});
+}
+
 TEST(AtomicFile, replaces_an_existing_file_keeping_its_permissions)
 {
     ScratchFolder folder;

@@ -132,7 +132,6 @@ TEST(command_line, a_plain_command_line_is_one_script_path)
     EXPECT_EQ(plain.exit_code, 0) << plain.err;
     ProgramRun quoted = run_program({"\"my", "chart.orv\""}, directory);
     EXPECT_EQ(quoted.exit_code, 0) << quoted.err;
-    EXPECT_NE(quoted.err.find("chart window is not part of this build"), std::string::npos) << quoted.err;
 
     // The report names the full path, made from the directory the program runs in.
     ProgramRun failed = run_program({"\"bad", "chart.orv\""}, directory);

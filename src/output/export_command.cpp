@@ -10,9 +10,11 @@
 #include "output/generate_bitmap.h"
 #include "output/generate_jpeg.h"
 #include "output/named_series.h"
+#include "script/codepage.h"
 #include "script/error_table.h"
 #include "script/input_error_report.h"
 #include "script/read_script.h"
+#include "script/script_text.h"
 
 namespace {
 
@@ -35,6 +37,17 @@ void quieter_messages(QtMsgType type, const QMessageLogContext& context, const Q
     if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
         return;
     qt_default_messages(type, context, text);
+}
+
+// The command line is UTF-8 while the chart's names are in its single-byte
+// code page, so a name typed as the chart shows it is taken as the stored one.
+const char* stored_series_name(const char* typed)
+{
+    for (int i = 0; i < graph.series_count; ++i) {
+        if (equals_ignoring_case(typed, chart_text_to_utf8(graph.series_names[i], hebrew != 0)))
+            return graph.series_names[i];
+    }
+    return typed;
 }
 
 // An export never shows anything, so it never needs a display: the offscreen
@@ -83,7 +96,7 @@ int run_export_command(int operand_count, char** operands)
         return report_input_error(arguments->script, code);
     graph_type = arguments->chart_type ? arguments->chart_type : default_graph;
     if (arguments->series) {
-        if (int code = select_named_series(arguments->series))
+        if (int code = select_named_series(stored_series_name(arguments->series)))
             return report_input_error(arguments->script, code);
     }
 

@@ -91,6 +91,17 @@ TEST(ExportCommand, every_chart_type_and_a_chosen_series)
     EXPECT_NE(QImage(QString::fromStdString(west)), QImage(QString::fromStdString(south)));
 }
 
+TEST(ExportCommand, a_series_is_named_as_the_chart_shows_it_in_any_code_page)
+{
+    ScratchFolder folder;
+    const std::string hebrew = ORV_FIXTURES_DIR "/../../examples/hebrew_sales.orv";
+    const ProgramRun run = run_orvilo(
+        {"--export", hebrew, folder.path("south.png"), "--series", "\xD7\x93\xD7\xA8\xD7\x95\xD7\x9D"},
+        folder); // "darom" in UTF-8
+    EXPECT_EQ(run.status, 0) << run.standard_error;
+    EXPECT_EQ(run_orvilo({"--export", hebrew, folder.path("x.png"), "--series", "Darom"}, folder).status, 1);
+}
+
 TEST(ExportCommand, script_and_series_errors_are_reported_as_the_reader_reports_them)
 {
     ScratchFolder folder;

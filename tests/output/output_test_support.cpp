@@ -1,6 +1,7 @@
 #include "output/output_test_support.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>

@@ -36,7 +36,8 @@ void quieter_messages(QtMsgType type, const QMessageLogContext& context, const Q
 {
     if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
         return;
-    qt_default_messages(type, context, text);
+    if (qt_default_messages)
+        qt_default_messages(type, context, text);
 }
 
 // The command line is UTF-8 while the chart's names are in its single-byte

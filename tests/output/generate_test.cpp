@@ -159,20 +159,23 @@ TEST_F(GenerateTest, the_charts_colours_reach_the_jpeg_unexchanged)
 
 TEST_F(GenerateTest, the_dib_is_made_in_the_images_own_memory_unless_the_image_is_shared)
 {
-    OffscreenImage sole = render_offscreen(333, 77, SizeRule::as_requested); // rows with padding
-    const PackedDib copied = bitmap_to_dib(sole.image);
-    const std::uint8_t* block = sole.memory->data();
-    const PackedDib in_place = bitmap_to_dib(std::move(sole));
-    EXPECT_EQ(in_place.data(), block);
-    ASSERT_EQ(in_place.size(), copied.size());
-    EXPECT_EQ(std::memcmp(in_place.data(), copied.data(), copied.size()), 0);
+    for (const int width : {1, 2, 333}) { // rows as wide as their pixels, and with padding
+        OffscreenImage sole = render_offscreen(width, 77, SizeRule::as_requested);
+        const PackedDib copied = bitmap_to_dib(sole.image);
+        const std::uint8_t* block = sole.memory->data();
+        const PackedDib in_place = bitmap_to_dib(std::move(sole));
+        EXPECT_EQ(in_place.data(), block);
+        ASSERT_EQ(in_place.size(), copied.size());
+        EXPECT_EQ(std::memcmp(in_place.data(), copied.data(), copied.size()), 0) << width;
+    }
 
     OffscreenImage shared = render_offscreen(333, 77, SizeRule::as_requested);
     const QImage kept = shared.image;
     const PackedDib copy_of_shared = bitmap_to_dib(std::move(shared));
-    ASSERT_EQ(copy_of_shared.size(), copied.size());
-    EXPECT_EQ(std::memcmp(copy_of_shared.data(), copied.data(), copied.size()), 0);
     EXPECT_EQ(kept, render_offscreen(333, 77, SizeRule::as_requested).image);
+    const PackedDib copy_of_kept = bitmap_to_dib(kept);
+    ASSERT_EQ(copy_of_shared.size(), copy_of_kept.size());
+    EXPECT_EQ(std::memcmp(copy_of_shared.data(), copy_of_kept.data(), copy_of_kept.size()), 0);
 }
 
 TEST_F(GenerateTest, an_unknown_chart_type_gives_a_white_image)

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -24,11 +25,12 @@ int status_bar_height = initial_status_bar_height;
 
 namespace {
 
+// The image outputs stand in the view's own client area for a 0 side.
 ViewSize chart_view_of_main_frame()
 {
     if (main_frame == nullptr)
         return hidden_view_size;
-    const QSize size = main_frame->chart_size();
+    const QSize size = main_frame->view()->size();
     return {size.width(), size.height()};
 }
 
@@ -61,8 +63,7 @@ CMainFrame::CMainFrame(CommandTarget* next, FileOpener open_file)
         build_shortcuts(*keys, this, this);
     load_language_resources();
 
-    resize(default_chart_width, default_chart_height + initial_toolbar_height + initial_status_bar_height +
-                                    menuBar()->sizeHint().height());
+    size_for_default_chart();
     set_chart_view_size_source(chart_view_of_main_frame);
 }
 
@@ -71,6 +72,23 @@ CMainFrame::~CMainFrame()
     if (main_frame == this) {
         main_frame = nullptr;
         set_chart_view_size_source(nullptr);
+    }
+}
+
+// The first size makes the view, between the bars, exactly the logical
+// plane. The layout is settled now, while the window is hidden, so the view
+// has that size before it is ever shown.
+void CMainFrame::size_for_default_chart()
+{
+    const QSize wanted(default_chart_width, default_chart_height);
+    resize(wanted);
+    for (int round = 0; round < 2; ++round) {
+        layout()->invalidate();
+        layout()->activate();
+        const QSize missing = wanted - view_->size();
+        if (missing.isNull())
+            break;
+        resize(size() + missing);
     }
 }
 

@@ -6,10 +6,12 @@
 // The chart view sizes the chart from this window's client area (below the
 // menu bar) less toolbar_height and status_bar_height. Those two are
 // refreshed whenever the window repaints itself; a window that has never
-// been painted keeps their first values 55 and 10. The window's first size
-// is chosen so that the chart then measures the logical plane exactly,
-// 1150 x 600 pixels: that is what a hidden window shows and what a 0 width
-// or height stands for in the image outputs.
+// been painted keeps their first values 55 and 10.
+//
+// The window's first size gives the view itself exactly the logical plane,
+// 1150 x 600 pixels, with or without a display. The image outputs take the
+// view's own size for a 0 width or height, so a hidden window's exports
+// come out at 1150 x 600.
 #pragma once
 
 #include <functional>
@@ -72,6 +74,7 @@ private:
     void place_toolbar_for_language();
     void show_in_window_size();
     void refresh_bar_heights();
+    void size_for_default_chart();
     bool carry_out_own_command(int id);
 
     CommandTarget* next_;

@@ -72,7 +72,7 @@ TEST(main_window, the_hidden_window_draws_the_chart_at_its_logical_size)
 {
     CMainFrame frame(nullptr, [](const QString&) { return true; });
     EXPECT_FALSE(frame.isVisible());
-    EXPECT_EQ(frame.chart_size(), QSize(1150, 600));
+    EXPECT_EQ(frame.view()->size(), QSize(1150, 600));
     EXPECT_EQ(chart_view_size(), (ViewSize{1150, 600}));
 }
 
@@ -92,7 +92,7 @@ TEST(main_window, bar_heights_follow_the_bars_at_repaint)
     EXPECT_EQ(toolbar_height, 0);
     EXPECT_EQ(status_bar_height, status_height); // a hidden status bar keeps its band
     const QSize client = frame.client_size();
-    EXPECT_EQ(chart_view_size(), (ViewSize{client.width(), client.height() - status_height}));
+    EXPECT_EQ(frame.chart_size(), QSize(client.width(), client.height() - status_height));
 }
 
 TEST(main_window, right_button_menu_opens_beside_the_mouse_by_language)

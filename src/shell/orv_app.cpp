@@ -8,6 +8,7 @@
 
 #include "model/graph.h"
 #include "platform/command_ids.h"
+#include "resources/builder.h"
 #include "script/error_table.h"
 #include "shell/about_box.h"
 #include "shell/framework_message.h"
@@ -208,6 +209,7 @@ int run_orv_app(const std::string& command_line_path)
     static char program_name[] = "orvilo";
     static char* arguments[] = {program_name, nullptr};
     QApplication application(argument_count, arguments);
+    QApplication::setWindowIcon(resource_icon("orvilo"));
     COrvApp app;
     if (!app.init_instance(QString::fromLocal8Bit(command_line_path.c_str())))
         return app.exit_code();

@@ -2,9 +2,13 @@
 
 #include <vector>
 
+#include <QStatusBar>
+#include <QToolBar>
+
 #include "model/graph.h"
 #include "platform/command_ids.h"
 #include "platform/commands.h"
+#include "shell/main_frame.h"
 
 namespace {
 
@@ -43,7 +47,19 @@ CommandState data_rule()
     return when(have_data());
 }
 
-std::vector<EnableRuleEntry> rule_table(const BarVisibility& bars)
+// The View menu's check marks show whether the bars are meant to be shown,
+// also while the main window itself is hidden.
+CommandState toolbar_rule()
+{
+    return {true, main_frame != nullptr && !main_frame->toolbar()->isHidden()};
+}
+
+CommandState status_bar_rule()
+{
+    return {true, main_frame != nullptr && !main_frame->statusBar()->isHidden()};
+}
+
+std::vector<EnableRuleEntry> rule_table()
 {
     std::vector<EnableRuleEntry> table = {
         {cmd_graph_bar, data_rule},
@@ -72,14 +88,8 @@ std::vector<EnableRuleEntry> rule_table(const BarVisibility& bars)
         {cmd_file_open, [] { return when(allow_open_file != 0); }},
         {cmd_next_pane, [] { return when(false); }},
         {cmd_prev_pane, [] { return when(false); }},
-        {cmd_view_toolbar,
-         [shown = bars.toolbar_shown] {
-             return CommandState{true, shown()};
-         }},
-        {cmd_view_status_bar,
-         [shown = bars.status_bar_shown] {
-             return CommandState{true, shown()};
-         }},
+        {cmd_view_toolbar, toolbar_rule},
+        {cmd_view_status_bar, status_bar_rule},
     };
     for (int k = 0; k < max_series; ++k)
         table.push_back({cmd_series_first + k, [k] { return when(graph.pie_ok[k] != 0); }});
@@ -88,8 +98,8 @@ std::vector<EnableRuleEntry> rule_table(const BarVisibility& bars)
 
 } // namespace
 
-void install_enable_rules(const BarVisibility& bars)
+void install_enable_rules()
 {
-    const std::vector<EnableRuleEntry> table = rule_table(bars);
+    const std::vector<EnableRuleEntry> table = rule_table();
     set_enable_rules(table);
 }

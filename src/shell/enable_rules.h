@@ -3,12 +3,6 @@
 // items, toolbar buttons, keys and posted commands alike.
 #pragma once
 
-#include <functional>
-
-struct BarVisibility {
-    std::function<bool()> toolbar_shown;
-    std::function<bool()> status_bar_shown;
-};
-
-// Installs the table; the View menu's check marks follow the two bars.
-void install_enable_rules(const BarVisibility& bars);
+// Installs the table; the View menu's check marks follow the two bars of
+// the main window.
+void install_enable_rules();

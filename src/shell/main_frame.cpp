@@ -57,8 +57,7 @@ CMainFrame::CMainFrame(CommandTarget* next, FileOpener open_file)
     view_ = new COrvView(this);
     setCentralWidget(view_);
 
-    install_enable_rules(
-        {[this] { return toolbar_->isVisible(); }, [this] { return statusBar()->isVisible(); }});
+    install_enable_rules();
     if (const AcceleratorTable* keys = find_accelerators(accelerators_main))
         build_shortcuts(*keys, this, this);
     load_language_resources();
@@ -161,10 +160,10 @@ bool CMainFrame::carry_out_own_command(int id)
         send_command(this, cmd_app_exit);
         return true;
     case cmd_view_toolbar:
-        toolbar_->setVisible(!toolbar_->isVisible());
+        toolbar_->setVisible(toolbar_->isHidden());
         return true;
     case cmd_view_status_bar:
-        statusBar()->setVisible(!statusBar()->isVisible());
+        statusBar()->setVisible(statusBar()->isHidden());
         return true;
     default:
         break;

@@ -86,8 +86,11 @@ TEST(main_window, bar_heights_follow_the_bars_at_repaint)
     EXPECT_EQ(status_bar_height, frame.statusBar()->height());
     const int status_height = status_bar_height;
 
+    EXPECT_EQ(command_state(cmd_view_toolbar).checked, true);
     send_command(&frame, cmd_view_toolbar);
     send_command(&frame, cmd_view_status_bar);
+    EXPECT_EQ(command_state(cmd_view_toolbar).checked, false);
+    EXPECT_EQ(command_state(cmd_view_status_bar).checked, false);
     frame.repaint();
     EXPECT_EQ(toolbar_height, 0);
     EXPECT_EQ(status_bar_height, status_height); // a hidden status bar keeps its band

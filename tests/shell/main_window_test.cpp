@@ -139,3 +139,18 @@ TEST(main_window, hebrew_toolbar_hugs_the_right_end)
     ASSERT_NE(last_button, nullptr);
     EXPECT_GT(last_button->geometry().right(), toolbar->width() - 60);
 }
+
+TEST(main_window, close_keeps_the_language_and_lifts_the_restrictions)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.start_with(
+        script_text("Language = Hebrew\nAllow_Save_File = No\nAllow_Settings = No\n", data_lines(2, 2))));
+    send_command(&shell.frame(), cmd_heb_close);
+    ShellFixture::settle();
+    const std::vector<std::string> file_menu = menu_entries(top_menu_of(shell.frame(), 0));
+    EXPECT_EQ(file_menu.at(1), "32864"); // the Hebrew Close
+    EXPECT_EQ(file_menu.at(3), "57603"); // Save is back
+    EXPECT_EQ(menu_entries(shell.frame().popup_menu()).back(), "32833");
+    EXPECT_EQ(graph.row_count, 0);
+    EXPECT_FALSE(command_enabled(cmd_heb_close)); // nothing left to close
+}

@@ -24,6 +24,8 @@ void run_batch_program(CMainFrame& frame)
     if (batch_error != 0) {
         batch_error -= error_base;
         CInputErrorDlg(COrvApp::current_document_path(), &frame).show_modal();
+        if (orv_app != nullptr)
+            orv_app->note_failed_batch();
         post_command(&frame, cmd_app_exit);
     }
     graph_type = default_graph;

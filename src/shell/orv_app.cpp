@@ -117,7 +117,7 @@ bool COrvApp::on_command(int id)
         show_about_box(frame());
         return true;
     case cmd_app_exit:
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(failed_batch_ ? 1 : 0);
         return true;
     default:
         return false;

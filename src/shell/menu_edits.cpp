@@ -32,15 +32,18 @@ void delete_entries(QMenu* menu, int position, int count)
     }
 }
 
-QString series_name(int i)
+// A series name is shown as written: an "&" in it is a letter, not the
+// mark of a mnemonic.
+QString series_item_text(int i)
 {
     const char* name = graph.series_names[i];
-    return decode_chart_text(name, static_cast<int>(strnlen(name, name_size)), hebrew != 0);
+    QString text = decode_chart_text(name, static_cast<int>(strnlen(name, name_size)), hebrew != 0);
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 QAction* series_action(int i, QObject* target, QObject* owner)
 {
-    auto* action = new QAction(series_name(i), owner);
+    auto* action = new QAction(series_item_text(i), owner);
     bind_action(action, cmd_series_first + i, target);
     return action;
 }

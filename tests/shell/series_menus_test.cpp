@@ -68,9 +68,10 @@ TEST(series_menus, two_and_six_series_fill_both_menus)
 TEST(series_menus, items_carry_the_series_names)
 {
     ShellFixture shell;
-    ASSERT_TRUE(shell.start_with(script_text("Series_Names = North, South\n", data_lines(2, 2))));
-    EXPECT_EQ(series_submenu(shell.frame())->actions().at(1)->text(), "South");
+    ASSERT_TRUE(shell.start_with(script_text("Series_Names = North, R&D\n", data_lines(2, 2))));
     EXPECT_EQ(shell.frame().popup_menu()->actions().at(0)->text(), "North");
+    // Shown as written, not as a mnemonic.
+    EXPECT_EQ(series_submenu(shell.frame())->actions().at(1)->text(), "R&&D");
 }
 
 TEST(series_menus, no_check_mark_without_pie_series)

@@ -44,7 +44,8 @@ void CMainFrame::on_document_ready()
     build_series_menus(main_menu(), popup_menu_, this);
     check_current_series(main_menu(), popup_menu_);
     update_chart_type_checks(main_menu());
-    main_menu()->update();
+    if (QMenuBar* bar = main_menu())
+        bar->update();
 
     print_pending = 0;
     set_title_text(COrvApp::current_document_title());

@@ -35,6 +35,23 @@ QString author_text()
     return lines.join(QLatin1Char('\n'));
 }
 
+// The dialog's faces are wider than the original's, so "Input file error at
+// line " runs into the number's box; start the number where the text ends,
+// trailing blank included, so it reads "line 12:" and not "line12:".
+void place_line_number_after_its_caption(QDialog* dialog)
+{
+    auto* number = qobject_cast<QLabel*>(find_dialog_control(dialog, control_error_line));
+    if (number == nullptr)
+        return;
+    for (const QLabel* caption : dialog->findChildren<QLabel*>()) {
+        if (caption == number || caption->geometry().top() != number->geometry().top())
+            continue;
+        const int text_end = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+        if (caption->x() < number->x() && text_end > number->x())
+            number->move(text_end, number->y());
+    }
+}
+
 } // namespace
 
 CInputErrorDlg::CInputErrorDlg(const QString& script_path, QWidget* parent) : script_path_(script_path)
@@ -46,6 +63,7 @@ CInputErrorDlg::CInputErrorDlg(const QString& script_path, QWidget* parent) : sc
     set_label(dialog_, control_error_line, QString::asprintf("%d:", line_number));
     set_label(dialog_, control_error_text, QString::fromLatin1(error_text(batch_error)));
     set_label(dialog_, control_error_author, author_text());
+    place_line_number_after_its_caption(dialog_);
 }
 
 CInputErrorDlg::~CInputErrorDlg()

@@ -1,5 +1,8 @@
 // The drawing steps the axis charts share, in the order they draw them.
 #include "engine/axis_steps.h"
+
+#include <algorithm>
+
 #include "engine/format_value.h"
 #include "model/graph.h"
 
@@ -94,4 +97,15 @@ void draw_baseline_and_ticks(Surface& surface, const AxisLayout& layout)
         surface.MoveTo(to_unit(x), y0 + 2);
         surface.LineTo(to_unit(x), y0 - 2);
     }
+}
+
+void select_turned_value_font(RenderObjects& objects, Surface& surface, int height, int lowest, int highest)
+{
+    LOGFONT& font = graph.chart_font;
+    font.lfHeight = std::clamp(height, lowest, highest);
+    font.lfWeight = FW_BOLD;
+    font.lfEscapement = font.lfOrientation = 900;
+    set_chart_face(graph.graph_font);
+    select_chart_font(objects);
+    surface.SetTextColor(RGB(0, 0, 0));
 }

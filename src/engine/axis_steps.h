@@ -52,3 +52,6 @@ void draw_value_labels(Surface& surface, const AxisLayout& layout);
 void draw_value_grid(Surface& surface, const AxisLayout& layout);
 // The zero line (when the axis reaches below zero) and one tick per column.
 void draw_baseline_and_ticks(Surface& surface, const AxisLayout& layout);
+// The font of the values written on bars and points: bold, in the graph
+// face, turned to read upwards, black; height held between the chart's limits.
+void select_turned_value_font(RenderObjects& objects, Surface& surface, int height, int lowest, int highest);

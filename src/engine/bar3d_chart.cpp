@@ -108,17 +108,6 @@ void draw_walls(Surface& surface, const BoxGeometry& g)
     }
 }
 
-void select_box_value_font(RenderObjects& objects, Surface& surface, float bar_width)
-{
-    LOGFONT& font = graph.chart_font;
-    font.lfHeight = std::clamp(to_unit(bar_width / 1.4), 12, 35);
-    font.lfWeight = FW_BOLD;
-    font.lfEscapement = font.lfOrientation = 900;
-    set_chart_face(graph.graph_font);
-    select_chart_font(objects);
-    surface.SetTextColor(RGB(0, 0, 0));
-}
-
 void draw_box_value(Surface& surface, Point at_point, double v)
 {
     const char* text = format_value(v);
@@ -224,7 +213,7 @@ void draw_bar3d_chart(Surface& surface, int width, int height)
     draw_walls(surface, g);
 
     if (graph.bar3d_values)
-        select_box_value_font(objects, surface, g.group.bar_width);
+        select_turned_value_font(objects, surface, to_unit(g.group.bar_width / 1.4), 12, 35);
     objects.select_pen(PS_SOLID, 2, bar_outline);
     surface.SetBkMode(TRANSPARENT);
     if (below_zero)

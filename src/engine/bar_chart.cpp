@@ -13,16 +13,6 @@
 namespace {
 
 // Turned, bold and as high as the bar is wide, within readable limits.
-void select_bar_value_font(RenderObjects& objects, Surface& surface, float bar_width)
-{
-    LOGFONT& font = graph.chart_font;
-    font.lfHeight = std::clamp(to_unit(bar_width / 1.4), 12, 40);
-    font.lfWeight = FW_BOLD;
-    font.lfEscapement = font.lfOrientation = 900;
-    set_chart_face(graph.graph_font);
-    select_chart_font(objects);
-    surface.SetTextColor(RGB(0, 0, 0));
-}
 
 void draw_bar_value(Surface& surface, float bar_left, float bar_width, float top, int baseline, double v)
 {
@@ -73,7 +63,7 @@ void draw_bar_chart(Surface& surface, int width, int height)
     const BarGroup group = bar_group(layout.column_width, graph.series_count);
     surface.SetBkMode(TRANSPARENT);
     if (graph.bar_values)
-        select_bar_value_font(objects, surface, group.bar_width);
+        select_turned_value_font(objects, surface, to_unit(group.bar_width / 1.4), 12, 40);
     objects.select_pen(PS_SOLID, 2, RGB(0, 0, 40));
     draw_bars(surface, layout, group);
 

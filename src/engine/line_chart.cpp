@@ -12,17 +12,6 @@
 
 namespace {
 
-void select_point_value_font(RenderObjects& objects, Surface& surface, int column_width)
-{
-    LOGFONT& font = graph.chart_font;
-    font.lfHeight = std::clamp(to_unit(column_width * 0.25 / 1.4), 15, 25);
-    font.lfWeight = FW_BOLD;
-    font.lfEscapement = font.lfOrientation = 900;
-    set_chart_face(graph.graph_font);
-    select_chart_font(objects);
-    surface.SetTextColor(RGB(0, 0, 0));
-}
-
 // Scrolled, a line enters at the mean of the value just scrolled out and
 // the first one shown, so one scroll step does not drop it to the baseline.
 int line_start_y(const AxisLayout& layout, int series)
@@ -107,7 +96,7 @@ void draw_line_chart(Surface& surface, int width, int height)
     draw_baseline_and_ticks(surface, layout);
 
     if (graph.line_values)
-        select_point_value_font(objects, surface, layout.column_width);
+        select_turned_value_font(objects, surface, to_unit(layout.column_width * 0.25 / 1.4), 15, 25);
     for (int h = 0; h < series; ++h)
         draw_series_line(objects, surface, layout, h);
 

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "model/graph.h"
 #include "script/error_table.h"
@@ -59,11 +61,23 @@ int read_line(ScriptSection* section, char* line)
     return read_key_and_value(*section, line);
 }
 
+// Devices such as /dev/zero never end; reading one would never return.
+// Files, pipes and links to them are scripts; nothing else is.
+bool can_hold_a_script(const char* path)
+{
+    std::error_code error;
+    const auto type = std::filesystem::status(path, error).type();
+    return type != std::filesystem::file_type::character && type != std::filesystem::file_type::block &&
+           type != std::filesystem::file_type::socket;
+}
+
 } // namespace
 
 int read_script(const char* path)
 {
     line_number = 0;
+    if (!can_hold_a_script(path))
+        return error_file;
     ScriptFile file(path);
     if (file.get() == nullptr)
         return error_file;

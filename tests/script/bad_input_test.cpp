@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "model/graph.h"
@@ -58,6 +59,15 @@ TEST(bad_input, a_directory_is_a_file_error)
     ReadResult result = read_script_at(std::filesystem::temp_directory_path().string());
     EXPECT_EQ(result.code, 900);
     EXPECT_EQ(result.line, 0);
+}
+
+TEST(bad_input, an_endless_device_is_a_file_error_not_a_hang)
+{
+    for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+        ReadResult result = read_script_at(device);
+        EXPECT_EQ(result.code, 900) << device;
+        EXPECT_EQ(result.line, 0) << device;
+    }
 }
 
 TEST(bad_input, an_unreadable_file_is_a_file_error)

@@ -38,9 +38,12 @@ int steps_below_zero(double data_min, double data_max)
     double below = (-10.0 * data_min) / (data_max - data_min);
     if (!std::isfinite(below))
         below = 10.0 * ((-data_min * 0.5) / (data_max * 0.5 - data_min * 0.5));
-    if (below >= grid_steps)
+    // The share is rounded up first: a share of 9.5 is ten steps, and ten or
+    // more leave one step above zero when some value is positive.
+    const double steps = std::ceil(below);
+    if (steps >= grid_steps)
         return data_max > 0 ? grid_steps - 1 : grid_steps;
-    return static_cast<int>(std::ceil(below));
+    return static_cast<int>(steps);
 }
 
 // The first table entry from position `from` on that lies strictly above s;

@@ -56,6 +56,7 @@ TEST(compute_axis_scale, follows_the_five_steps)
         {"-50..-10: e limited to 10", -50, -10, false, 0, -60, 8},
         {"-100..0: no entry, step unrounded", -100, 0, false, 0, -100, 10},
         {"-1..1: e = 5, t = 0.5", -1, 1, false, 0, -2.5, 1},
+        {"-95..5: e rounds up to 10, then is limited to 9", -95, 5, false, 0, -135, 20},
         {"all zero: the first entry", 0, 0, false, 0, 0, 0.0001},
         {"all equal and positive", 5, 5, false, 0, 0, 1},
         {"Min_Value below the data", 0, 100, true, -20, -20, 15},

@@ -113,6 +113,25 @@ TEST(AtomicFile, a_folder_that_cannot_hold_the_file_gives_no_file)
     EXPECT_EQ(folder.names(), std::vector<std::string>{"plain"});
 }
 
+TEST(AtomicFile, a_read_only_folder_keeps_its_file_as_it_was)
+{
+    ScratchFolder folder;
+    const std::string path = folder.path("kept.bin");
+    write_bytes(path, Bytes(10, 'k'));
+    const std::string directory = path.substr(0, path.rfind('/'));
+    chmod(directory.c_str(), 0555);
+    const bool still_writable = access(directory.c_str(), W_OK) == 0;
+    int error = 0;
+    const bool written = !still_writable && write_whole(path, Bytes{1, 2}, &error);
+    chmod(directory.c_str(), 0755);
+    if (still_writable)
+        GTEST_SKIP() << "running with rights that write into any folder";
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, EACCES);
+    EXPECT_EQ(read_bytes(path), Bytes(10, 'k'));
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"kept.bin"});
+}
+
 TEST(AtomicFile, a_device_is_written_in_place_and_its_failure_reported)
 {
     int error = 0;

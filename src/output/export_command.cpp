@@ -67,6 +67,13 @@ void ensure_gui_application()
     static QGuiApplication application(argc, argv);
 }
 
+// The window never offers the pies for a series that cannot be one; asked
+// for on the command line, such a pie would show nonsense shares.
+bool pie_of_a_series_that_cannot_be_one()
+{
+    return (graph_type == chart_pie || graph_type == chart_pie3d) && !graph.pie_ok[graph.current_series];
+}
+
 int write_image(const ExportArguments& arguments, std::string* problem)
 {
     switch (arguments.format) {
@@ -100,6 +107,8 @@ int run_export_command(int operand_count, char** operands)
         if (int code = select_named_series(stored_series_name(arguments->series)))
             return report_input_error(arguments->script, code);
     }
+    if (pie_of_a_series_that_cannot_be_one())
+        return report_input_error(arguments->script, error_series_not_pie);
 
     ensure_gui_application();
     write_image(*arguments, &problem);

@@ -106,11 +106,16 @@ TEST(ExportCommand, script_and_series_errors_are_reported_as_the_reader_reports_
 {
     ScratchFolder folder;
     const std::string output = folder.path("chart.bmp");
+    const std::string no_pie = folder.path("no_pie.orv");
+    const std::string no_pie_data = "[Data]\na = -1, 0\nb = 3, 0\n";
+    write_bytes(no_pie, Bytes(no_pie_data.begin(), no_pie_data.end()));
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
     };
     const Case cases[] = {
+        {{"--export", no_pie, output, "--type", "pie"}, "no_pie.orv:3: can not display this series as a pie"},
+        {{"--export", no_pie, output, "--type", "pie3d"}, "can not display this series as a pie"},
         {{"--export", folder.path("missing.orv"), output}, "missing.orv:0: file error"},
         {{"--export", script, output, "--series", "East"}, "batch command error - series does not exist"},
         {{"--export", script, output, "--series", "north"},

@@ -57,7 +57,8 @@ void draw_slices(Surface& surface, const RunningSums& sums, const DiscPlane& dis
         RenderObjects slice(surface);
         slice.select_brush(slice_color(line));
         const Point end = point_on_circle(disc.radius, sums.end_angle(line));
-        surface.Pie(-R, R, R, -R, start.x, start.y, end.x, end.y);
+        if (draws_wedge(sums, line, start, end))
+            surface.Pie(-R, R, R, -R, start.x, start.y, end.x, end.y);
         if (slice_shows_side_band(sums, line, end, band_end)) {
             draw_side_band(surface, disc, band_end, end, line);
             band_end = end;

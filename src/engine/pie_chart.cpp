@@ -26,7 +26,8 @@ void draw_slices(Surface& surface, const RunningSums& sums, double radius)
         slice.select_brush(slice_color(line));
         const Point end = point_on_circle(radius, sums.end_angle(line));
         // A single positive value ends where it starts: the whole disc.
-        surface.Pie(-R, R, R, -R, start.x, start.y, end.x, end.y);
+        if (draws_wedge(sums, line, start, end))
+            surface.Pie(-R, R, R, -R, start.x, start.y, end.x, end.y);
         if (graph.pie_values)
             draw_slice_label(surface, sums, line, radius, 0, 12);
         start = end;

@@ -34,6 +34,11 @@ COLORREF slice_shade(int line)
     return graph.pie_shades[line % pie_color_count];
 }
 
+bool draws_wedge(const RunningSums& sums, int line, Point start, Point end)
+{
+    return start != end || std::fabs(sums.share(line) / sums.total()) > 0.5;
+}
+
 Point point_on_circle(double radius, double angle)
 {
     return Point{to_unit(radius * std::cos(angle)), to_unit(radius * std::sin(angle))};

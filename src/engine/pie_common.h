@@ -45,6 +45,13 @@ int pie_series();
 COLORREF slice_color(int line);
 COLORREF slice_shade(int line);
 
+// Whether the wedge of a slice from `start` to `end` is drawn. Rays that
+// coincide make the surface draw the whole disc: right for a slice that is
+// (nearly) the whole pie, wrong for one too thin to move its end point to
+// another whole unit, which would paint every slice before it over. Such a
+// sliver draws no wedge.
+bool draws_wedge(const RunningSums& sums, int line, Point start, Point end);
+
 // A point at `angle` on the circle of `radius` around the origin, truncated.
 Point point_on_circle(double radius, double angle);
 

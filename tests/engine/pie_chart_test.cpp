@@ -174,6 +174,30 @@ TEST(pie_chart, colours_repeat_after_32_data_lines)
     EXPECT_EQ(rectangles_filled_with(s, pie_colors[0]).size(), 2u);
 }
 
+// A slice too thin to move its end point by a whole unit ends where it
+// starts, which the surface would draw as the whole disc over the others.
+// The whole pie made of one such value still is the whole disc.
+TEST(pie_chart, a_sliver_draws_no_wedge_over_the_pie)
+{
+    for (Renderer draw : {draw_pie_chart, draw_pie3d_chart}) {
+        set_pie_values({100000, 1, 100000});
+        const RecordingSurface s = render_checked(draw);
+        const auto pies = ops_of(s, OpKind::pie);
+        ASSERT_EQ(pies.size(), 2u);
+        EXPECT_EQ(pies[0].state.brush.color, pie_colors[0]);
+        EXPECT_EQ(pies[1].state.brush.color, pie_colors[2]);
+        // Its label and legend row stay.
+        EXPECT_EQ(slice_labels(s).size(), 3u);
+        EXPECT_EQ(rectangles_filled_with(s, pie_colors[1]).size(), 1u);
+
+        set_pie_values({100000, 1});
+        const auto whole = ops_of(render_checked(draw), OpKind::pie);
+        ASSERT_EQ(whole.size(), 1u);
+        EXPECT_EQ(whole[0].from, whole[0].to);
+        EXPECT_EQ(whole[0].state.brush.color, pie_colors[0]);
+    }
+}
+
 TEST(pie_chart, ends_in_the_standard_mapping_with_titles_on_top)
 {
     set_pie_values({1, 2});

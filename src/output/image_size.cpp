@@ -4,8 +4,9 @@ namespace {
 
 int final_side(int requested, SizeRule rule, int view_side)
 {
-    // Division truncates toward zero, so 1 to 3 come to 0 and take the view's side.
-    const int side = rule == SizeRule::jpeg_rounded ? requested / 4 * 4 : requested;
+    // Rounded down, toward minus infinity: 1 to 3 come to 0 and take the
+    // view's side, while -1 to -3 stay a negative size that cannot be made.
+    const int side = rule == SizeRule::jpeg_rounded ? requested & ~3 : requested;
     return side != 0 ? side : view_side;
 }
 

@@ -23,7 +23,8 @@ TEST(ImageSize, requests_become_final_sizes_by_each_rule)
         {3, 103, SizeRule::jpeg_rounded, {1150, 100}}, // 3 rounds to 0: the view's width, not rounded
         {0, 0, SizeRule::jpeg_rounded, {1150, 600}},
         {4, 7, SizeRule::jpeg_rounded, {4, 4}},
-        {-7, 10, SizeRule::jpeg_rounded, {-4, 8}},
+        {-7, 10, SizeRule::jpeg_rounded, {-8, 8}},
+        {-3, 2, SizeRule::jpeg_rounded, {-4, 600}}, // below 0 is no request for the view's side
         {-1, 10, SizeRule::as_requested, {-1, 10}},
     };
     for (const SizeCase& c : cases)

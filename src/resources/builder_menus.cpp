@@ -5,6 +5,7 @@
 
 #include "platform/commands.h"
 #include "resources/builder.h"
+#include "resources/right_to_left_menu_style.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ QMenu* build_menu(const MenuItem& popup, bool right_to_left, QObject* target, QW
     auto* menu = new QMenu(resource_text(popup.text, right_to_left), parent);
     // Set either way, so the menu never follows the application's direction.
     menu->setLayoutDirection(right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
+    if (right_to_left)
+        menu->setStyle(right_to_left_menu_style());
     add_items(menu, popup.items, right_to_left, target);
     // Items show their state when their menu opens, whatever changed since.
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { refresh_actions(menu->actions()); });

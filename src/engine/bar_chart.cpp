@@ -12,8 +12,8 @@
 
 namespace {
 
-// Turned, bold and as high as the bar is wide, within readable limits.
-
+// The value reads upwards from just above its bar, or above the zero line
+// for a bar that hangs below it.
 void draw_bar_value(Surface& surface, float bar_left, float bar_width, float top, int baseline, double v)
 {
     const int value_height = graph.chart_font.lfHeight;

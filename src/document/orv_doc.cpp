@@ -46,6 +46,13 @@ OpenResult COrvDoc::open_document_file(const QString& path)
     if (!path_name_.isEmpty() && full == path_name_)
         return OpenResult::already_open;
 
+    // A folder, a device or a pipe is no script: a pipe would block the
+    // open until something writes to it, and a device reports no size, so
+    // it would pass for an empty file.
+    if (const QFileInfo info(full); info.exists() && !info.isFile()) {
+        host_.report_open_failure(full, QStringLiteral("Not a regular file"));
+        return OpenResult::cannot_open;
+    }
     QFile file(full);
     if (!file.open(QIODevice::ReadOnly)) {
         host_.report_open_failure(full, file.errorString());

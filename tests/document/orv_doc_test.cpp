@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 #include "document/orv_doc.h"
 #include "model/graph.h"
@@ -103,6 +104,20 @@ TEST_F(Document, a_missing_file_keeps_the_chart_and_the_document)
     EXPECT_EQ(graph.row_count, 2);
     EXPECT_EQ(doc_.path_name(), path);
     EXPECT_EQ(host_.ready_posts, 1);
+}
+
+TEST_F(Document, a_folder_a_device_or_a_pipe_cannot_be_opened_and_nothing_waits)
+{
+    const QString path = chart_script();
+    ASSERT_EQ(doc_.open_document_file(path), OpenResult::opened);
+    const QString pipe = dir_.filePath("pipe.orv");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& other : {dir_.path(), QStringLiteral("/dev/null"), pipe}) {
+        EXPECT_EQ(doc_.open_document_file(other), OpenResult::cannot_open) << other.toStdString();
+        EXPECT_EQ(host_.failed_path, other);
+    }
+    EXPECT_EQ(doc_.path_name(), path);
+    EXPECT_EQ(graph.row_count, 2);
 }
 
 TEST_F(Document, an_empty_file_takes_the_name_and_keeps_the_chart)

@@ -41,10 +41,16 @@ std::string_view integer(std::int32_t i, char* out, std::size_t size)
 }
 
 // The digits of v (1 <= |v| < 2^31) cut down, not rounded, to five decimals;
-// a whole number is written without a point.
+// a whole number is written without a point. A value such as 16.4 is held
+// as 16.3999999999999986 and scaled lands a hair below 1640000: cut as it
+// stands it would show as 16.39999 (and -4.4 as -4.40001), so anything
+// within the scaled value's own rounding error of the next unit counts as
+// that unit.
 std::string_view cut_to_five_decimals(double v, char* out, std::size_t size)
 {
-    double w = std::floor(v * 100000) * 0.00001;
+    const double scaled = v * 100000;
+    const double rounding_error = std::fabs(scaled) * 4e-16 + 1e-9;
+    double w = std::floor(scaled + rounding_error) * 0.00001;
     auto i = static_cast<std::int32_t>(w);
     if (std::fabs(w - i) < zero_threshold)
         return integer(i, out, size);

@@ -35,6 +35,10 @@ TEST(format_value, writes_each_value_as_the_charts_show_it)
         {-999.5, "-999.5"},
         {-1234.5, "-1,234.5"},
         {-2.123456, "-2.12346"}, // cut toward minus infinity
+        {16.4, "16.4"},          // held a hair below 16.4
+        {-4.4, "-4.4"},
+        {-20 + 3 * 4.1, "-7.7"}, // an axis label computed from its step
+        {1.999999, "1.99999"},
         {2.123456, "2.12345"},
         {-150000.5, "-150,000"},
         {123456789, "123,456,789"},

@@ -61,23 +61,23 @@ void draw_slice_label(Surface& surface, const RunningSums& sums, int line, doubl
     double rim_y = radius * std::sin(mid);
     if (rim_y < 0)
         rim_y -= drop;
-    surface.MoveTo(static_cast<int>(rim_x), static_cast<int>(rim_y));
+    surface.MoveTo(to_unit(rim_x), to_unit(rim_y));
 
     const float leader_x = static_cast<float>((radius + 30) * std::cos(mid));
     float leader_y = static_cast<float>((radius + 30) * std::sin(mid));
     if (leader_y < 0)
         leader_y -= static_cast<float>(drop);
-    surface.LineTo(static_cast<int>(leader_x), static_cast<int>(leader_y));
+    surface.LineTo(to_unit(leader_x), to_unit(leader_y));
 
     const int outwards = leader_x < 0 ? -1 : 1;
     const float elbow_x = leader_x + 10 * outwards;
-    surface.LineTo(static_cast<int>(elbow_x), static_cast<int>(leader_y));
+    surface.LineTo(to_unit(elbow_x), to_unit(leader_y));
 
     const std::string text = cut_percentage(sums, line) + "%";
-    const int near_edge = static_cast<int>(elbow_x + 5 * outwards);
-    const int far_edge = static_cast<int>(elbow_x + 50 * outwards);
-    Rect box{std::min(near_edge, far_edge), static_cast<int>(leader_y - half_height),
-             std::max(near_edge, far_edge), static_cast<int>(leader_y + half_height)};
+    const int near_edge = to_unit(elbow_x + 5 * outwards);
+    const int far_edge = to_unit(elbow_x + 50 * outwards);
+    Rect box{std::min(near_edge, far_edge), to_unit(leader_y - half_height), std::max(near_edge, far_edge),
+             to_unit(leader_y + half_height)};
     surface.DrawTextA(text.c_str(), -1, &box, DT_CENTERED_LINE);
 }
 

@@ -31,7 +31,12 @@ struct RunningSums {
     bool draws_slice(int line) const { return sums[line + 1] > sums[line]; }
     // Counter-clockwise from 3 o'clock, in radians.
     double end_angle(int line) const { return sums[line + 1] * two_pi / total(); }
-    double mid_angle(int line) const { return (sums[line] + sums[line + 1]) / (2 * total()) * two_pi; }
+    // Each sum is divided before they are added: two sums near the largest
+    // double would overflow together.
+    double mid_angle(int line) const
+    {
+        return (sums[line] / total() + sums[line + 1] / total()) * (two_pi / 2);
+    }
 };
 
 RunningSums running_sums_of_current_series();

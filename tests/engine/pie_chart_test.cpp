@@ -212,3 +212,18 @@ TEST(pie_chart, ends_in_the_standard_mapping_with_titles_on_top)
     for (const RecordedOp* op = title; op != &s.ops().back() + 1; ++op)
         EXPECT_EQ(op->kind, OpKind::draw_text) << "only the titles follow the main title";
 }
+
+// Two sums near the largest double overflow when added: the labels' angles
+// must still come from finite numbers, in both pies.
+TEST(pie_chart, values_near_the_largest_double_still_place_their_labels)
+{
+    auto on_the_page = [](int v) { return v > -100000 && v < 100000; };
+    for (Renderer draw : {draw_pie_chart, draw_pie3d_chart}) {
+        set_pie_values({-1e308, 1e307});
+        const RecordingSurface s = render_checked(draw);
+        for (const RecordedOp& op : s.ops()) {
+            EXPECT_TRUE(on_the_page(op.to.x) && on_the_page(op.to.y)) << op.to.x << ", " << op.to.y;
+            EXPECT_TRUE(on_the_page(op.rect.left) && on_the_page(op.rect.top)) << op.rect.left;
+        }
+    }
+}

@@ -59,9 +59,12 @@ int show_help(int, char**)
                 "Draws the chart that SCRIPT, a .orv chart script, describes. The whole\n"
                 "command line is the path: blanks in it need no quotes.\n\n"
                 "Options, recognised only as the first argument:\n");
-    for (const Option& option : options)
-        std::printf("  %-16.*s %.*s\n", static_cast<int>(option.synopsis.size()), option.synopsis.data(),
-                    static_cast<int>(option.summary.size()), option.summary.data());
+    for (const Option& option : options) {
+        // A long synopsis has its summary start on the next line.
+        const bool own_line = option.summary.starts_with('\n');
+        std::printf(own_line ? "  %.*s%.*s\n" : "  %-16.*s %.*s\n", static_cast<int>(option.synopsis.size()),
+                    option.synopsis.data(), static_cast<int>(option.summary.size()), option.summary.data());
+    }
     return exit_ok;
 }
 

@@ -40,7 +40,8 @@ constexpr Option options[] = {
     {"--version", 0, 0, show_version, "--version", "show the program's name and version"},
     {"--check", 1, 1, check_script, "--check SCRIPT",
      "read SCRIPT and print what it describes; needs no display"},
-    {"--export", export_min_operands, export_max_operands, run_export_command, export_synopsis, export_summary},
+    {"--export", export_min_operands, export_max_operands, run_export_command, export_synopsis,
+     export_summary},
 };
 
 const Option* find_option(std::string_view name)

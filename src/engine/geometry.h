@@ -30,4 +30,7 @@ inline void SetRect(Rect* r, int left, int top, int right, int bottom)
     *r = Rect{left, top, right, bottom};
 }
 
-inline bool EqualRect(const Rect* a, const Rect* b) { return *a == *b; }
+inline bool EqualRect(const Rect* a, const Rect* b)
+{
+    return *a == *b;
+}

@@ -11,9 +11,9 @@ enum BatchOpcode : std::uint8_t {
     batch_pie = 0x67,
     batch_pie3d = 0x68,
     batch_line = 0x69,
-    batch_series = 0x6A,      // name
+    batch_series = 0x6A, // name
     batch_print = 0x70,
-    batch_copy = 0x71,        // width, height
+    batch_copy = 0x71,            // width, height
     batch_generate_bitmap = 0x72, // name, width, height
     batch_generate_jpeg = 0x73,   // name, width, height
     batch_exit = 0xC7,

@@ -10,7 +10,6 @@
 #include "engine/renderers.h"
 #include "fuzz/scratch_file.h"
 #include "model/graph.h"
-#include "model/reset_model.h"
 #include "script/read_script.h"
 #include "support/recording_surface.h"
 
@@ -50,9 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (!write_scratch_file(data, size))
         return 0;
-    reset_model();
-    set_program_defaults();
-    if (read_script(scratch_file_path()) == 0)
+    if (load_script(scratch_file_path()) == 0)
         draw_every_type(draw_setting(data, size));
     return 0;
 }

@@ -4,15 +4,12 @@
 #include <cstdint>
 
 #include "fuzz/scratch_file.h"
-#include "model/reset_model.h"
 #include "script/read_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (!write_scratch_file(data, size))
         return 0;
-    reset_model();
-    set_program_defaults();
-    read_script(scratch_file_path());
+    load_script(scratch_file_path());
     return 0;
 }

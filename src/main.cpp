@@ -7,11 +7,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "model/graph.h"
 #include "model/reset_model.h"
 #include "output/export_command.h"
 #include "script/check_report.h"
-#include "script/error_table.h"
 #include "script/input_error_report.h"
 #include "script/read_script.h"
 #include "shell/orv_app.h"
@@ -75,26 +73,13 @@ int show_version(int, char**)
     return exit_ok;
 }
 
-// What opening a script does to the model before and while it is read.
-int load_script(const char* path)
-{
-    reset_model();
-    set_program_defaults();
-    return read_script(path);
-}
-
-int report_input_error(const char* path, int code)
-{
-    batch_error = code - error_base;
-    std::fputs(input_error_report(path).c_str(), stderr);
-    return exit_failure;
-}
-
 int check_script(int, char** operands)
 {
     const char* path = operands[0];
-    if (int code = load_script(path))
-        return report_input_error(path, code);
+    if (int code = load_script(path)) {
+        print_input_error(path, code);
+        return exit_failure;
+    }
     std::fputs(check_report().c_str(), stdout);
     return exit_ok;
 }

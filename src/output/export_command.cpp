@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "model/graph.h"
-#include "model/reset_model.h"
 #include "output/export_arguments.h"
 #include "output/generate_bitmap.h"
 #include "output/generate_jpeg.h"
@@ -22,8 +21,7 @@ enum : int { exit_written = 0, exit_script_error = 1, exit_not_written = 2 };
 
 int report_input_error(const char* script, int code)
 {
-    batch_error = code - error_base;
-    std::fputs(input_error_report(script).c_str(), stderr);
+    print_input_error(script, code);
     return exit_script_error;
 }
 
@@ -98,9 +96,7 @@ int run_export_command(int operand_count, char** operands)
         return exit_not_written;
     }
 
-    reset_model();
-    set_program_defaults();
-    if (int code = read_script(arguments->script))
+    if (int code = load_script(arguments->script))
         return report_input_error(arguments->script, code);
     graph_type = arguments->chart_type ? arguments->chart_type : default_graph;
     if (arguments->series) {

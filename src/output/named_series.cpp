@@ -1,11 +1,8 @@
 #include "output/named_series.h"
 
 #include "model/graph.h"
+#include "script/error_table.h"
 #include "script/script_text.h"
-
-namespace {
-enum : int { series_does_not_exist = 939, series_not_for_pie = 940 };
-}
 
 int select_named_series(const char* name)
 {
@@ -14,9 +11,9 @@ int select_named_series(const char* name)
         if (!equals_ignoring_case(name, graph.series_names[i]))
             continue;
         if (!graph.pie_ok[i])
-            return series_not_for_pie;
+            return error_batch_series_not_pie;
         graph.current_series = i;
         return 0;
     }
-    return series_does_not_exist;
+    return error_batch_no_such_series;
 }

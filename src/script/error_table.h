@@ -24,4 +24,6 @@ enum ScriptError : int {
     error_series_names_count = 929,
     error_too_many_rows = 930,
     error_too_many_series = 934,
+    error_batch_no_such_series = 939,
+    error_batch_series_not_pie = 940,
 };

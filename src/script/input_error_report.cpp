@@ -1,5 +1,7 @@
 #include "script/input_error_report.h"
 
+#include <cstdio>
+
 #include <cstring>
 #include <string_view>
 
@@ -36,4 +38,10 @@ std::string input_error_report(const char* script_path)
         author_text.remove_prefix(end + 1);
     }
     return report;
+}
+
+void print_input_error(const char* script_path, int code)
+{
+    batch_error = code - error_base;
+    std::fputs(input_error_report(script_path).c_str(), stderr);
 }

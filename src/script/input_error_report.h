@@ -8,3 +8,7 @@
 // "SCRIPT:LINE: MESSAGE\n" (line breaks of the message written as one blank),
 // then the script's Error_Message, one output line per line, decoded to UTF-8.
 std::string input_error_report(const char* script_path);
+
+// For a failed read or series choice without a window: batch_error := the
+// code's message index, and the report goes to standard error.
+void print_input_error(const char* script_path, int code);

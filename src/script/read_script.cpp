@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "model/graph.h"
+#include "model/reset_model.h"
 #include "script/error_table.h"
 #include "script/script_line_reader.h"
 #include "script/script_sections.h"
@@ -94,4 +95,11 @@ int read_script(const char* path)
     if (reader.failed())
         return error_file;
     return finish_model();
+}
+
+int load_script(const char* path)
+{
+    reset_model();
+    set_program_defaults();
+    return read_script(path);
 }

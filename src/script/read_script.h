@@ -14,6 +14,10 @@
 // (a directory, say) gives 900.
 int read_script(const char* path);
 
+// Reads a script the way opening a document does: reset_model, the
+// program-wide defaults, read_script. Returns read_script's result.
+int load_script(const char* path);
+
 // One [Declarations] line, key and value trimmed (declaration_table.h).
 int read_declaration(char* key, char* value);
 

@@ -9,6 +9,7 @@
 #include "model/graph.h"
 #include "model/reset_model.h"
 #include "script/read_script.h"
+#include "support/byte_stream.h"
 
 namespace {
 
@@ -44,8 +45,11 @@ ReadResult read_script_at(const std::string& path)
 
 ReadResult read_script_text(std::string_view bytes)
 {
-    TemporaryScript script(bytes);
-    return read_script_at(script.path());
+    ByteStream stream(bytes);
+    if (stream.get() == nullptr)
+        return {-1, 0};
+    int code = load_script(stream.get());
+    return {code, line_number};
 }
 
 std::string fixture_path(const char* name)

@@ -1,45 +1,12 @@
 #include "script/script_file.h"
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
-
 #include "model/graph.h"
-#include "model/reset_model.h"
 #include "script/read_script.h"
 #include "support/byte_stream.h"
 
-namespace {
-
-std::string fresh_path()
-{
-    static std::atomic<int> counter{0};
-    auto folder = std::filesystem::temp_directory_path() / "orv-script-tests";
-    std::filesystem::create_directories(folder);
-    auto name = "script-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".orv";
-    return (folder / name).string();
-}
-
-} // namespace
-
-TemporaryScript::TemporaryScript(std::string_view bytes) : path_(fresh_path())
-{
-    std::ofstream(path_, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-TemporaryScript::~TemporaryScript()
-{
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
-}
-
 ReadResult read_script_at(const std::string& path)
 {
-    reset_model();
-    set_program_defaults();
-    int code = read_script(path.c_str());
+    int code = load_script(path.c_str());
     return {code, line_number};
 }
 

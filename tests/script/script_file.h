@@ -5,20 +5,6 @@
 #include <string>
 #include <string_view>
 
-// A file in the test's temporary folder, removed when the object goes.
-class TemporaryScript {
-public:
-    explicit TemporaryScript(std::string_view bytes);
-    ~TemporaryScript();
-    TemporaryScript(const TemporaryScript&) = delete;
-    TemporaryScript& operator=(const TemporaryScript&) = delete;
-
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 struct ReadResult {
     int code;
     int line;

@@ -8,9 +8,9 @@
 #include <cstdlib>
 
 #include "engine/renderers.h"
-#include "fuzz/scratch_file.h"
 #include "model/graph.h"
 #include "script/read_script.h"
+#include "support/byte_stream.h"
 #include "support/recording_surface.h"
 
 namespace {
@@ -47,9 +47,8 @@ void draw_every_type(const DrawSetting& setting)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (!write_scratch_file(data, size))
-        return 0;
-    if (load_script(scratch_file_path()) == 0)
+    ByteStream script(data, size);
+    if (script.get() != nullptr && load_script(script.get()) == 0)
         draw_every_type(draw_setting(data, size));
     return 0;
 }

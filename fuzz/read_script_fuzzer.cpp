@@ -1,15 +1,15 @@
-// Feeds arbitrary bytes to the script reader as a script file, the way
-// opening a document does: reset, program defaults, read.
+// Feeds arbitrary bytes to the script reader the way opening a document
+// does: reset, program defaults, read, from memory rather than a file.
 #include <cstddef>
 #include <cstdint>
 
-#include "fuzz/scratch_file.h"
 #include "script/read_script.h"
+#include "support/byte_stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (!write_scratch_file(data, size))
-        return 0;
-    load_script(scratch_file_path());
+    ByteStream script(data, size);
+    if (script.get() != nullptr)
+        load_script(script.get());
     return 0;
 }

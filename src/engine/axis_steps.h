@@ -5,8 +5,11 @@
 // and puts back the pen and font it found.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/frame.h"
 #include "engine/surface.h"
+#include "model/graph.h"
 
 // The rows shown: first_row to first_row + count - 1. The view clamps
 // first_row before drawing; other callers do not, so the window is kept
@@ -40,6 +43,33 @@ struct BarGroup {
     float bar_width = 0;
 };
 BarGroup bar_group(int column_width, int series_count);
+
+// One bar of a group: its left edge, unrounded, its series and its value.
+struct BarPosition {
+    float left;
+    int series;
+    double value;
+};
+
+// Calls visit(BarPosition) for every bar shown, row by row and series by
+// series, left to right. The groups stand side by side from first_left, each
+// with half the group gap on either side. The edges are summed in single
+// precision, bar by bar, so every chart puts a bar on the same unit.
+template <typename Visit>
+void for_each_bar(const AxisLayout& layout, const BarGroup& group, float first_left, Visit visit)
+{
+    const int series = std::min(graph.series_count, max_series);
+    float x = first_left;
+    for (int j = 0; j < layout.window.count; ++j) {
+        const DataRow& row = graph.rows[layout.window.first_row + j];
+        float bar_left = x + group.group_gap / 2;
+        for (int k = 0; k < series; ++k) {
+            visit(BarPosition{bar_left, k, row.values[k]});
+            bar_left += group.bar_width;
+        }
+        x = bar_left + group.group_gap / 2;
+    }
+}
 
 // Two thick lines: up the left edge of the plot area and along its bottom.
 void draw_axis_frame(Surface& surface, const PlotBands& bands);

@@ -4,7 +4,6 @@
 // the axis reaches below zero a grey plane lies at the zero level: boxes
 // below it are drawn first, so the plane covers their hidden parts, and
 // boxes above it after.
-#include <algorithm>
 #include <cstring>
 
 #include "engine/axis_steps.h"
@@ -114,22 +113,13 @@ void draw_box_value(Surface& surface, Point at_point, double v)
     surface.TextOutA(at_point.x, at_point.y, text, static_cast<int>(std::strlen(text)));
 }
 
-// Calls draw(bar_left, series, value) for every bar shown, left to right and
-// series by series.
-template <typename Draw> void for_each_bar(const BoxGeometry& g, Draw draw)
+// Calls draw(bar_left, series, value) for every bar shown; the boxes start
+// two units in from the left wall.
+template <typename Draw> void for_each_box(const BoxGeometry& g, Draw draw)
 {
-    const int series = std::min(graph.series_count, max_series);
-    const float bar_width = g.group.bar_width;
-    float x = g.layout.bands.plot_area.left + 2.0f;
-    for (int j = 0; j < g.layout.window.count; ++j) {
-        const DataRow& row = graph.rows[g.layout.window.first_row + j];
-        float bar_left = x + g.group.group_gap / 2;
-        for (int k = 0; k < series; ++k) {
-            draw(bar_left, k, row.values[k]);
-            bar_left += bar_width;
-        }
-        x = bar_left + g.group.group_gap / 2;
-    }
+    const float first_left = g.layout.bands.plot_area.left + 2.0f;
+    for_each_bar(g.layout, g.group, first_left,
+                 [&](const BarPosition& bar) { draw(bar.left, bar.series, bar.value); });
 }
 
 // The top face of a box hanging below zero, seen on the zero plane.
@@ -145,7 +135,7 @@ void draw_negative_pass(Surface& surface, RenderObjects& objects, const BoxGeome
 {
     const float bw = g.group.bar_width, yb = g.base;
     const double dy = g.depth_dy;
-    for_each_bar(g, [&](float xb, int k, double v) {
+    for_each_box(g, [&](float xb, int k, double v) {
         if (v >= 0)
             return;
         const float top = value_y(g.layout.bands, v);
@@ -178,7 +168,7 @@ void draw_positive_pass(Surface& surface, RenderObjects& objects, const BoxGeome
 {
     const float bw = g.group.bar_width, yb = g.base, dx = g.depth_dx;
     const double dy = g.depth_dy;
-    for_each_bar(g, [&](float xb, int k, double v) {
+    for_each_box(g, [&](float xb, int k, double v) {
         objects.select_brush(series_colors[k]);
         if (v < 0) {
             draw_base_cap(surface, g, xb);

@@ -1,7 +1,6 @@
 // Chart type 1: for each row shown, a group of side-by-side bars, one per
 // series, rising from the baseline of the value axis (or hanging from the
 // zero line for values below zero).
-#include <algorithm>
 #include <cstring>
 
 #include "engine/axis_steps.h"
@@ -26,24 +25,16 @@ void draw_bar_value(Surface& surface, float bar_left, float bar_width, float top
 void draw_bars(Surface& surface, const AxisLayout& layout, const BarGroup& group)
 {
     RenderObjects brushes(surface);
-    const int series = std::min(graph.series_count, max_series);
     const int baseline = layout.baseline;
     const float bar_width = group.bar_width;
-    float x = static_cast<float>(layout.bands.plot_area.left);
-    for (int j = 0; j < layout.window.count; ++j) {
-        const DataRow& row = graph.rows[layout.window.first_row + j];
-        float bar_left = x + group.group_gap / 2;
-        for (int k = 0; k < series; ++k) {
-            const double v = row.values[k];
-            const float top = value_y(layout.bands, v);
-            brushes.select_brush(series_colors[k]);
-            surface.Rectangle(to_unit(bar_left), to_unit(top), to_unit(bar_left + bar_width), baseline);
-            if (graph.bar_values)
-                draw_bar_value(surface, bar_left, bar_width, top, baseline, v);
-            bar_left += bar_width;
-        }
-        x = bar_left + group.group_gap / 2;
-    }
+    const float first_left = static_cast<float>(layout.bands.plot_area.left);
+    for_each_bar(layout, group, first_left, [&](const BarPosition& bar) {
+        const float top = value_y(layout.bands, bar.value);
+        brushes.select_brush(series_colors[bar.series]);
+        surface.Rectangle(to_unit(bar.left), to_unit(top), to_unit(bar.left + bar_width), baseline);
+        if (graph.bar_values)
+            draw_bar_value(surface, bar.left, bar_width, top, baseline, bar.value);
+    });
 }
 
 } // namespace

@@ -22,8 +22,8 @@
 // the primitives; painter_surface_text.cpp holds the three text operations.
 #pragma once
 
+#include "engine/device_mapping.h"
 #include "engine/surface.h"
-#include "platform/device_mapping.h"
 #include "platform/font_cache.h"
 #include "platform/gdi_objects.h"
 

@@ -82,8 +82,13 @@ int read_script(const char* path)
     ScriptFile file(path);
     if (file.get() == nullptr)
         return error_file;
+    return read_script(file.get());
+}
 
-    ScriptLineReader reader(file.get());
+int read_script(std::FILE* stream)
+{
+    line_number = 0;
+    ScriptLineReader reader(stream);
     ScriptSection section = ScriptSection::none;
     char piece[line_buffer_size];
     while (reader.read_piece(piece)) {
@@ -102,4 +107,11 @@ int load_script(const char* path)
     reset_model();
     set_program_defaults();
     return read_script(path);
+}
+
+int load_script(std::FILE* stream)
+{
+    reset_model();
+    set_program_defaults();
+    return read_script(stream);
 }

@@ -7,6 +7,8 @@
 // the first error stops the reading and the model keeps what was stored.
 #pragma once
 
+#include <cstdio>
+
 // Precondition: reset_model() has run and the program-wide defaults hold.
 // On 0 the model's invariants hold, the value scale is computed and
 // line_number is the number of the file's last line; on an error line_number
@@ -14,9 +16,16 @@
 // (a directory, say) gives 900.
 int read_script(const char* path);
 
+// The same from a stream open for reading (a file, a pipe, bytes in memory
+// through fmemopen), read to its end and left open for the caller to close.
+// The checks on what a path names are the path reader's: a stream that
+// fails to read gives 900, one that never ends is read for ever.
+int read_script(std::FILE* stream);
+
 // Reads a script the way opening a document does: reset_model, the
 // program-wide defaults, read_script. Returns read_script's result.
 int load_script(const char* path);
+int load_script(std::FILE* stream);
 
 // One [Declarations] line, key and value trimmed (declaration_table.h).
 int read_declaration(char* key, char* value);

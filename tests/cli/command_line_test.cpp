@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cli/run_program.h"
-#include "cli/scratch_dir.h"
+#include "support/scratch_dir.h"
 
 namespace {
 

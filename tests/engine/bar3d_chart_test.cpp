@@ -5,7 +5,7 @@
 
 #include "engine/renderers.h"
 #include "model/palettes.h"
-#include "pie_fixture.h"
+#include "support/pie_fixture.h"
 
 namespace {
 

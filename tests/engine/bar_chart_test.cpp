@@ -3,10 +3,10 @@
 // 119..850 by 120..526).
 #include <gtest/gtest.h>
 
-#include "chart_fixture.h"
 #include "engine/axis_steps.h"
 #include "engine/renderers.h"
 #include "model/palettes.h"
+#include "support/chart_fixture.h"
 
 namespace {
 

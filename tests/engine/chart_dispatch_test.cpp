@@ -2,9 +2,9 @@
 // and nothing behind the data.
 #include <gtest/gtest.h>
 
-#include "chart_fixture.h"
 #include "engine/renderers.h"
-#include "golden_dump.h"
+#include "support/chart_fixture.h"
+#include "support/golden_dump.h"
 
 namespace {
 

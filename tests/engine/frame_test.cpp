@@ -2,9 +2,9 @@
 // titles and the series legend, measured on the recording surface.
 #include <gtest/gtest.h>
 
-#include "chart_fixture.h"
 #include "engine/frame.h"
 #include "model/palettes.h"
+#include "support/chart_fixture.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // when a change is meant, and read the difference before committing it.
 #include <gtest/gtest.h>
 
-#include "chart_fixture.h"
 #include "engine/renderers.h"
-#include "golden_dump.h"
+#include "support/chart_fixture.h"
+#include "support/golden_dump.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // (plot area 119..850 by 120..526) and an axis from 0 to 150.
 #include <gtest/gtest.h>
 
-#include "chart_fixture.h"
 #include "engine/renderers.h"
 #include "model/palettes.h"
+#include "support/chart_fixture.h"
 
 namespace {
 

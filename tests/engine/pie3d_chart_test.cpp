@@ -6,7 +6,7 @@
 #include "engine/pie3d_geometry.h"
 #include "engine/renderers.h"
 #include "model/palettes.h"
-#include "pie_fixture.h"
+#include "support/pie_fixture.h"
 
 namespace {
 

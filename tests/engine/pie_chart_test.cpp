@@ -6,7 +6,7 @@
 #include "engine/pie_geometry.h"
 #include "engine/renderers.h"
 #include "model/palettes.h"
-#include "pie_fixture.h"
+#include "support/pie_fixture.h"
 
 TEST(pie_chart, plane_is_centred_on_the_pie_with_y_upwards)
 {

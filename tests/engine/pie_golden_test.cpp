@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/renderers.h"
-#include "golden_dump.h"
-#include "pie_fixture.h"
+#include "support/golden_dump.h"
+#include "support/pie_fixture.h"
 
 namespace {
 

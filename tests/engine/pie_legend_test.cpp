@@ -7,7 +7,7 @@
 #include "engine/frame.h"
 #include "engine/pie_legend.h"
 #include "model/palettes.h"
-#include "pie_fixture.h"
+#include "support/pie_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// The recording surface is the ruler of every geometry test, so its own
-// mapping arithmetic and object bookkeeping are checked here first.
+// The recording surface is the ruler of every geometry test, so its mapping
+// (the engine's DeviceMapping) and its object bookkeeping are checked here first.
 #include <gtest/gtest.h>
 
 #include "support/recording_surface.h"

@@ -5,11 +5,11 @@
 
 #include <QPainter>
 
-#include "engine/chart_fixture.h"
 #include "engine/renderers.h"
 #include "model/palettes.h"
 #include "platform/painter_surface.h"
 #include "platform/surface_pixels.h"
+#include "support/chart_fixture.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <cmath>
 
-#include "engine/pie_fixture.h"
 #include "engine/renderers.h"
 #include "model/palettes.h"
 #include "platform/painter_surface.h"
 #include "platform/surface_pixels.h"
+#include "support/pie_fixture.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "model/graph.h"
 #include "script/script_file.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -72,14 +73,15 @@ TEST(bad_input, an_endless_device_is_a_file_error_not_a_hang)
 
 TEST(bad_input, an_unreadable_file_is_a_file_error)
 {
-    TemporaryScript script("[Data]\na = 1\n");
-    std::filesystem::permissions(script.path(), std::filesystem::perms::none);
-    std::FILE* probe = std::fopen(script.path().c_str(), "rb");
+    ScratchDir folder;
+    const std::string script = folder.write("locked.orv", "[Data]\na = 1\n");
+    std::filesystem::permissions(script, std::filesystem::perms::none);
+    std::FILE* probe = std::fopen(script.c_str(), "rb");
     if (probe != nullptr) {
         std::fclose(probe);
         GTEST_SKIP() << "running with rights that read any file";
     }
-    EXPECT_EQ(read_script_at(script.path()).code, 900);
+    EXPECT_EQ(read_script_at(script).code, 900);
 }
 
 TEST(bad_input, binary_bytes_give_an_error_code)

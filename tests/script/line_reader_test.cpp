@@ -5,23 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "script/script_file.h"
 #include "script/script_line_reader.h"
+#include "support/byte_stream.h"
 
 namespace {
 
 std::vector<std::string> pieces_of(const std::string& bytes)
 {
-    TemporaryScript script(bytes);
-    std::FILE* file = std::fopen(script.path().c_str(), "rb");
-    EXPECT_NE(file, nullptr);
-    ScriptLineReader reader(file);
+    ByteStream stream(bytes);
+    EXPECT_NE(stream.get(), nullptr);
+    ScriptLineReader reader(stream.get());
     std::vector<std::string> pieces;
     char piece[line_buffer_size];
     while (reader.read_piece(piece))
         pieces.emplace_back(piece);
     EXPECT_FALSE(reader.failed());
-    std::fclose(file);
     return pieces;
 }
 

@@ -2,10 +2,13 @@
 // which reading stops.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "model/graph.h"
+#include "script/read_script.h"
 #include "script/script_file.h"
+#include "support/byte_stream.h"
 
 namespace {
 
@@ -99,6 +102,26 @@ TEST(read_script_errors, a_missing_file_is_900_at_line_0)
     ReadResult result = read_script_at(fixture_path("no-such-script.orv"));
     EXPECT_EQ(result.code, 900);
     EXPECT_EQ(result.line, 0);
+}
+
+TEST(read_script_errors, a_stream_that_cannot_be_read_is_900_at_line_0)
+{
+    std::FILE* write_only = std::fopen("/dev/null", "w");
+    ASSERT_NE(write_only, nullptr);
+    EXPECT_EQ(load_script(write_only), 900);
+    EXPECT_EQ(line_number, 0);
+    std::fclose(write_only);
+}
+
+TEST(read_script_errors, a_stream_is_read_to_its_end_and_left_open_to_its_owner)
+{
+    const std::string script = "[Data]\na = 1\nb = 2\n[Batch]\n";
+    ByteStream stream(script);
+    ASSERT_NE(stream.get(), nullptr);
+    EXPECT_EQ(load_script(stream.get()), 0);
+    EXPECT_EQ(line_number, 4);
+    EXPECT_EQ(graph.row_count, 2);
+    EXPECT_EQ(std::ftell(stream.get()), static_cast<long>(script.size()));
 }
 
 TEST(read_script_errors, fixtures_stop_where_their_fault_is)

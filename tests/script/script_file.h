@@ -1,23 +1,9 @@
-// Scripts written to temporary files for the reader tests: the reader takes
-// a path, so every case becomes a small file of its own.
+// Scripts for the reader tests: text read from memory, fixtures and other
+// paths read as opening a document reads them.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-// A file in the test's temporary folder, removed when the object goes.
-class TemporaryScript {
-public:
-    explicit TemporaryScript(std::string_view bytes);
-    ~TemporaryScript();
-    TemporaryScript(const TemporaryScript&) = delete;
-    TemporaryScript& operator=(const TemporaryScript&) = delete;
-
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 struct ReadResult {
     int code;
@@ -25,7 +11,7 @@ struct ReadResult {
 };
 
 // Empties the chart, sets the program defaults and reads the file, as
-// opening a document does.
+// opening a document does; read_script_text reads the bytes from memory.
 ReadResult read_script_at(const std::string& path);
 ReadResult read_script_text(std::string_view bytes);
 ReadResult read_fixture(const char* name);

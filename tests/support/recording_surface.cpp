@@ -1,6 +1,5 @@
 #include "support/recording_surface.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -53,76 +52,34 @@ int RecordingSurface::live_objects() const
 
 int RecordingSurface::SetMapMode(int mode)
 {
-    int previous = map_mode_;
-    map_mode_ = mode;
-    if (mode == MM_TEXT) {
-        window_ext_ = {1, 1};
-        viewport_ext_ = {1, 1};
-    }
-    fix_isotropic();
-    return previous;
+    return mapping_.set_map_mode(mode);
 }
 
 void RecordingSurface::SetWindowExt(int x, int y)
 {
-    if (map_mode_ == MM_TEXT || x == 0 || y == 0)
-        return;
-    window_ext_ = {x, y};
-    fix_isotropic();
+    mapping_.set_window_ext(x, y);
 }
 
 void RecordingSurface::SetViewportExt(int x, int y)
 {
-    if (map_mode_ == MM_TEXT || x == 0 || y == 0)
-        return;
-    viewport_ext_ = {x, y};
-    fix_isotropic();
+    mapping_.set_viewport_ext(x, y);
 }
 
 void RecordingSurface::SetViewportOrg(int x, int y)
 {
-    viewport_org_ = {x, y};
-}
-
-// Both axes get the smaller of the two scales; the shrunk axis keeps its sign.
-void RecordingSurface::fix_isotropic()
-{
-    if (map_mode_ != MM_ISOTROPIC)
-        return;
-    double sx = std::fabs(double(viewport_ext_.cx) / window_ext_.cx);
-    double sy = std::fabs(double(viewport_ext_.cy) / window_ext_.cy);
-    auto shrink = [](std::int32_t& extent, double factor) {
-        int sign = extent < 0 ? -1 : 1;
-        extent = static_cast<std::int32_t>(std::lround(extent * factor));
-        if (extent == 0)
-            extent = sign;
-    };
-    if (sx > sy)
-        shrink(viewport_ext_.cx, sy / sx);
-    else if (sy > sx)
-        shrink(viewport_ext_.cy, sx / sy);
+    mapping_.set_viewport_org(x, y);
 }
 
 void RecordingSurface::LPtoDP(Point* points, int count)
 {
-    for (int i = 0; i < count; ++i) {
-        Point& p = points[i];
-        p.x = static_cast<std::int32_t>(std::lround(double(p.x) * viewport_ext_.cx / window_ext_.cx)) +
-              viewport_org_.x;
-        p.y = static_cast<std::int32_t>(std::lround(double(p.y) * viewport_ext_.cy / window_ext_.cy)) +
-              viewport_org_.y;
-    }
+    for (int i = 0; points && i < count; ++i)
+        points[i] = mapping_.to_device(points[i]);
 }
 
 void RecordingSurface::DPtoLP(Point* points, int count)
 {
-    for (int i = 0; i < count; ++i) {
-        Point& p = points[i];
-        p.x = static_cast<std::int32_t>(
-            std::lround(double(p.x - viewport_org_.x) * window_ext_.cx / viewport_ext_.cx));
-        p.y = static_cast<std::int32_t>(
-            std::lround(double(p.y - viewport_org_.y) * window_ext_.cy / viewport_ext_.cy));
-    }
+    for (int i = 0; points && i < count; ++i)
+        points[i] = mapping_.to_logical(points[i]);
 }
 
 // ---- state and objects ----

@@ -7,6 +7,9 @@
 // (deleting a current or unknown object, selecting a deleted one) in
 // faults(), and live_objects() counts what was created and never deleted.
 //
+// The mapping is the engine's DeviceMapping, the one the painter surface
+// uses, so LPtoDP and DPtoLP give here exactly the units the screen gets.
+//
 // Text has no real face here. Its extent follows a fixed rule a test can
 // compute by hand: the cell is text_height(font) high and every character
 // char_width(font) wide.
@@ -18,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/device_mapping.h"
 #include "engine/surface.h"
 
 struct PenRecord {
@@ -82,10 +86,10 @@ public:
     HGDIOBJ current_pen() const { return pen_; }
     HGDIOBJ current_brush() const { return brush_; }
     HGDIOBJ current_font() const { return font_; }
-    int map_mode() const { return map_mode_; }
-    Size window_ext() const { return window_ext_; }
-    Size viewport_ext() const { return viewport_ext_; }
-    Point viewport_org() const { return viewport_org_; }
+    int map_mode() const { return mapping_.map_mode(); }
+    Size window_ext() const { return mapping_.window_ext(); }
+    Size viewport_ext() const { return mapping_.viewport_ext(); }
+    Point viewport_org() const { return mapping_.viewport_org(); }
 
     int SetMapMode(int mode) override;
     void SetWindowExt(int x, int y) override;
@@ -128,7 +132,6 @@ private:
 
     HGDIOBJ add(Object object);
     RecordedOp& record(OpKind kind);
-    void fix_isotropic();
     void fault(std::string what) { faults_.push_back(std::move(what)); }
 
     std::map<std::uint32_t, Object> objects_;
@@ -136,10 +139,7 @@ private:
     HGDIOBJ pen_, brush_, font_, white_brush_;
     DrawState state_;
     Point position_;
-    int map_mode_ = MM_TEXT;
-    Size window_ext_{1, 1};
-    Size viewport_ext_{1, 1};
-    Point viewport_org_;
+    DeviceMapping mapping_;
     std::vector<RecordedOp> ops_;
     std::vector<std::string> faults_;
 };

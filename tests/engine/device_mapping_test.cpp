@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/device_mapping.h"
 #include "engine/surface.h"
-#include "platform/device_mapping.h"
 
 namespace {
 
@@ -73,6 +73,41 @@ TEST(device_mapping, conversions_round_to_the_nearest_unit_halves_upwards)
     EXPECT_EQ(half.to_device({1, 3}), (Point{1, 2}));    // 0.5 and 1.5 round up
     EXPECT_EQ(half.to_device({-1, -3}), (Point{0, -1})); // -0.5 and -1.5 round up too
     EXPECT_EQ(half.to_device({5, 4}), (Point{3, 2}));
+}
+
+TEST(device_mapping, rounds_the_whole_sum_half_upwards_in_both_directions_and_for_either_sign)
+{
+    // Rounded after the origin is added, as the painter rounds: -19 / 2 + 100
+    // is 90.5 and lands on 91, where rounding -9.5 first would give 90.
+    enum Direction { to_device, to_logical };
+    struct Case {
+        Direction direction;
+        Size window, viewport;
+        Point from, to;
+    };
+    const Case cases[] = {
+        {to_device, {2, 2}, {1, 1}, {-19, 19}, {91, 110}},
+        {to_device, {2, -2}, {1, 1}, {-19, 19}, {91, 91}},     // y turned by the window
+        {to_device, {2, 2}, {-1, -1}, {-19, 19}, {110, 91}},   // both turned by the viewport
+        {to_device, {-2, 2}, {1, -1}, {-19, 19}, {110, 91}},   // one of each
+        {to_device, {-2, -2}, {-1, -1}, {-19, 19}, {91, 110}}, // turned twice is upright
+        {to_logical, {1, 1}, {2, 2}, {91, 109}, {-4, 5}},
+        {to_logical, {1, 1}, {-2, -2}, {91, 109}, {5, -4}},
+        {to_logical, {-1, 1}, {2, -2}, {91, 109}, {5, -4}},
+        {to_logical, {-1, -1}, {-2, -2}, {91, 109}, {-4, 5}},
+    };
+    for (const Case& c : cases) {
+        DeviceMapping mapping;
+        mapping.set_map_mode(MM_ANISOTROPIC);
+        mapping.set_window_ext(c.window.cx, c.window.cy);
+        mapping.set_viewport_ext(c.viewport.cx, c.viewport.cy);
+        mapping.set_viewport_org(100, 100);
+        const Point mapped =
+            c.direction == to_device ? mapping.to_device(c.from) : mapping.to_logical(c.from);
+        EXPECT_EQ(mapped, c.to) << (c.direction == to_device ? "to device" : "to logical") << ", window "
+                                << c.window.cx << "," << c.window.cy << ", viewport " << c.viewport.cx << ","
+                                << c.viewport.cy;
+    }
 }
 
 TEST(device_mapping, round_trips_return_the_finer_grid_exactly)

@@ -1,4 +1,4 @@
-#include "platform/device_mapping.h"
+#include "engine/device_mapping.h"
 
 #include <cmath>
 

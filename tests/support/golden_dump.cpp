@@ -1,4 +1,4 @@
-#include "golden_dump.h"
+#include "support/golden_dump.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +100,7 @@ std::string dump_ops(const RecordingSurface& surface)
 
 void expect_matches_golden(const std::string& name, const std::string& dump)
 {
-    const std::string path = std::string(ORV_FIXTURES_DIR) + "/../engine/golden/" + name + ".txt";
+    const std::string path = std::string(ORV_GOLDEN_DIR) + "/" + name + ".txt";
     if (std::getenv("ORV_UPDATE_GOLDEN")) {
         std::ofstream(path, std::ios::binary) << dump;
         std::cout << "rewrote " << path << "\n";

@@ -1,4 +1,4 @@
-#include "cli/scratch_dir.h"
+#include "support/scratch_dir.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -6,7 +6,7 @@
 
 ScratchDir::ScratchDir()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvilo-cli-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "orvilo-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr)
         path_ = pattern;
 }

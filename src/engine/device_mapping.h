@@ -1,11 +1,14 @@
 // Logical-to-device arithmetic of a drawing surface, kept apart from any
-// drawing so it can be checked number by number.
+// drawing so it can be checked number by number. It is the one mapping of
+// every surface: the painter surface draws by it and the recording surface
+// records by it, so a geometry test measures the units the screen shows.
 //
-// device = logical * viewport_ext / window_ext + viewport_org, rounded to the
-// nearest device unit. In MM_ISOTROPIC the viewport extent of the axis with
-// the larger scale is shrunk so both axes share one scale, each keeping its
-// sign; in MM_ANISOTROPIC the extents stand as given; in MM_TEXT one logical
-// unit is one device unit. A zero extent is refused (the previous one stays),
+// device = logical * viewport_ext / window_ext + viewport_org, rounded as a
+// whole to the nearest device unit, halves upwards (floor of v + 0.5), as the
+// painter rounds; logical points come back the same way. In MM_ISOTROPIC the
+// viewport extent of the axis with the larger scale is shrunk so both axes
+// share one scale, each keeping its sign; in MM_ANISOTROPIC the extents stand
+// as given; in MM_TEXT one logical unit is one device unit. A zero extent is refused (the previous one stays),
 // so no later conversion divides by zero.
 #pragma once
 

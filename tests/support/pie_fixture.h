@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "chart_fixture.h"
 #include "engine/surface.h"
+#include "support/chart_fixture.h"
 
 // Data lines R1, R2, ... with these values in series 0, the current one.
 inline void set_pie_values(const std::vector<double>& values)

@@ -1,5 +1,5 @@
 // A small chart model and ways to pick recorded calls out of a render, for
-// the engine's geometry tests.
+// the engine's geometry tests and the platform's pixel tests.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// A fresh directory for one test's scripts, removed with everything in it.
+// A fresh directory for one test's files, removed with everything in it.
 #pragma once
 
 #include <filesystem>

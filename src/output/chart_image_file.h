@@ -7,14 +7,14 @@
 #include "output/offscreen_render.h"
 #include "output/output_result.h"
 
-// The code of every image output whose off-screen image could not be made.
-constexpr int image_not_made = 0;
+// The code of every image output whose off-screen image could not be drawn.
+constexpr int image_not_drawn = 0;
 
 // Turns the drawn image into the file of that name.
 using ImageFileWriter = OutputResult (*)(OffscreenImage&& image, const char* file_name);
 
 // Renders at width x height under rule (render_offscreen) and hands the
 // image to write_file; an image that cannot be made writes no file and is
-// image_not_made, its problem saying why.
+// image_not_drawn, its problem saying why.
 OutputResult write_chart_image(const char* file_name, int width, int height, SizeRule rule,
                                ImageFileWriter write_file);

@@ -10,14 +10,14 @@
 
 namespace {
 
-// Once the image is made the code is 1, whatever becomes of the file.
-constexpr int image_made = 1;
+// Once the off-screen image is drawn the code is 1, whatever becomes of the file.
+constexpr int image_drawn = 1;
 
 OutputResult write_bitmap_file(OffscreenImage&& offscreen, const char* file_name)
 {
     PackedDib dib = bitmap_to_dib(std::move(offscreen));
     OutputResult result = save_dib(dib.data(), file_name);
-    result.code = image_made;
+    result.code = image_drawn;
     return result;
 }
 
@@ -27,12 +27,12 @@ OutputResult write_png_file(OffscreenImage&& offscreen, const char* file_name)
     QBuffer device(&encoded);
     device.open(QIODevice::WriteOnly);
     if (!offscreen.image.save(&device, "PNG"))
-        return output_not_made(image_made, cannot_write(file_name, "the PNG encoder failed"));
+        return output_not_made(image_drawn, cannot_write(file_name, "the PNG encoder failed"));
     AtomicFile file;
     if (!file.open(file_name) || !file.write(encoded.constData(), std::size_t(encoded.size())) ||
         !file.commit())
-        return output_not_written(image_made, cannot_write(file_name, write_problem(file.error())));
-    return output_written(image_made);
+        return output_not_written(image_drawn, cannot_write(file_name, write_problem(file.error())));
+    return output_written(image_drawn);
 }
 
 } // namespace

@@ -64,7 +64,7 @@ void export_jpeg(benchmark::State& state)
     load_chart();
     const char* path = "/tmp/orvilo-bench.jpg";
     for (auto _ : state)
-        generate_jpeg(path, int(state.range(0)), int(state.range(1)));
+        benchmark::DoNotOptimize(generate_jpeg(path, int(state.range(0)), int(state.range(1))).code);
     std::remove(path);
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }

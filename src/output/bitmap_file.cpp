@@ -4,9 +4,11 @@
 #include <cerrno>
 
 #include "output/atomic_file.h"
+#include "output/output_problem.h"
 
 namespace {
 enum : int { bi_compression = 16, bi_size_image = 20 };
+enum : int { dib_not_saved = 0, dib_saved = 1 };
 constexpr std::uint32_t uncompressed = 0;
 } // namespace
 
@@ -35,23 +37,21 @@ std::array<std::uint8_t, bitmap_file_header_size> bitmap_file_header(const std::
     return header;
 }
 
-FileWriteStatus save_dib(std::uint8_t* dib, const char* file_name)
+OutputResult save_dib(std::uint8_t* dib, const char* file_name)
 {
     if (!dib)
-        return {ENOMEM, false};
+        return output_not_made(dib_not_saved, cannot_write(file_name, write_problem(ENOMEM)));
     const std::uint32_t dib_bytes = dib_file_bytes(dib);
     const auto header = bitmap_file_header(dib, dib_bytes);
 
     AtomicFile file;
-    if (!file.open(file_name))
-        return {file.error(), false};
-    bool written = file.write(header.data(), header.size());
+    bool written = file.open(file_name) && file.write(header.data(), header.size());
     for (std::size_t done = 0; written && done < dib_bytes;) {
         const std::size_t piece = std::min<std::size_t>(bitmap_write_piece, dib_bytes - done);
         written = file.write(dib + done, piece);
         done += piece;
     }
     if (!written || !file.commit())
-        return {file.error(), true};
-    return {0, true};
+        return output_not_written(dib_not_saved, cannot_write(file_name, write_problem(file.error())));
+    return output_written(dib_saved);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "output/output_result.h"
 #include "output/packed_dib.h"
 
 constexpr int bitmap_file_header_size = 14;
@@ -19,12 +20,8 @@ std::uint32_t dib_file_bytes(std::uint8_t* dib);
 std::array<std::uint8_t, bitmap_file_header_size> bitmap_file_header(const std::uint8_t* dib,
                                                                      std::uint32_t dib_bytes);
 
-// The outcome of writing a file: 0, or the errno of the failure. A DIB that
-// could not be made is reported as ENOMEM, without touching any file.
-struct FileWriteStatus {
-    int error = 0;
-    bool created = false; // false when the file could not even be started
-    bool ok() const { return error == 0; }
-};
-
-FileWriteStatus save_dib(std::uint8_t* dib, const char* file_name);
+// Writes the DIB behind its file header, replacing any file of that name.
+// The code is 1 when the file was written, else 0. A DIB that could not be
+// made (null) is not made, and no file is touched; a file that cannot be
+// created or written is made but not written.
+OutputResult save_dib(std::uint8_t* dib, const char* file_name);

@@ -72,17 +72,17 @@ bool pie_of_a_series_that_cannot_be_one()
     return (graph_type == chart_pie || graph_type == chart_pie3d) && !graph.pie_ok[graph.current_series];
 }
 
-int write_image(const ExportArguments& arguments, std::string* problem)
+OutputResult write_image(const ExportArguments& arguments)
 {
     switch (arguments.format) {
     case ImageFormat::bmp:
-        return generate_bitmap(arguments.output, arguments.width, arguments.height, problem);
+        return generate_bitmap(arguments.output, arguments.width, arguments.height);
     case ImageFormat::jpeg:
-        return generate_jpeg(arguments.output, arguments.width, arguments.height, problem);
+        return generate_jpeg(arguments.output, arguments.width, arguments.height);
     case ImageFormat::png:
-        return generate_png(arguments.output, arguments.width, arguments.height, problem);
+        return generate_png(arguments.output, arguments.width, arguments.height);
     }
-    return 0;
+    return output_not_made(0, "cannot write " + std::string(arguments.output) + ": no writer for its format");
 }
 
 } // namespace
@@ -107,9 +107,9 @@ int run_export_command(int operand_count, char** operands)
         return report_input_error(arguments->script, error_series_not_pie);
 
     ensure_gui_application();
-    write_image(*arguments, &problem);
-    if (!problem.empty()) {
-        std::fprintf(stderr, "orvilo: cannot write %s: %s\n", arguments->output, problem.c_str());
+    const OutputResult written = write_image(*arguments);
+    if (!written.ok()) {
+        std::fprintf(stderr, "orvilo: %s\n", written.problem.c_str());
         return exit_not_written;
     }
     return exit_written;

@@ -5,42 +5,44 @@
 #include "output/atomic_file.h"
 #include "output/bitmap_file.h"
 #include "output/bitmap_to_dib.h"
-#include "output/offscreen_render.h"
+#include "output/chart_image_file.h"
 #include "output/output_problem.h"
 
-int generate_bitmap(const char* file_name, int width, int height, std::string* problem)
+namespace {
+
+// Once the off-screen image is drawn the code is 1, whatever becomes of the file.
+constexpr int image_drawn = 1;
+
+OutputResult write_bitmap_file(OffscreenImage&& offscreen, const char* file_name)
 {
-    tell(problem, {});
-    OffscreenImage offscreen = render_offscreen(width, height, SizeRule::as_requested);
-    if (offscreen.image.isNull()) {
-        tell(problem, size_problem(offscreen.size));
-        return 0;
-    }
     PackedDib dib = bitmap_to_dib(std::move(offscreen));
-    const FileWriteStatus status = save_dib(dib.data(), file_name);
-    if (!status.ok())
-        tell(problem, write_problem(status.error));
-    return 1;
+    OutputResult result = save_dib(dib.data(), file_name);
+    result.code = image_drawn;
+    return result;
 }
 
-int generate_png(const char* file_name, int width, int height, std::string* problem)
+OutputResult write_png_file(OffscreenImage&& offscreen, const char* file_name)
 {
-    tell(problem, {});
-    OffscreenImage offscreen = render_offscreen(width, height, SizeRule::as_requested);
-    if (offscreen.image.isNull()) {
-        tell(problem, size_problem(offscreen.size));
-        return 0;
-    }
     QByteArray encoded;
     QBuffer device(&encoded);
     device.open(QIODevice::WriteOnly);
-    if (!offscreen.image.save(&device, "PNG")) {
-        tell(problem, "the PNG encoder failed");
-        return 1;
-    }
+    if (!offscreen.image.save(&device, "PNG"))
+        return output_not_made(image_drawn, cannot_write(file_name, "the PNG encoder failed"));
     AtomicFile file;
     if (!file.open(file_name) || !file.write(encoded.constData(), std::size_t(encoded.size())) ||
         !file.commit())
-        tell(problem, write_problem(file.error()));
-    return 1;
+        return output_not_written(image_drawn, cannot_write(file_name, write_problem(file.error())));
+    return output_written(image_drawn);
+}
+
+} // namespace
+
+OutputResult generate_bitmap(const char* file_name, int width, int height)
+{
+    return write_chart_image(file_name, width, height, SizeRule::as_requested, write_bitmap_file);
+}
+
+OutputResult generate_png(const char* file_name, int width, int height)
+{
+    return write_chart_image(file_name, width, height, SizeRule::as_requested, write_png_file);
 }

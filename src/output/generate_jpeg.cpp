@@ -5,13 +5,13 @@
 
 #include "output/atomic_file.h"
 #include "output/bitmap_to_dib.h"
+#include "output/chart_image_file.h"
 #include "output/jpeg_compressor.h"
-#include "output/offscreen_render.h"
 #include "output/output_problem.h"
 
 namespace {
 
-enum : int { no_image = 0, ran_to_end = 1, file_not_created = 4 };
+enum : int { ran_to_end = 1, file_not_created = 4 };
 
 struct BufferOwner {
     JpegBuffer buffer;
@@ -32,34 +32,34 @@ bool compress_dib(const PackedDib& dib, JpegBuffer& buffer)
     return compressed;
 }
 
-} // namespace
-
-int generate_jpeg(const char* file_name, int width, int height, std::string* problem)
+// The stream goes out in one write; a file that cannot even be created has
+// its own code.
+OutputResult write_stream(const JpegBuffer& stream, const char* file_name)
 {
-    tell(problem, {});
-    OffscreenImage offscreen = render_offscreen(width, height, SizeRule::jpeg_rounded);
-    if (offscreen.image.isNull()) {
-        tell(problem, size_problem(offscreen.size));
-        return no_image;
-    }
+    AtomicFile file;
+    if (!file.open(file_name))
+        return output_not_written(file_not_created, cannot_write(file_name, write_problem(file.error())));
+    if (!file.write(stream.data, stream.size) || !file.commit())
+        return output_not_written(ran_to_end, cannot_write(file_name, write_problem(file.error())));
+    return output_written(ran_to_end);
+}
+
+OutputResult write_jpeg_file(OffscreenImage&& offscreen, const char* file_name)
+{
     PackedDib dib = bitmap_to_dib(std::move(offscreen));
-    if (!dib) {
-        tell(problem, write_problem(ENOMEM));
-        return ran_to_end;
-    }
+    if (!dib)
+        return output_not_made(ran_to_end, cannot_write(file_name, write_problem(ENOMEM)));
     BufferOwner stream;
     const bool compressed = compress_dib(dib, stream.buffer);
-    dib = {};
-    if (!compressed) {
-        tell(problem, "the JPEG compression failed");
-        return ran_to_end;
-    }
-    AtomicFile file;
-    if (!file.open(file_name)) {
-        tell(problem, write_problem(file.error()));
-        return file_not_created;
-    }
-    if (!file.write(stream.buffer.data, stream.buffer.size) || !file.commit())
-        tell(problem, write_problem(file.error()));
-    return ran_to_end;
+    dib = {}; // the DIB's memory is not held while the file is written
+    if (!compressed)
+        return output_not_made(ran_to_end, cannot_write(file_name, "the JPEG compression failed"));
+    return write_stream(stream.buffer, file_name);
+}
+
+} // namespace
+
+OutputResult generate_jpeg(const char* file_name, int width, int height)
+{
+    return write_chart_image(file_name, width, height, SizeRule::jpeg_rounded, write_jpeg_file);
 }

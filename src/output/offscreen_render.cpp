@@ -2,10 +2,9 @@
 
 #include <QPainter>
 
-#include "engine/renderers.h"
 #include "model/graph.h"
 #include "output/packed_dib.h"
-#include "platform/painter_surface.h"
+#include "platform/draw_chart.h"
 
 namespace {
 
@@ -49,8 +48,7 @@ OffscreenImage render_offscreen(int requested_width, int requested_height, SizeR
         return result;
     {
         QPainter painter(&image);
-        PainterSurface surface(painter, hebrew != 0);
-        draw_chart_of_type(graph_type, surface, result.size.width, result.size.height);
+        draw_chart(graph_type, painter, result.size.width, result.size.height);
     }
     result.image = std::move(image);
     result.memory = std::move(memory);

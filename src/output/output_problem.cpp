@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+std::string cannot_write(const char* file_name, const std::string& reason)
+{
+    return "cannot write " + std::string(file_name) + ": " + reason;
+}
+
 std::string size_problem(ImageSize size)
 {
     return "an image of " + std::to_string(size.width) + " x " + std::to_string(size.height) +

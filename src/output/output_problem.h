@@ -1,18 +1,16 @@
-// Why an image output produced no file, in words for the person who asked:
-// the callers that run unattended tell it on standard error.
+// Why an output stopped short, in words for the person who asked. The
+// reason names the file as the caller gave it, so that a run that writes
+// several files says which one failed.
 #pragma once
 
 #include <string>
 
 #include "output/image_size.h"
 
+// "cannot write NAME: reason".
+std::string cannot_write(const char* file_name, const std::string& reason);
+
+// Why no image of that size can be made.
 std::string size_problem(ImageSize size);
 // errno of a failed file operation.
 std::string write_problem(int error);
-
-// Stores text where the caller asked for the reason, if it did.
-inline void tell(std::string* problem, std::string text)
-{
-    if (problem)
-        *problem = std::move(text);
-}

@@ -4,9 +4,12 @@
 //
 // code is the number the output's own contract gives back (generate_jpeg's
 // 0, 1 or 4, say), kept for the callers that act on it; made and written say
-// in plain terms how far the output got; problem says why it stopped short,
-// in words that name the file or printer ("cannot write out.bmp: No space
-// left on device"), and is empty when all went well.
+// in plain terms how far the output got: made when what goes out (an image
+// file's bytes, the script's text, the printed pages) exists, written when
+// it reached its destination. problem says why it stopped short, in words
+// that name the file or printer ("cannot write out.bmp: No space left on
+// device"), and is empty when all went well. A caller tells a failure by
+// printing problem as it stands.
 #pragma once
 
 #include <string>

@@ -6,7 +6,7 @@
 
 #include "engine/renderers.h"
 #include "model/graph.h"
-#include "platform/painter_surface.h"
+#include "platform/draw_chart.h"
 #include "shell/main_frame.h"
 #include "shell/value_window.h"
 
@@ -35,8 +35,7 @@ void draw_current_chart(QPainter& painter, int width, int height)
         return;
     if (int shown = values_shown_at_once(graph_type))
         clamp_value_window(graph.row_count - shown);
-    PainterSurface surface(painter, hebrew != 0);
-    draw_chart_of_type(graph_type, surface, width, height);
+    draw_chart(graph_type, painter, width, height);
 }
 
 COrvView::COrvView(CMainFrame* frame) : QWidget(frame), frame_(frame)

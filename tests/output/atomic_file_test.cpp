@@ -120,9 +120,13 @@ TEST(AtomicFile, a_read_only_folder_keeps_its_file_as_it_was)
     write_bytes(path, Bytes(10, 'k'));
     const std::string directory = path.substr(0, path.rfind('/'));
     chmod(directory.c_str(), 0555);
-    const bool still_writable = access(directory.c_str(), W_OK) == 0;
+    bool still_writable = false, written = false;
     int error = 0;
-    const bool written = !still_writable && write_whole(path, Bytes{1, 2}, &error);
+    {
+        OrdinaryUserRights rights;
+        still_writable = may_write_into(directory);
+        written = !still_writable && write_whole(path, Bytes{1, 2}, &error);
+    }
     chmod(directory.c_str(), 0755);
     if (still_writable)
         GTEST_SKIP() << "running with rights that write into any folder";

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <cerrno>
+#include <cstring>
 
 #include "output/bitmap_file.h"
 #include "output/bitmap_to_dib.h"
@@ -80,8 +81,11 @@ TEST(BitmapFile, no_dib_touches_no_file)
 {
     ScratchFolder folder;
     const std::string path = folder.path("none.bmp");
-    const FileWriteStatus status = save_dib(nullptr, path.c_str());
-    EXPECT_EQ(status.error, ENOMEM);
+    const OutputResult result = save_dib(nullptr, path.c_str());
+    EXPECT_EQ(result.code, 0);
+    EXPECT_FALSE(result.made);
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(result.problem, "cannot write " + path + ": " + std::strerror(ENOMEM));
     EXPECT_FALSE(file_exists(path));
 }
 
@@ -91,14 +95,19 @@ TEST(BitmapFile, an_existing_file_is_replaced_and_a_failed_write_keeps_it)
     const std::string path = folder.path("chart.bmp");
     write_bytes(path, Bytes(5000, 'x'));
     PackedDib dib = bitmap_to_dib(pattern_image(20, 10));
-    ASSERT_TRUE(save_dib(dib.data(), path.c_str()).ok());
+    const OutputResult saved = save_dib(dib.data(), path.c_str());
+    ASSERT_TRUE(saved.ok()) << saved.problem;
+    EXPECT_EQ(saved.code, 1);
+    EXPECT_EQ(saved.problem, "");
     const Bytes written = read_bytes(path);
     EXPECT_EQ(written.size(), 14 + dib.size());
 
     const std::string under_a_file = path + "/inner.bmp";
-    const FileWriteStatus status = save_dib(dib.data(), under_a_file.c_str());
-    EXPECT_EQ(status.error, ENOTDIR);
-    EXPECT_FALSE(status.created);
+    const OutputResult result = save_dib(dib.data(), under_a_file.c_str());
+    EXPECT_EQ(result.code, 0);
+    EXPECT_TRUE(result.made);
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(result.problem, "cannot write " + under_a_file + ": Not a directory");
     EXPECT_EQ(read_bytes(path), written);
 }
 

@@ -3,7 +3,10 @@
 #include <QImage>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "model/graph.h"
 #include "model/reset_model.h"
@@ -78,9 +81,11 @@ bool find_area_of(const QImage& image, QRgb colour, int* found_x, int* found_y)
 TEST_F(GenerateTest, a_bitmap_file_reads_back_as_the_off_screen_image)
 {
     const std::string path = folder.path("chart.bmp");
-    std::string problem = "unset";
-    EXPECT_EQ(generate_bitmap(path.c_str(), 100, 50, &problem), 1);
-    EXPECT_EQ(problem, "");
+    const OutputResult result = generate_bitmap(path.c_str(), 100, 50);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_TRUE(result.made);
+    EXPECT_TRUE(result.written);
+    EXPECT_EQ(result.problem, "");
     EXPECT_EQ(read_bytes(path).size(), 15054u);
     const QImage expected = render_offscreen(100, 50, SizeRule::as_requested).image;
     EXPECT_TRUE(same_pixels(read_image(path), expected));
@@ -90,20 +95,22 @@ TEST_F(GenerateTest, a_bitmap_file_reads_back_as_the_off_screen_image)
 TEST_F(GenerateTest, a_png_file_reads_back_as_the_off_screen_image)
 {
     const std::string path = folder.path("chart.png");
-    EXPECT_EQ(generate_png(path.c_str(), 230, 120), 1);
+    const OutputResult result = generate_png(path.c_str(), 230, 120);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_TRUE(result.ok()) << result.problem;
     EXPECT_TRUE(same_pixels(read_image(path), render_offscreen(230, 120, SizeRule::as_requested).image));
 }
 
 TEST_F(GenerateTest, a_zero_side_takes_the_chart_views_side)
 {
     const std::string path = folder.path("view.bmp");
-    generate_bitmap(path.c_str(), 0, 0);
+    ASSERT_TRUE(generate_bitmap(path.c_str(), 0, 0).ok());
     EXPECT_EQ(read_image(path).size(), QSize(1150, 600));
-    generate_bitmap(path.c_str(), 0, 50);
+    ASSERT_TRUE(generate_bitmap(path.c_str(), 0, 50).ok());
     EXPECT_EQ(read_image(path).size(), QSize(1150, 50));
 
     set_chart_view_size_source([] { return ViewSize{641, 333}; });
-    generate_bitmap(path.c_str(), 200, 0);
+    ASSERT_TRUE(generate_bitmap(path.c_str(), 200, 0).ok());
     EXPECT_EQ(read_image(path).size(), QSize(200, 333));
 }
 
@@ -117,7 +124,9 @@ TEST_F(GenerateTest, jpeg_sides_are_rounded_down_to_four_unless_they_stand_for_t
     const Case cases[] = {{201, 103, 200, 100}, {3, 103, 641, 100}, {0, 0, 641, 333}, {8, 2, 8, 333}};
     const std::string path = folder.path("chart.jpg");
     for (const Case& c : cases) {
-        EXPECT_EQ(generate_jpeg(path.c_str(), c.width, c.height), 1);
+        const OutputResult result = generate_jpeg(path.c_str(), c.width, c.height);
+        EXPECT_EQ(result.code, 1);
+        EXPECT_TRUE(result.ok()) << result.problem;
         const DecodedJpeg image = decode_jpeg(read_bytes(path));
         ASSERT_TRUE(image.ok);
         EXPECT_EQ(image.width, c.expected_width) << c.width << " x " << c.height;
@@ -129,7 +138,7 @@ TEST_F(GenerateTest, jpeg_sides_are_rounded_down_to_four_unless_they_stand_for_t
 TEST_F(GenerateTest, a_stream_longer_than_one_window_is_written_whole)
 {
     const std::string path = folder.path("large.jpg");
-    ASSERT_EQ(generate_jpeg(path.c_str(), 4000, 2000), 1);
+    ASSERT_TRUE(generate_jpeg(path.c_str(), 4000, 2000).ok());
     const Bytes file = read_bytes(path);
     ASSERT_GT(file.size(), 131072u);
     EXPECT_EQ(file[file.size() - 2], 0xFF); // ends with the end-of-image marker
@@ -148,7 +157,7 @@ TEST_F(GenerateTest, the_charts_colours_reach_the_jpeg_unexchanged)
     ASSERT_TRUE(find_area_of(expected, qRgb(128, 0, 0), &x, &y)) << "no dark red bar in the chart";
 
     const std::string path = folder.path("colours.jpeg");
-    ASSERT_EQ(generate_jpeg(path.c_str(), 0, 0), 1);
+    ASSERT_TRUE(generate_jpeg(path.c_str(), 0, 0).ok());
     const DecodedJpeg image = decode_jpeg(read_bytes(path));
     ASSERT_TRUE(image.ok);
     ASSERT_EQ(image.width, 1151);
@@ -188,36 +197,78 @@ TEST_F(GenerateTest, an_unknown_chart_type_gives_a_white_image)
     EXPECT_EQ(image, white);
 }
 
-TEST_F(GenerateTest, sizes_that_cannot_be_made_write_no_file)
-{
-    const std::string bmp = folder.path("none.bmp");
-    const std::string jpg = folder.path("none.jpg");
-    std::string problem;
-    EXPECT_EQ(generate_bitmap(bmp.c_str(), -5, 10, &problem), 0);
-    EXPECT_NE(problem.find("-5 x 10"), std::string::npos) << problem;
-    EXPECT_EQ(generate_bitmap(bmp.c_str(), 100000, 100000, &problem), 0);
-    EXPECT_EQ(generate_png(bmp.c_str(), 20000, 20, &problem), 0);
-    EXPECT_EQ(generate_jpeg(jpg.c_str(), -4, 100, &problem), 0);
-    EXPECT_EQ(generate_jpeg(jpg.c_str(), 16000, 16000, &problem), 0);
-    EXPECT_TRUE(folder.names().empty());
-}
+using ImageOutput = OutputResult (*)(const char* file_name, int width, int height);
 
-TEST_F(GenerateTest, a_file_that_cannot_be_created_is_result_4_for_jpeg_only)
+struct FailureCase {
+    const char* output_name;
+    ImageOutput output;
+    std::string file; // in the scratch folder unless it starts with a slash
+    int width, height;
+    int code;
+    bool made;
+    const char* reason;
+};
+
+// Every failure writes nothing and says why, naming the file as it was
+// given; the codes are each output's own.
+TEST_F(GenerateTest, an_output_that_fails_says_how_far_it_got_and_names_the_file)
 {
-    const std::string missing = folder.path("missing/chart");
-    std::string problem;
-    EXPECT_EQ(generate_jpeg((missing + ".jpg").c_str(), 40, 40, &problem), 4);
-    EXPECT_EQ(problem, "No such file or directory");
-    EXPECT_EQ(generate_bitmap((missing + ".bmp").c_str(), 40, 40, &problem), 1);
-    EXPECT_EQ(problem, "No such file or directory");
-    EXPECT_TRUE(folder.names().empty());
+    const char* not_made = "cannot be made";
+    const char* no_folder = "No such file or directory";
+    const char* full = "No space left on device";
+    const char* read_only = "Permission denied";
+    const FailureCase cases[] = {
+        {"bmp", generate_bitmap, "none.bmp", -5, 10, 0, false, "an image of -5 x 10 pixels cannot be made"},
+        {"bmp", generate_bitmap, "none.bmp", 100000, 100000, 0, false, not_made},
+        {"png", generate_png, "none.png", 20000, 20, 0, false, not_made},
+        {"jpeg", generate_jpeg, "none.jpg", -4, 100, 0, false, not_made},
+        {"jpeg", generate_jpeg, "none.jpg", 16000, 16000, 0, false, not_made},
+        {"bmp", generate_bitmap, "missing/chart.bmp", 40, 40, 1, true, no_folder},
+        {"png", generate_png, "missing/chart.png", 40, 40, 1, true, no_folder},
+        {"jpeg", generate_jpeg, "missing/chart.jpg", 40, 40, 4, true, no_folder},
+        {"bmp", generate_bitmap, "/dev/full", 40, 40, 1, true, full},
+        {"png", generate_png, "/dev/full", 40, 40, 1, true, full},
+        {"jpeg", generate_jpeg, "/dev/full", 40, 40, 1, true, full},
+        {"bmp", generate_bitmap, "locked/chart.bmp", 40, 40, 1, true, read_only},
+        {"png", generate_png, "locked/chart.png", 40, 40, 1, true, read_only},
+        {"jpeg", generate_jpeg, "locked/chart.jpg", 40, 40, 4, true, read_only},
+    };
+    const std::string locked = folder.path("locked");
+    ASSERT_EQ(mkdir(locked.c_str(), 0555), 0);
+    chmod(folder.path("").c_str(), 0755); // nobody may look into it
+    bool locked_folder_writable = false;
+    for (const FailureCase& c : cases) {
+        const std::string file = c.file[0] == '/' ? c.file : folder.path(c.file);
+        std::optional<OrdinaryUserRights> rights;
+        if (file.starts_with(locked)) {
+            rights.emplace();
+            if (may_write_into(locked)) {
+                locked_folder_writable = true;
+                continue;
+            }
+        }
+        const OutputResult result = c.output(file.c_str(), c.width, c.height);
+        rights.reset();
+        SCOPED_TRACE(std::string(c.output_name) + " to " + c.file + ", " + std::to_string(c.width) + " x " +
+                     std::to_string(c.height));
+        EXPECT_EQ(result.code, c.code);
+        EXPECT_EQ(result.made, c.made);
+        EXPECT_FALSE(result.written);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.problem.rfind("cannot write " + file + ": ", 0), 0u) << result.problem;
+        EXPECT_NE(result.problem.find(c.reason), std::string::npos) << result.problem;
+    }
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"locked"});
+    EXPECT_TRUE(std::filesystem::is_empty(locked));
+    if (locked_folder_writable)
+        GTEST_SKIP() << "running with rights that write into any folder: the read-only folder went untested";
 }
 
 TEST_F(GenerateTest, an_existing_file_is_replaced_but_kept_when_the_write_fails)
 {
     const std::string path = folder.path("chart.jpg");
     write_bytes(path, Bytes(10, 'o'));
-    ASSERT_EQ(generate_jpeg(path.c_str(), 400, 200), 1);
+    ASSERT_TRUE(generate_jpeg(path.c_str(), 400, 200).ok());
     const Bytes first = read_bytes(path);
     EXPECT_EQ(decode_jpeg(first).width, 400);
 
@@ -229,16 +280,16 @@ TEST_F(GenerateTest, an_existing_file_is_replaced_but_kept_when_the_write_fails)
     rlimit limited = saved;
     limited.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &limited);
-    std::string problem;
-    const int jpeg_result = generate_jpeg(path.c_str(), 1000, 500, &problem);
-    const std::string jpeg_problem = problem;
-    const int bitmap_result = generate_bitmap(path.c_str(), 1000, 500, &problem);
+    const OutputResult jpeg_result = generate_jpeg(path.c_str(), 1000, 500);
+    const OutputResult bitmap_result = generate_bitmap(path.c_str(), 1000, 500);
     setrlimit(RLIMIT_FSIZE, &saved);
 
-    EXPECT_EQ(jpeg_result, 1);
-    EXPECT_FALSE(jpeg_problem.empty());
-    EXPECT_EQ(bitmap_result, 1);
-    EXPECT_FALSE(problem.empty());
+    for (const OutputResult& result : {jpeg_result, bitmap_result}) {
+        EXPECT_EQ(result.code, 1);
+        EXPECT_TRUE(result.made);
+        EXPECT_FALSE(result.written);
+        EXPECT_EQ(result.problem, "cannot write " + path + ": No space left on device");
+    }
     EXPECT_EQ(read_bytes(path), first);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"chart.jpg"});
 }

@@ -5,10 +5,13 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <jpeglib.h>
+#include <pwd.h>
+#include <unistd.h>
 
 ScratchFolder::ScratchFolder()
 {
@@ -31,6 +34,24 @@ std::vector<std::string> ScratchFolder::names() const
         found.push_back(entry.path().filename().string());
     std::sort(found.begin(), found.end());
     return found;
+}
+
+OrdinaryUserRights::OrdinaryUserRights()
+{
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() == 0 && nobody)
+        taken = seteuid(nobody->pw_uid) == 0;
+}
+
+OrdinaryUserRights::~OrdinaryUserRights()
+{
+    if (taken && seteuid(0) != 0)
+        std::abort(); // the rest of the tests would run with the wrong rights
+}
+
+bool may_write_into(const std::string& folder)
+{
+    return faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 Bytes read_bytes(const std::string& path)

@@ -23,6 +23,23 @@ private:
     std::string folder;
 };
 
+// Root writes into any folder, so a test of a read-only folder takes an
+// ordinary user's rights (nobody's) while this lives, when it runs as root.
+// The folders it looks into must then be open to others.
+class OrdinaryUserRights {
+public:
+    OrdinaryUserRights();
+    ~OrdinaryUserRights();
+    OrdinaryUserRights(const OrdinaryUserRights&) = delete;
+    OrdinaryUserRights& operator=(const OrdinaryUserRights&) = delete;
+
+private:
+    bool taken = false;
+};
+
+// Whether the process may create files in folder, by its effective rights.
+bool may_write_into(const std::string& folder);
+
 Bytes read_bytes(const std::string& path);
 void write_bytes(const std::string& path, const Bytes& bytes);
 bool file_exists(const std::string& path);

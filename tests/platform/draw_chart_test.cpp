@@ -5,7 +5,7 @@
 
 #include <QPainter>
 
-#include "engine/chart_fixture.h"
+#include "support/chart_fixture.h"
 #include "engine/renderers.h"
 #include "platform/draw_chart.h"
 #include "platform/painter_surface.h"

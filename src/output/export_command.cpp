@@ -8,13 +8,13 @@
 #include "output/export_arguments.h"
 #include "output/generate_bitmap.h"
 #include "output/generate_jpeg.h"
-#include "output/named_series.h"
 #include "platform/application_start.h"
 #include "script/codepage.h"
 #include "script/error_table.h"
 #include "script/input_error_report.h"
 #include "script/read_script.h"
 #include "script/script_text.h"
+#include "script/series_by_name.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "engine/renderers.h"
 #include "model/graph.h"
+#include "model/value_window.h"
 #include "platform/painter_surface.h"
 #include "shell/main_frame.h"
-#include "shell/value_window.h"
 
 namespace {
 

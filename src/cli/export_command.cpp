@@ -1,11 +1,11 @@
-#include "output/export_command.h"
+#include "cli/export_command.h"
 
 #include <QGuiApplication>
 #include <cstdio>
 #include <memory>
 
+#include "cli/export_arguments.h"
 #include "model/graph.h"
-#include "output/export_arguments.h"
 #include "output/generate_bitmap.h"
 #include "output/generate_jpeg.h"
 #include "platform/application_start.h"

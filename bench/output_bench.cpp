@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "model/graph.h"
-#include "model/reset_model.h"
 #include "output/bitmap_to_dib.h"
 #include "output/generate_jpeg.h"
 #include "output/jpeg_compressor.h"
@@ -18,9 +17,7 @@ namespace {
 
 void load_chart()
 {
-    reset_model();
-    set_program_defaults();
-    if (read_script(ORV_BENCH_SCRIPT) != 0)
+    if (load_script(ORV_BENCH_SCRIPT) != 0)
         std::abort();
     graph_type = chart_bar;
 }

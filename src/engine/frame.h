@@ -5,11 +5,9 @@
 
 #include "engine/chart_face.h"
 #include "engine/geometry.h"
+#include "engine/logical_plane.h"
 #include "engine/render_objects.h"
 #include "engine/surface.h"
-
-constexpr int logical_width = 1150;
-constexpr int logical_height = 600;
 
 constexpr Rect title_box{120, 5, 750, 100};
 constexpr Rect plot_box{10, 120, 850, 590};

@@ -7,13 +7,15 @@
 // the logical plane at one pixel per unit.
 #pragma once
 
+#include "engine/logical_plane.h"
+
 struct ViewSize {
     int width = 0;
     int height = 0;
     friend bool operator==(const ViewSize&, const ViewSize&) = default;
 };
 
-constexpr ViewSize hidden_view_size{1150, 600};
+constexpr ViewSize hidden_view_size{logical_width, logical_height};
 
 using ViewSizeSource = ViewSize (*)();
 

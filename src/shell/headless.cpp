@@ -2,15 +2,6 @@
 
 #include <QGuiApplication>
 #include <QString>
-#include <QtGlobal>
-
-void choose_platform_for_display()
-{
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return; // the user's own choice stands
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
 
 bool no_display()
 {

@@ -18,6 +18,7 @@
 
 #include <QMainWindow>
 
+#include "engine/logical_plane.h"
 #include "platform/commands.h"
 #include "shell/graph_commands.h"
 
@@ -30,8 +31,8 @@ extern int status_bar_height;
 
 constexpr int initial_toolbar_height = 55;
 constexpr int initial_status_bar_height = 10;
-constexpr int default_chart_width = 1150;
-constexpr int default_chart_height = 600;
+constexpr int default_chart_width = logical_width;
+constexpr int default_chart_height = logical_height;
 
 class CMainFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT

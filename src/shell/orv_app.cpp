@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "model/graph.h"
+#include "platform/application_start.h"
 #include "platform/command_ids.h"
 #include "resources/builder.h"
 #include "script/error_table.h"
@@ -15,7 +16,6 @@
 #include "shell/headless.h"
 #include "shell/input_error_dlg.h"
 #include "shell/orv_view.h"
-#include "shell/qt_noise.h"
 
 COrvApp* orv_app = nullptr;
 
@@ -201,14 +201,7 @@ bool COrvApp::event(QEvent* event)
 
 int run_orv_app(const std::string& command_line_path)
 {
-    choose_platform_for_display();
-    quiet_platform_remarks();
-    // The whole command line is the script's path: Qt must not take any of
-    // it for its own options.
-    static int argument_count = 1;
-    static char program_name[] = "orvilo";
-    static char* arguments[] = {program_name, nullptr};
-    QApplication application(argument_count, arguments);
+    const auto application = start_application<QApplication>(WindowUse::shows_windows_on_a_display);
     QApplication::setWindowIcon(resource_icon("orvilo"));
     COrvApp app;
     if (!app.init_instance(QString::fromLocal8Bit(command_line_path.c_str())))

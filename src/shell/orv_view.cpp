@@ -4,11 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "engine/renderers.h"
 #include "model/graph.h"
+#include "model/value_window.h"
 #include "platform/draw_chart.h"
 #include "shell/main_frame.h"
-#include "shell/value_window.h"
 
 namespace {
 

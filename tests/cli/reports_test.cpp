@@ -4,9 +4,9 @@
 
 #include <cstring>
 
+#include "cli/check_report.h"
 #include "model/graph.h"
 #include "model/reset_model.h"
-#include "script/check_report.h"
 #include "script/input_error_report.h"
 
 namespace {

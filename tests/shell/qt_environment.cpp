@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "shell/qt_noise.h"
+#include "platform/qt_noise.h"
 
 namespace {
 

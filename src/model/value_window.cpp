@@ -1,4 +1,4 @@
-#include "shell/value_window.h"
+#include "model/value_window.h"
 
 #include "model/graph.h"
 

@@ -1,4 +1,4 @@
-#include "output/export_arguments.h"
+#include "cli/export_arguments.h"
 
 #include <charconv>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "script/check_report.h"
+#include "cli/check_report.h"
 
 #include <charconv>
 #include <cstring>

@@ -1,19 +1,20 @@
-#include "output/export_command.h"
+#include "cli/export_command.h"
 
 #include <QGuiApplication>
 #include <cstdio>
-#include <cstdlib>
+#include <memory>
 
+#include "cli/export_arguments.h"
 #include "model/graph.h"
-#include "output/export_arguments.h"
 #include "output/generate_bitmap.h"
 #include "output/generate_jpeg.h"
-#include "output/named_series.h"
+#include "platform/application_start.h"
 #include "script/codepage.h"
 #include "script/error_table.h"
 #include "script/input_error_report.h"
 #include "script/read_script.h"
 #include "script/script_text.h"
+#include "script/series_by_name.h"
 
 namespace {
 
@@ -23,19 +24,6 @@ int report_input_error(const char* script, int code)
 {
     print_input_error(script, code);
     return exit_script_error;
-}
-
-QtMessageHandler qt_default_messages = nullptr;
-
-// The offscreen platform asks for a runtime folder it never uses here and
-// warns when a server's session has none; that is no news to the user, whose
-// standard error must hold nothing but the outcome.
-void quieter_messages(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    if (qt_default_messages)
-        qt_default_messages(type, context, text);
 }
 
 // The command line is UTF-8 while the chart's names are in its single-byte
@@ -49,20 +37,14 @@ const char* stored_series_name(const char* typed)
     return typed;
 }
 
-// An export never shows anything, so it never needs a display: the offscreen
-// platform keeps it working under cron, over ssh and with a stale DISPLAY.
-// An explicit choice of platform is respected.
+// An export never shows anything, so its application object is the GUI
+// module's alone, made once and kept until the program ends.
 void ensure_gui_application()
 {
     if (QGuiApplication::instance())
         return;
-    if (const char* platform = std::getenv("QT_QPA_PLATFORM"); !platform || !*platform)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    qt_default_messages = qInstallMessageHandler(quieter_messages);
-    static int argc = 1;
-    static char name[] = "orvilo";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
+    static const std::unique_ptr<QGuiApplication> application =
+        start_application<QGuiApplication>(WindowUse::never_shows_windows);
 }
 
 // The window never offers the pies for a series that cannot be one; asked

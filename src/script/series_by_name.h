@@ -1,4 +1,6 @@
-// Choosing the pie series by name, as the batch Series command does.
+// The batch Series command's choice of the pie series, with its error codes:
+// shared by every caller that names a series (the command line's export, the
+// batch runner), so that each reports a wrong name the same way.
 #pragma once
 
 // current_series becomes 0, then the first of the series_count names equal

@@ -1,0 +1,35 @@
+// Starting Qt's application object, the same way for the chart window
+// (a QApplication) and for the commands that never show one (a
+// QGuiApplication): the platform chosen first, Qt's platform remarks quieted,
+// and a command line of the program's name alone, since the whole real
+// command line is a script's path and Qt must take none of it for its own
+// options.
+#pragma once
+
+#include <memory>
+
+enum class WindowUse {
+    // An export never shows anything, so it never needs a display: the
+    // offscreen platform keeps it working under cron, over ssh and with a
+    // stale DISPLAY. A platform named in QT_QPA_PLATFORM is respected.
+    never_shows_windows,
+    // The chart window is drawn offscreen only when there is no X11 or
+    // Wayland display to show it on, or when QT_QPA_PLATFORM asks for it
+    // (set at all, even empty: the user's own choice stands).
+    shows_windows_on_a_display,
+};
+
+// Must run before the application object exists, which it then may be.
+void prepare_application_start(WindowUse use);
+
+// The argument count and vector every application object is made with; they
+// outlive it, as Qt requires.
+int& application_argument_count();
+char** application_arguments();
+
+// Application is QApplication or QGuiApplication.
+template <class Application> std::unique_ptr<Application> start_application(WindowUse use)
+{
+    prepare_application_start(use);
+    return std::make_unique<Application>(application_argument_count(), application_arguments());
+}

@@ -1,0 +1,11 @@
+// Qt's own remarks that say nothing to a user of this program: the
+// offscreen platform's note that it cannot pass size hints on, and its
+// notes on the runtime folder it never uses here (missing in a session
+// without a desktop, or pointing nowhere on a server). Everything else Qt
+// reports still goes to standard error, so an unattended run's standard
+// error holds nothing but the outcome.
+#pragma once
+
+// Installs the filter in front of the message handler in place; once, however
+// often it is called.
+void quiet_platform_remarks();

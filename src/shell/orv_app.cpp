@@ -17,8 +17,6 @@
 #include "shell/orv_view.h"
 #include "shell/qt_noise.h"
 
-COrvApp* orv_app = nullptr;
-
 namespace {
 
 const QEvent::Type idle_end_event = static_cast<QEvent::Type>(QEvent::User + 40);
@@ -39,14 +37,9 @@ COrvApp::COrvApp(Options options)
           return !ended_;
       })
 {
-    orv_app = this;
 }
 
-COrvApp::~COrvApp()
-{
-    if (orv_app == this)
-        orv_app = nullptr;
-}
+COrvApp::~COrvApp() = default;
 
 bool COrvApp::init_instance(const QString& command_line_path)
 {
@@ -117,21 +110,12 @@ bool COrvApp::on_command(int id)
         show_about_box(frame());
         return true;
     case cmd_app_exit:
-        QCoreApplication::exit(failed_batch_ ? 1 : 0);
+        // A failed batch program's Exit ends the run with status 1.
+        QCoreApplication::exit(frame() != nullptr && frame()->batch_failed() ? 1 : 0);
         return true;
     default:
         return false;
     }
-}
-
-QString COrvApp::current_document_path()
-{
-    return orv_app ? orv_app->document().path_name() : QString();
-}
-
-QString COrvApp::current_document_title()
-{
-    return orv_app ? orv_app->document().title() : QString();
 }
 
 void COrvApp::post_document_ready()
@@ -191,7 +175,7 @@ bool COrvApp::event(QEvent* event)
         return QObject::event(event);
     if (ended_)
         return true;
-    if (frame() != nullptr && frame()->print_pending != 0) {
+    if (frame() != nullptr && frame()->print_pending()) {
         QTimer::singleShot(print_wait_ms, this, [this] { post_idle_end_check(); });
         return true;
     }

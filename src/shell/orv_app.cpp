@@ -11,6 +11,7 @@
 #include "resources/builder.h"
 #include "script/error_table.h"
 #include "shell/about_box.h"
+#include "shell/fatal_error_box.h"
 #include "shell/framework_message.h"
 #include "shell/headless.h"
 #include "shell/input_error_dlg.h"
@@ -37,9 +38,13 @@ COrvApp::COrvApp(Options options)
           return !ended_;
       })
 {
+    install_fatal_error_display();
 }
 
-COrvApp::~COrvApp() = default;
+COrvApp::~COrvApp()
+{
+    set_fatal_error_display(nullptr);
+}
 
 bool COrvApp::init_instance(const QString& command_line_path)
 {

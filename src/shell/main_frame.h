@@ -94,7 +94,6 @@ private:
     void refresh_bar_heights();
     void size_for_default_chart();
     bool carry_out_own_command(int id);
-
     void run_batch_program();
 
     const COrvDoc& document_;

@@ -5,7 +5,9 @@
 // The window layer's CMainFrame implements it and hands itself down, as the
 // application does with DocumentHost for the document. The image files are
 // written by the output layer's own functions; the direct print is a command
-// posted to the frame, which the print procedure handles.
+// posted to the frame, which the print procedure handles. An output that
+// needs the window itself, as the clipboard copy does (the window owns the
+// clipboard), is a service of this interface.
 #pragma once
 
 #include <QString>

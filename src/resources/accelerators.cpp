@@ -1,6 +1,7 @@
 // The accelerator table, one for both languages. The keys carry the English
 // command ids, which are live in either language.
 #include "platform/command_ids.h"
+#include "resources/find_by_id.h"
 #include "resources/resources.h"
 
 namespace {
@@ -24,10 +25,5 @@ constexpr AcceleratorTable tables[] = {
 
 const AcceleratorTable* find_accelerators(int id)
 {
-    for (const AcceleratorTable& table : tables) {
-        if (table.id == id) {
-            return &table;
-        }
-    }
-    return nullptr;
+    return find_by_id(tables, id);
 }

@@ -1,5 +1,6 @@
 // Dialog templates: the input error report (139) and the About box (144),
 // the same in both languages.
+#include "resources/find_by_id.h"
 #include "resources/resources.h"
 
 namespace {
@@ -34,10 +35,5 @@ constexpr DialogResource dialogs[] = {
 
 const DialogResource* find_dialog(int id)
 {
-    for (const DialogResource& dialog : dialogs) {
-        if (dialog.id == id) {
-            return &dialog;
-        }
-    }
-    return nullptr;
+    return find_by_id(dialogs, id);
 }

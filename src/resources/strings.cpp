@@ -1,9 +1,7 @@
 // The string table: the application's name, the document type, and each
 // command's status-bar prompt and tooltip ("prompt\ntooltip").
-#include <algorithm>
-#include <iterator>
-
 #include "platform/command_ids.h"
+#include "resources/find_by_id.h"
 #include "resources/resources.h"
 
 namespace {
@@ -45,9 +43,8 @@ constexpr StringEntry strings[] = {
 
 const char* find_string(int id)
 {
-    const auto found = std::find_if(std::begin(strings), std::end(strings),
-                                    [id](const StringEntry& s) { return s.id == id; });
-    return found == std::end(strings) ? nullptr : found->text;
+    const StringEntry* found = find_by_id(strings, id);
+    return found == nullptr ? nullptr : found->text;
 }
 
 std::string_view string_prompt(int id)

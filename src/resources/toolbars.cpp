@@ -2,6 +2,7 @@
 // Hebrew bar is the English one mirrored, with the Hebrew ids and its own
 // Exit button.
 #include "platform/command_ids.h"
+#include "resources/find_by_id.h"
 #include "resources/resources.h"
 
 namespace {
@@ -47,10 +48,5 @@ constexpr ToolbarResource toolbars[] = {
 
 const ToolbarResource* find_toolbar(int id)
 {
-    for (const ToolbarResource& toolbar : toolbars) {
-        if (toolbar.id == id) {
-            return &toolbar;
-        }
-    }
-    return nullptr;
+    return find_by_id(toolbars, id);
 }

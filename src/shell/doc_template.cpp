@@ -10,7 +10,7 @@ SingleDocTemplate::~SingleDocTemplate() = default;
 void SingleDocTemplate::create_frame()
 {
     if (!frame_)
-        frame_ = std::make_unique<CMainFrame>(app_, open_file_);
+        frame_ = std::make_unique<CMainFrame>(document_, app_, open_file_);
 }
 
 OpenResult SingleDocTemplate::open_document_file(const QString& path)

@@ -6,38 +6,32 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "document/run_batch.h"
+#include "batch/run_batch.h"
 #include "model/graph.h"
 #include "platform/command_ids.h"
 #include "script/error_table.h"
 #include "shell/input_error_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/menu_edits.h"
-#include "shell/orv_app.h"
 #include "shell/orv_view.h"
 
-namespace {
-
-void run_batch_program(CMainFrame& frame)
+void CMainFrame::run_batch_program()
 {
-    batch_error = run_batch({&frame, &frame.print_pending, &frame.batch_exiting});
+    batch_error = run_batch(*this);
     if (batch_error != 0) {
         batch_error -= error_base;
-        CInputErrorDlg(COrvApp::current_document_path(), &frame).show_modal();
-        if (orv_app != nullptr)
-            orv_app->note_failed_batch();
-        post_command(&frame, cmd_app_exit);
+        CInputErrorDlg(document_path(), this).show_modal();
+        note_failed_batch();
+        post_frame_command(cmd_app_exit);
     }
     graph_type = default_graph;
 }
 
-} // namespace
-
 void CMainFrame::on_document_ready()
 {
-    batch_exiting = 0;
+    batch_exiting_ = false;
     if (graph.batch_count > 0)
-        run_batch_program(*this);
+        run_batch_program();
 
     load_language_resources();
     apply_restrictions(main_menu(), popup_menu_);
@@ -47,10 +41,10 @@ void CMainFrame::on_document_ready()
     if (QMenuBar* bar = main_menu())
         bar->update();
 
-    print_pending = 0;
-    set_title_text(COrvApp::current_document_title());
+    print_pending_ = false;
+    set_title_text(document_title());
 
-    if (batch_exiting == 0)
+    if (!batch_exiting_)
         show_in_window_size();
 }
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 
 #include "model/graph.h"
 #include "platform/command_ids.h"
 #include "platform/commands.h"
-#include "shell/main_frame.h"
 
 namespace {
 
@@ -47,19 +47,15 @@ CommandState data_rule()
     return when(have_data());
 }
 
-// The View menu's check marks show whether the bars are meant to be shown,
-// also while the main window itself is hidden.
-CommandState toolbar_rule()
+// The View menu's check marks show whether a bar is meant to be shown, also
+// while the main window itself is hidden. The rule outlives the window, so it
+// watches the bar through a pointer that empties when the bar goes.
+EnableRule bar_shown_rule(QWidget* bar)
 {
-    return {true, main_frame != nullptr && !main_frame->toolbar()->isHidden()};
+    return [watched = QPointer<QWidget>(bar)] { return CommandState{true, watched && !watched->isHidden()}; };
 }
 
-CommandState status_bar_rule()
-{
-    return {true, main_frame != nullptr && !main_frame->statusBar()->isHidden()};
-}
-
-std::vector<EnableRuleEntry> rule_table()
+std::vector<EnableRuleEntry> rule_table(QToolBar* toolbar, QStatusBar* status_bar)
 {
     std::vector<EnableRuleEntry> table = {
         {cmd_graph_bar, data_rule},
@@ -88,8 +84,8 @@ std::vector<EnableRuleEntry> rule_table()
         {cmd_file_open, [] { return when(allow_open_file != 0); }},
         {cmd_next_pane, [] { return when(false); }},
         {cmd_prev_pane, [] { return when(false); }},
-        {cmd_view_toolbar, toolbar_rule},
-        {cmd_view_status_bar, status_bar_rule},
+        {cmd_view_toolbar, bar_shown_rule(toolbar)},
+        {cmd_view_status_bar, bar_shown_rule(status_bar)},
     };
     for (int k = 0; k < max_series; ++k)
         table.push_back({cmd_series_first + k, [k] { return when(graph.pie_ok[k] != 0); }});
@@ -98,8 +94,8 @@ std::vector<EnableRuleEntry> rule_table()
 
 } // namespace
 
-void install_enable_rules()
+void install_enable_rules(QToolBar* toolbar, QStatusBar* status_bar)
 {
-    const std::vector<EnableRuleEntry> table = rule_table();
+    const std::vector<EnableRuleEntry> table = rule_table(toolbar, status_bar);
     set_enable_rules(table);
 }

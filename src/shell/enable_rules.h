@@ -3,6 +3,9 @@
 // items, toolbar buttons, keys and posted commands alike.
 #pragma once
 
-// Installs the table; the View menu's check marks follow the two bars of
-// the main window.
-void install_enable_rules();
+class QStatusBar;
+class QToolBar;
+
+// Installs the table; the View menu's check marks follow the main window's
+// two bars, and show them unchecked once those bars are gone.
+void install_enable_rules(QToolBar* toolbar, QStatusBar* status_bar);

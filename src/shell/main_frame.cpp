@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "document/orv_doc.h"
 #include "model/graph.h"
 #include "output/chart_view_size.h"
 #include "platform/command_ids.h"
@@ -19,30 +20,23 @@
 #include "shell/enable_rules.h"
 #include "shell/orv_view.h"
 
-CMainFrame* main_frame = nullptr;
-int toolbar_height = initial_toolbar_height;
-int status_bar_height = initial_status_bar_height;
-
 namespace {
 
-// The image outputs stand in the view's own client area for a 0 side.
-ViewSize chart_view_of_main_frame()
+// The image outputs ask for the view's size through a plain function, so
+// the window that answers is kept here, and nowhere else: the newest one
+// made, until it goes.
+const CMainFrame* frame_answering_view_size = nullptr;
+
+ViewSize view_size_of_newest_frame()
 {
-    if (main_frame == nullptr)
-        return hidden_view_size;
-    const QSize size = main_frame->view()->size();
-    return {size.width(), size.height()};
+    return frame_answering_view_size ? frame_answering_view_size->view_size() : hidden_view_size;
 }
 
 } // namespace
 
-CMainFrame::CMainFrame(CommandTarget* next, FileOpener open_file)
-    : next_(next), open_file_(std::move(open_file))
+CMainFrame::CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener open_file)
+    : document_(document), next_(next), open_file_(std::move(open_file))
 {
-    main_frame = this;
-    toolbar_height = initial_toolbar_height;
-    status_bar_height = initial_status_bar_height;
-
     toolbar_ = new QToolBar(this);
     toolbar_->setObjectName(QStringLiteral("main_bar"));
     toolbar_->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
@@ -57,19 +51,20 @@ CMainFrame::CMainFrame(CommandTarget* next, FileOpener open_file)
     view_ = new COrvView(this);
     setCentralWidget(view_);
 
-    install_enable_rules();
+    install_enable_rules(toolbar_, statusBar());
     if (const AcceleratorTable* keys = find_accelerators(accelerators_main))
         build_shortcuts(*keys, this, this);
     load_language_resources();
 
     size_for_default_chart();
-    set_chart_view_size_source(chart_view_of_main_frame);
+    frame_answering_view_size = this;
+    set_chart_view_size_source(view_size_of_newest_frame);
 }
 
 CMainFrame::~CMainFrame()
 {
-    if (main_frame == this) {
-        main_frame = nullptr;
+    if (frame_answering_view_size == this) {
+        frame_answering_view_size = nullptr;
         set_chart_view_size_source(nullptr);
     }
 }
@@ -111,7 +106,27 @@ QSize CMainFrame::client_size() const
 QSize CMainFrame::chart_size() const
 {
     const QSize client = client_size();
-    return {client.width(), client.height() - toolbar_height - status_bar_height};
+    return {client.width(), client.height() - toolbar_height_ - status_bar_height_};
+}
+
+ViewSize CMainFrame::view_size() const
+{
+    return {view_->width(), view_->height()};
+}
+
+QString CMainFrame::document_title() const
+{
+    return document_.title();
+}
+
+QString CMainFrame::document_path() const
+{
+    return document_.path_name();
+}
+
+void CMainFrame::post_frame_command(int id)
+{
+    post_command(this, id);
 }
 
 void CMainFrame::set_title_text(const QString& document_title)
@@ -187,9 +202,9 @@ void CMainFrame::refresh_bar_heights()
 {
     update_chart_type_checks(main_menu());
     const bool docked = toolbar_->isVisible() && !toolbar_->isFloating();
-    toolbar_height = docked ? toolbar_->height() : 0;
+    toolbar_height_ = docked ? toolbar_->height() : 0;
     // Measured also while hidden: a hidden status bar keeps its band.
-    status_bar_height = statusBar()->height();
+    status_bar_height_ = statusBar()->height();
 }
 
 void CMainFrame::paintEvent(QPaintEvent* event)

@@ -4,9 +4,14 @@
 // document and the application, in that order.
 //
 // The chart view sizes the chart from this window's client area (below the
-// menu bar) less toolbar_height and status_bar_height. Those two are
+// menu bar) less toolbar_height() and status_bar_height(). Those two are
 // refreshed whenever the window repaints itself; a window that has never
 // been painted keeps their first values 55 and 10.
+//
+// The code below the window layer (the batch runner, the outputs) sees the
+// window only as MainFrameServices. The window reads the title and path of
+// the document it shows from that document; it needs no application object,
+// so a window can be made and driven on its own.
 //
 // The window's first size gives the view itself exactly the logical plane,
 // 1150 x 600 pixels, with or without a display. The image outputs take the
@@ -18,31 +23,31 @@
 
 #include <QMainWindow>
 
+#include "batch/main_frame_services.h"
 #include "engine/logical_plane.h"
 #include "platform/commands.h"
 #include "shell/graph_commands.h"
 
+class COrvDoc;
 class COrvView;
 class QMenu;
 class QToolBar;
-
-extern int toolbar_height;
-extern int status_bar_height;
 
 constexpr int initial_toolbar_height = 55;
 constexpr int initial_status_bar_height = 10;
 constexpr int default_chart_width = logical_width;
 constexpr int default_chart_height = logical_height;
 
-class CMainFrame : public QMainWindow, public CommandTarget {
+class CMainFrame : public QMainWindow, public CommandTarget, public MainFrameServices {
     Q_OBJECT
 public:
     // Opens one file; false when the run is ending and no more may follow.
     using FileOpener = std::function<bool(const QString& path)>;
 
-    // next: where the commands this window and its view do not carry out
-    // go; open_file: the ordinary open path, for dropped files.
-    CMainFrame(CommandTarget* next, FileOpener open_file);
+    // document: the one the window shows; next: where the commands this
+    // window and its view do not carry out go; open_file: the ordinary open
+    // path, for dropped files.
+    CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener open_file);
     ~CMainFrame() override;
 
     bool on_command(int id) override;
@@ -60,8 +65,21 @@ public:
     QMenu* popup_menu() const { return popup_menu_; }
     ChartMenus chart_menus() const;
 
-    int print_pending = 0;
-    int batch_exiting = 0;
+    // A batch program of this run failed (see note_failed_batch).
+    bool batch_failed() const { return batch_failed_; }
+
+    // MainFrameServices
+    QString document_title() const override;
+    QString document_path() const override;
+    void note_failed_batch() override { batch_failed_ = true; }
+    int toolbar_height() const override { return toolbar_height_; }
+    int status_bar_height() const override { return status_bar_height_; }
+    ViewSize view_size() const override;
+    void post_frame_command(int id) override;
+    bool print_pending() const override { return print_pending_; }
+    void set_print_pending(bool pending) override { print_pending_ = pending; }
+    bool batch_exiting() const override { return batch_exiting_; }
+    void set_batch_exiting(bool exiting) override { batch_exiting_ = exiting; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -77,12 +95,17 @@ private:
     void refresh_bar_heights();
     void size_for_default_chart();
     bool carry_out_own_command(int id);
+    void run_batch_program();
 
+    const COrvDoc& document_;
     CommandTarget* next_;
     FileOpener open_file_;
     COrvView* view_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QMenu* popup_menu_ = nullptr;
+    int toolbar_height_ = initial_toolbar_height;
+    int status_bar_height_ = initial_status_bar_height;
+    bool print_pending_ = false;
+    bool batch_exiting_ = false;
+    bool batch_failed_ = false;
 };
-
-extern CMainFrame* main_frame;

@@ -12,12 +12,11 @@
 #include "resources/builder.h"
 #include "script/error_table.h"
 #include "shell/about_box.h"
+#include "shell/fatal_error_box.h"
 #include "shell/framework_message.h"
 #include "shell/headless.h"
 #include "shell/input_error_dlg.h"
 #include "shell/orv_view.h"
-
-COrvApp* orv_app = nullptr;
 
 namespace {
 
@@ -39,13 +38,12 @@ COrvApp::COrvApp(Options options)
           return !ended_;
       })
 {
-    orv_app = this;
+    install_fatal_error_display();
 }
 
 COrvApp::~COrvApp()
 {
-    if (orv_app == this)
-        orv_app = nullptr;
+    set_fatal_error_display(nullptr);
 }
 
 bool COrvApp::init_instance(const QString& command_line_path)
@@ -117,21 +115,12 @@ bool COrvApp::on_command(int id)
         show_about_box(frame());
         return true;
     case cmd_app_exit:
-        QCoreApplication::exit(failed_batch_ ? 1 : 0);
+        // A failed batch program's Exit ends the run with status 1.
+        QCoreApplication::exit(frame() != nullptr && frame()->batch_failed() ? 1 : 0);
         return true;
     default:
         return false;
     }
-}
-
-QString COrvApp::current_document_path()
-{
-    return orv_app ? orv_app->document().path_name() : QString();
-}
-
-QString COrvApp::current_document_title()
-{
-    return orv_app ? orv_app->document().title() : QString();
 }
 
 void COrvApp::post_document_ready()
@@ -191,7 +180,7 @@ bool COrvApp::event(QEvent* event)
         return QObject::event(event);
     if (ended_)
         return true;
-    if (frame() != nullptr && frame()->print_pending != 0) {
+    if (frame() != nullptr && frame()->print_pending()) {
         QTimer::singleShot(print_wait_ms, this, [this] { post_idle_end_check(); });
         return true;
     }

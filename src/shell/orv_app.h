@@ -48,13 +48,6 @@ public:
     bool ended() const { return ended_; }
     int exit_code() const { return exit_code_; }
 
-    // A batch program failed: its Exit then ends the run with status 1, so
-    // an unattended run never reports a failure as success.
-    void note_failed_batch() { failed_batch_ = true; }
-
-    static QString current_document_path();
-    static QString current_document_title();
-
     // DocumentHost
     bool has_main_window() const override { return main_window_ready_; }
     void post_document_ready() override;
@@ -79,10 +72,7 @@ private:
     bool ended_ = false;
     int exit_code_ = 0;
     int idle_end_status_ = 0; // the status of a run that ends by itself
-    bool failed_batch_ = false;
 };
-
-extern COrvApp* orv_app;
 
 // Everything from the QApplication to the exit status, for the script path
 // that the command line gave (empty: an empty document).

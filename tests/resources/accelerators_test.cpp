@@ -11,7 +11,6 @@
 #include "platform/command_ids.h"
 #include "platform/commands.h"
 #include "resources/builder.h"
-#include "resources/widgets_app.h"
 
 namespace {
 
@@ -49,7 +48,6 @@ TEST(Accelerators, one_table_for_both_languages)
 
 TEST(Accelerators, a_disabled_commands_key_does_nothing)
 {
-    ensure_widgets_application();
     bool pies_possible = false;
     const EnableRuleEntry rules[] = {{cmd_graph_pie, [&] { return CommandState{pies_possible, {}}; }}};
     ASSERT_TRUE(set_enable_rules(rules));

@@ -11,13 +11,10 @@
 
 #include "platform/dialog_units.h"
 #include "resources/builder.h"
-#include "resources/widgets_app.h"
 
 namespace {
 
-struct DialogsTest : ::testing::Test {
-    void SetUp() override { ensure_widgets_application(); }
-};
+struct DialogsTest : ::testing::Test {};
 
 QString label_text(QDialog* dialog, int id)
 {

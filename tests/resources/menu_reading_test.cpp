@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "resources/builder.h"
-#include "resources/widgets_app.h"
 
 namespace {
 
@@ -43,7 +42,6 @@ constexpr MenuItem items[] = {
 
 TEST(MenuReading, hebrew_items_stand_at_the_right_and_end_in_their_dots_at_the_left)
 {
-    ensure_widgets_application();
     QObject target;
     std::unique_ptr<QMenu> menu(build_menu(menu_popup("test", items), true, &target, nullptr));
     menu->adjustSize();

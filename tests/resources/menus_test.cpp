@@ -11,7 +11,6 @@
 #include "platform/command_ids.h"
 #include "platform/commands.h"
 #include "resources/builder.h"
-#include "resources/widgets_app.h"
 
 namespace {
 
@@ -119,7 +118,6 @@ const Language hebrew = {
 
 class MenusTest : public ::testing::TestWithParam<const Language*> {
 protected:
-    void SetUp() override { ensure_widgets_application(); }
     QObject target;
 };
 
@@ -146,7 +144,6 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, MenusTest, ::testing::Values(&english, &
 
 TEST(Menus, hebrew_file_menu_lists_print_preview_before_print)
 {
-    ensure_widgets_application();
     QObject target;
     std::unique_ptr<QMenuBar> bar(build_menu_bar(*find_menu(menu_hebrew), &target));
     const QList<QAction*> file = submenu(bar.get(), 0)->actions();
@@ -156,7 +153,6 @@ TEST(Menus, hebrew_file_menu_lists_print_preview_before_print)
 
 TEST(Menus, hebrew_menus_lay_out_right_to_left)
 {
-    ensure_widgets_application();
     QObject target;
     std::unique_ptr<QMenuBar> english_bar(build_menu_bar(*find_menu(menu_english), &target));
     std::unique_ptr<QMenuBar> hebrew_bar(build_menu_bar(*find_menu(menu_hebrew), &target));
@@ -167,7 +163,6 @@ TEST(Menus, hebrew_menus_lay_out_right_to_left)
 
 TEST(Menus, right_button_menus_in_both_languages)
 {
-    ensure_widgets_application();
     QObject target;
     std::unique_ptr<QMenu> english_menu(
         build_menu(find_menu(popup_english)->items[0], false, &target, nullptr));
@@ -185,7 +180,6 @@ TEST(Menus, right_button_menus_in_both_languages)
 
 TEST(Menus, items_show_their_rule_when_the_menu_opens_and_their_prompt)
 {
-    ensure_widgets_application();
     bool pies_possible = false;
     const EnableRuleEntry rules[] = {{cmd_graph_pie, [&] { return CommandState{pies_possible, {}}; }}};
     ASSERT_TRUE(set_enable_rules(rules));
@@ -206,7 +200,6 @@ TEST(Menus, items_show_their_rule_when_the_menu_opens_and_their_prompt)
 
 TEST(Menus, find_command_action_searches_submenus_in_order)
 {
-    ensure_widgets_application();
     QObject target;
     std::unique_ptr<QMenuBar> bar(build_menu_bar(*find_menu(menu_english), &target));
     EXPECT_EQ(find_command_action(bar.get(), cmd_about), submenu(bar.get(), 4)->actions().at(0));

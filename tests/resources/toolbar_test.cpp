@@ -13,7 +13,6 @@
 #include "platform/command_ids.h"
 #include "platform/commands.h"
 #include "resources/builder.h"
-#include "resources/widgets_app.h"
 
 namespace {
 
@@ -41,7 +40,6 @@ bool draws_something(const QIcon& icon)
 }
 
 struct ToolbarTest : ::testing::Test {
-    bool application_ready = (ensure_widgets_application(), true); // before the toolbar
     QObject target;
     QToolBar toolbar;
 };

@@ -68,23 +68,15 @@ TEST(main_window, a_dropped_file_opens_unless_opening_is_forbidden)
     EXPECT_EQ(shell.frame().windowTitle(), "Orvilo 3.1 - [other.orv]");
 }
 
-TEST(main_window, the_hidden_window_draws_the_chart_at_its_logical_size)
-{
-    CMainFrame frame(nullptr, [](const QString&) { return true; });
-    EXPECT_FALSE(frame.isVisible());
-    EXPECT_EQ(frame.view()->size(), QSize(1150, 600));
-    EXPECT_EQ(chart_view_size(), (ViewSize{1150, 600}));
-}
-
 TEST(main_window, bar_heights_follow_the_bars_at_repaint)
 {
     ShellFixture shell;
     ASSERT_TRUE(shell.start_with(script_text("", data_lines(2, 1))));
     CMainFrame& frame = shell.frame();
     frame.repaint();
-    EXPECT_EQ(toolbar_height, frame.toolbar()->height());
-    EXPECT_EQ(status_bar_height, frame.statusBar()->height());
-    const int status_height = status_bar_height;
+    EXPECT_EQ(frame.toolbar_height(), frame.toolbar()->height());
+    EXPECT_EQ(frame.status_bar_height(), frame.statusBar()->height());
+    const int status_height = frame.status_bar_height();
 
     EXPECT_EQ(command_state(cmd_view_toolbar).checked, true);
     send_command(&frame, cmd_view_toolbar);
@@ -92,8 +84,8 @@ TEST(main_window, bar_heights_follow_the_bars_at_repaint)
     EXPECT_EQ(command_state(cmd_view_toolbar).checked, false);
     EXPECT_EQ(command_state(cmd_view_status_bar).checked, false);
     frame.repaint();
-    EXPECT_EQ(toolbar_height, 0);
-    EXPECT_EQ(status_bar_height, status_height); // a hidden status bar keeps its band
+    EXPECT_EQ(frame.toolbar_height(), 0);
+    EXPECT_EQ(frame.status_bar_height(), status_height); // a hidden status bar keeps its band
     const QSize client = frame.client_size();
     EXPECT_EQ(frame.chart_size(), QSize(client.width(), client.height() - status_height));
 }

@@ -9,6 +9,7 @@
 #include "model/graph.h"
 #include "model/reset_model.h"
 #include "platform/commands.h"
+#include "platform/qt_noise.h"
 
 std::string script_text(const std::string& declarations, const std::string& data)
 {
@@ -29,6 +30,9 @@ std::string data_lines(int rows, int series)
 
 ShellFixture::ShellFixture()
 {
+    // Once per program, as the program itself does at start-up.
+    static const bool quiet = (quiet_platform_remarks(), true);
+    (void)quiet;
     // Every test starts from the program's first state.
     reset_model();
     set_program_defaults();

@@ -2,9 +2,9 @@
 // [Batch] section is compiled and checked when the script is read, and then
 // nothing runs, so the chart simply shows as loaded. The runner replaces this
 // one function.
-#include "document/run_batch.h"
+#include "batch/run_batch.h"
 
-int run_batch(const BatchWindow&)
+int run_batch(MainFrameServices&)
 {
     return 0;
 }

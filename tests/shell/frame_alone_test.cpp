@@ -1,0 +1,139 @@
+// A main window made on its own: the document it shows, a next target that
+// records what reaches it, and no application object.
+#include <QCoreApplication>
+#include <QFile>
+#include <QLayout>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/orv_doc.h"
+#include "model/graph.h"
+#include "model/reset_model.h"
+#include "output/chart_view_size.h"
+#include "platform/command_ids.h"
+#include "shell/main_frame.h"
+#include "shell/orv_view.h"
+
+namespace {
+
+struct QuietHost : DocumentHost {
+    bool has_main_window() const override { return false; }
+    void post_document_ready() override {}
+    void invalidate_main_window() override {}
+    void title_changed() override {}
+    void show_input_error(const QString&) override {}
+    void end_program(int) override {}
+    void report_open_failure(const QString&, const QString&) override {}
+    void add_to_recent_files(const QString&) override {}
+};
+
+struct RecordingTarget : QObject, CommandTarget {
+    bool on_command(int id) override
+    {
+        received.push_back(id);
+        return true;
+    }
+    std::vector<int> received;
+};
+
+class FrameAlone : public testing::Test {
+protected:
+    FrameAlone()
+    {
+        reset_model();
+        set_program_defaults();
+        frame_ = std::make_unique<CMainFrame>(document_, &next_, [](const QString&) { return true; });
+    }
+    ~FrameAlone() override { QCoreApplication::processEvents(); }
+
+    QString load(const std::string& text)
+    {
+        QFile file(dir_.filePath("alone.orv"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        file.close();
+        EXPECT_TRUE(document_.load_document(file.fileName()));
+        return file.fileName();
+    }
+
+    QTemporaryDir dir_;
+    QuietHost host_;
+    COrvDoc document_{host_};
+    RecordingTarget next_;
+    std::unique_ptr<CMainFrame> frame_;
+};
+
+} // namespace
+
+TEST_F(FrameAlone, the_hidden_window_draws_the_chart_at_its_logical_size)
+{
+    EXPECT_FALSE(frame_->isVisible());
+    EXPECT_EQ(frame_->view()->size(), QSize(1150, 600));
+    EXPECT_EQ(chart_view_size(), (ViewSize{1150, 600}));
+}
+
+TEST_F(FrameAlone, document_ready_names_its_document_and_shows_the_window_as_the_script_says)
+{
+    const QString path = load("[Declarations]\nWindow_Size = Maximized\n[Data]\na = 1\nb = 2\n");
+    EXPECT_FALSE(frame_->isVisible());
+    send_command(frame_.get(), cmd_document_ready);
+    EXPECT_EQ(frame_->windowTitle(), "Orvilo 3.1 - [alone.orv]");
+    EXPECT_EQ(frame_->document_path(), path);
+    EXPECT_TRUE(frame_->isMaximized());
+}
+
+TEST_F(FrameAlone, document_ready_clears_a_print_that_never_came)
+{
+    load("[Data]\na = 1\n");
+    frame_->set_print_pending(true);
+    send_command(frame_.get(), cmd_document_ready);
+    EXPECT_FALSE(frame_->print_pending());
+    EXPECT_FALSE(frame_->batch_exiting());
+    EXPECT_FALSE(frame_->batch_failed());
+}
+
+TEST_F(FrameAlone, only_the_commands_it_does_not_carry_out_reach_the_next_target)
+{
+    load("[Data]\na = 1\nb = 2\n");
+    send_command(frame_.get(), cmd_about);
+    send_command(frame_.get(), cmd_view_toolbar); // the window's own
+    send_command(frame_.get(), cmd_graph_pie);    // a graph command
+    send_command(frame_.get(), cmd_heb_exit);     // forwarded as Exit
+    EXPECT_EQ(next_.received, (std::vector<int>{cmd_about, cmd_app_exit}));
+    EXPECT_TRUE(frame_->toolbar()->isHidden());
+    EXPECT_EQ(graph_type, chart_pie);
+}
+
+TEST_F(FrameAlone, a_posted_command_waits_for_its_turn)
+{
+    frame_->post_frame_command(cmd_about);
+    EXPECT_TRUE(next_.received.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(next_.received, (std::vector<int>{cmd_about}));
+}
+
+TEST_F(FrameAlone, the_image_outputs_take_the_views_size_while_the_window_lives)
+{
+    frame_->resize(700, 450);
+    frame_->layout()->invalidate();
+    frame_->layout()->activate();
+    const ViewSize shown = frame_->view_size();
+    EXPECT_NE(shown, hidden_view_size);
+    EXPECT_EQ(chart_view_size(), shown);
+
+    frame_.reset();
+    EXPECT_EQ(chart_view_size(), hidden_view_size);
+}
+
+TEST_F(FrameAlone, the_bar_check_marks_outlive_the_window_unchecked)
+{
+    EXPECT_EQ(command_state(cmd_view_toolbar).checked, true);
+    EXPECT_EQ(command_state(cmd_view_status_bar).checked, true);
+    frame_.reset();
+    EXPECT_EQ(command_state(cmd_view_toolbar).checked, false);
+    EXPECT_EQ(command_state(cmd_view_status_bar).checked, false);
+}

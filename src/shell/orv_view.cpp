@@ -7,6 +7,7 @@
 #include "engine/renderers.h"
 #include "model/graph.h"
 #include "platform/painter_surface.h"
+#include "shell/chart_printing.h"
 #include "shell/main_frame.h"
 #include "shell/value_window.h"
 
@@ -47,9 +48,9 @@ COrvView::COrvView(CMainFrame* frame) : QWidget(frame), frame_(frame)
     setPalette(background);
 }
 
-bool COrvView::on_command(int)
+bool COrvView::on_command(int id)
 {
-    return false;
+    return carry_out_print_command(*frame_, id);
 }
 
 void COrvView::paintEvent(QPaintEvent*)

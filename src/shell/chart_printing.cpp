@@ -1,6 +1,5 @@
 #include "shell/chart_printing.h"
 
-#include <QMessageBox>
 #include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>

@@ -50,8 +50,10 @@ protected:
         ASSERT_TRUE(cups->running()) << cups->problem();
         cups->serve_this_process();
         title = unique_name(what);
-        ASSERT_TRUE(shell.start_with_name(title + ".orv", script_text("Main_Title = Printed", data_lines(4, 2))));
-        previous_listener = set_direct_print_listener([this](const OutputResult& r) { reported.push_back(r); });
+        ASSERT_TRUE(
+            shell.start_with_name(title + ".orv", script_text("Main_Title = Printed", data_lines(4, 2))));
+        previous_listener =
+            set_direct_print_listener([this](const OutputResult& r) { reported.push_back(r); });
     }
     void TearDown() override
     {

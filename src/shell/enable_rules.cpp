@@ -80,6 +80,7 @@ std::vector<EnableRuleEntry> rule_table(QToolBar* toolbar, QStatusBar* status_ba
         {cmd_heb_close, data_rule},
         {cmd_file_save_as, data_rule},
         {cmd_print_preview, data_rule},
+        {cmd_print, data_rule},
         {cmd_file_save, [] { return when(have_data() && allow_save_file != 0); }},
         {cmd_file_open, [] { return when(allow_open_file != 0); }},
         {cmd_next_pane, [] { return when(false); }},

@@ -12,6 +12,7 @@
 #include "resources/builder.h"
 #include "script/error_table.h"
 #include "shell/about_box.h"
+#include "shell/chart_printing.h"
 #include "shell/fatal_error_box.h"
 #include "shell/framework_message.h"
 #include "shell/headless.h"
@@ -63,6 +64,7 @@ bool COrvApp::init_instance(const QString& command_line_path)
     }
     main_window_ready_ = true;
     frame()->setAcceptDrops(true);
+    chart_printing(*frame()).keep_preview_pages_in(&settings_.preview_pages);
     send_command(frame(), cmd_document_ready);
     if (no_display() && options_.end_when_idle_without_display)
         post_idle_end_check();

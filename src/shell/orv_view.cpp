@@ -7,6 +7,7 @@
 #include "model/graph.h"
 #include "model/value_window.h"
 #include "platform/draw_chart.h"
+#include "shell/chart_printing.h"
 #include "shell/main_frame.h"
 
 namespace {
@@ -45,9 +46,9 @@ COrvView::COrvView(CMainFrame* frame) : QWidget(frame), frame_(frame)
     setPalette(background);
 }
 
-bool COrvView::on_command(int)
+bool COrvView::on_command(int id)
 {
-    return false;
+    return carry_out_print_command(*frame_, id);
 }
 
 void COrvView::paintEvent(QPaintEvent*)

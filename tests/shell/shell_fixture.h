@@ -28,6 +28,10 @@ public:
     // Starts the application on path (empty: no document) as start-up does.
     bool start(const QString& path);
     bool start_with(const std::string& text) { return start(write_script("chart.orv", text)); }
+    bool start_with_name(const std::string& name, const std::string& text)
+    {
+        return start(write_script(name, text));
+    }
     // Lets posted commands (the document-ready step) run.
     static void settle();
 

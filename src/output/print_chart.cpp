@@ -1,0 +1,107 @@
+#include "output/print_chart.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+#include <cups/cups.h>
+
+#include "engine/renderers.h"
+#include "model/graph.h"
+#include "platform/painter_surface.h"
+
+namespace {
+
+constexpr int plane_width = 1150;
+constexpr int plane_height = 600;
+
+QString known_printers()
+{
+    return QPrinterInfo::availablePrinterNames().join(QStringLiteral(", "));
+}
+
+// The spooler's answer to the last request this thread made of it, which is
+// the job Qt has just handed over; empty when the job was taken.
+std::string spooler_refusal()
+{
+    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        return {};
+    const char* words = cupsLastErrorString();
+    return words && *words ? words : ippErrorString(cupsLastError());
+}
+
+} // namespace
+
+std::string print_problem(const QString& printer_name, const std::string& reason)
+{
+    if (printer_name.isEmpty())
+        return "cannot print: " + reason;
+    return "cannot print on " + printer_name.toStdString() + ": " + reason;
+}
+
+QSize chart_extent_on_page(QSize page_size)
+{
+    const double scale =
+        std::min(double(page_size.width()) / plane_width, double(page_size.height()) / plane_height);
+    return {int(plane_width * scale), int(plane_height * scale)};
+}
+
+void draw_chart_on_page(QPainter& painter, QSize page_size)
+{
+    PainterSurface surface(painter, hebrew != 0);
+    draw_chart_of_type(graph_type, surface, page_size.width(), page_size.height());
+}
+
+OutputResult check_printer(const QPrinter& printer)
+{
+    const QString name = printer.printerName();
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        return output_not_made(print_failed, print_problem({}, "no printer is set up"));
+    if (name.isEmpty())
+        return output_not_made(print_failed, print_problem({}, "there is no default printer (printers: " +
+                                                                   known_printers().toStdString() + ")"));
+    if (!QPrinterInfo::availablePrinterNames().contains(name))
+        return output_not_made(print_failed, print_problem(name, "no such printer"));
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.isValid())
+        return output_not_made(print_failed, print_problem(name, "the printer cannot be used"));
+    return output_written(print_done);
+}
+
+OutputResult PrintJob::start(const QString& title)
+{
+    OutputResult usable = check_printer(printer_);
+    if (!usable.ok())
+        return usable;
+    printer_.setDocName(title);
+    printer_.setFromTo(1, 1);
+    if (!painter_.begin(&printer_))
+        return output_not_made(print_failed,
+                               print_problem(printer_.printerName(), "the job could not be started"));
+    return output_written(print_done);
+}
+
+QSize PrintJob::page_size() const
+{
+    return {printer_.width(), printer_.height()};
+}
+
+OutputResult PrintJob::finish()
+{
+    const QString name = printer_.printerName();
+    if (!painter_.isActive())
+        return output_not_made(print_failed, print_problem(name, "the job was never started"));
+    if (!painter_.end())
+        return output_not_written(print_failed, print_problem(name, "the page could not be finished"));
+    if (const std::string refusal = spooler_refusal(); !refusal.empty())
+        return output_not_written(print_failed,
+                                  print_problem(name, "the print spooler refused the job: " + refusal));
+    return output_written(print_done);
+}
+
+OutputResult print_chart(QPrinter& printer, const QString& title)
+{
+    PrintJob job(printer);
+    if (OutputResult started = job.start(title); !started.ok())
+        return started;
+    draw_chart_on_page(job.painter(), job.page_size());
+    return job.finish();
+}

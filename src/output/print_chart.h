@@ -1,0 +1,64 @@
+// Printing the current chart: always one page, drawn by the same renderers
+// as the window onto the page's printable area in the printer's own device
+// units, at its own resolution. The 1150 x 600 plane is scaled by
+// min(page width / 1150, page height / 600) from the top-left corner of the
+// printable area, which is the renderers' isotropic mapping given the page's
+// width and height; nothing else goes on the page, so the paper stays white
+// around the chart.
+//
+// A job goes through Qt's printing to CUPS. Qt hands the finished page to the
+// spooler without saying whether it was taken, so the job asks libcups for
+// the spooler's answer to the last request once the page is finished: a
+// refused job is a failure, in words naming the printer.
+#pragma once
+
+#include <QPainter>
+#include <QSize>
+#include <QString>
+
+#include "output/output_result.h"
+
+class QPrinter;
+
+// The result codes of a print.
+constexpr int print_done = 0;
+constexpr int print_cancelled = 1; // the person said no; nothing to report
+constexpr int print_failed = 2;
+
+// The part of a page of page_size device units that the chart covers.
+QSize chart_extent_on_page(QSize page_size);
+
+// The drawing of one page: the renderer of graph_type across the printable
+// area of page_size device units; any other graph_type leaves it empty.
+void draw_chart_on_page(QPainter& painter, QSize page_size);
+
+// Whether printer names a printer that CUPS knows; the problem says which
+// printer is missing, or that there is none or no default one.
+OutputResult check_printer(const QPrinter& printer);
+
+// One print job: the page is open between start and finish.
+class PrintJob {
+public:
+    explicit PrintJob(QPrinter& printer) : printer_(printer) {}
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
+
+    // Checks the printer and opens its page.
+    OutputResult start(const QString& title);
+    QPainter& painter() { return painter_; }
+    // The printable area, in the printer's device units.
+    QSize page_size() const;
+    // Closes the page and sends it; the result carries the spooler's answer.
+    OutputResult finish();
+
+private:
+    QPrinter& printer_;
+    QPainter painter_;
+};
+
+// The whole job at once: check, open, draw the chart, send.
+OutputResult print_chart(QPrinter& printer, const QString& title);
+
+// The words for a print that could not be made on printer_name (empty: the
+// printer is not known).
+std::string print_problem(const QString& printer_name, const std::string& reason);

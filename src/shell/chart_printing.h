@@ -1,0 +1,66 @@
+// The window's printing commands, on the printer of this run:
+//   57607 Print: the print dialog (page range 1 to 1), then the job;
+//   57608 Print Direct: the job at once, no dialog; the batch command Print
+//         posts it, and its result goes to the direct-print listener
+//         (output/print_outcome.h);
+//   57609 Print Preview: one page as it will print; printing from the
+//         preview takes the same steps and bookkeeping as Print;
+//   57606 Print Setup: printer, paper and orientation for the rest of the run.
+// The printer of the run is the default printer when the first print
+// command comes, then whatever the print dialog or Print Setup chose.
+//
+// A print that cannot be made says why on standard error, naming the printer
+// or its absence; one asked for in the window also shows a message box when
+// there is a display. A batch print never shows a box.
+//
+// Without a display nobody can answer a dialog: Print prints on the current
+// printer as the dialog's own default answer would, Print Preview shows
+// nothing (prepared and closed at once), Print Setup leaves the setup as it is.
+#pragma once
+
+#include <QObject>
+#include <QPrinter>
+#include <memory>
+
+#include "output/output_result.h"
+#include "shell/print_procedure.h"
+
+class CMainFrame;
+
+class ChartPrinting : public QObject {
+    Q_OBJECT
+public:
+    explicit ChartPrinting(CMainFrame& frame);
+    ~ChartPrinting() override;
+
+    // Carries out a printing command; false for any other id.
+    bool carry_out(int id);
+
+    OutputResult print_with_dialog();
+    OutputResult print_directly();
+    void preview();
+    void setup();
+
+    QPrinter& printer();
+
+    // Where the preview's page count is kept between runs: the settings store's
+    // value, which the application hands over; none keeps it for this window only.
+    void keep_preview_pages_in(int* pages) { preview_pages_ = pages; }
+
+    // Stands in for the person at the print dialog (tests); empty: the real one.
+    void set_dialog_answer(PrintDialogAnswer answer) { answer_ = std::move(answer); }
+
+private:
+    OutputResult print(bool direct, const PrintDialogAnswer& answer);
+    void paint_for_preview(QPrinter& target, CPrintInfo& info);
+    void tell_window_failure(const OutputResult& result);
+
+    CMainFrame& frame_;
+    std::unique_ptr<QPrinter> printer_;
+    PrintDialogAnswer answer_;
+    int* preview_pages_ = nullptr;
+};
+
+// The frame's printing, made on first use and living as long as the frame.
+ChartPrinting& chart_printing(CMainFrame& frame);
+bool carry_out_print_command(CMainFrame& frame, int id);

@@ -1,0 +1,94 @@
+#include "shell/print_setup_dlg.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct SetupTexts {
+    const char* title;
+    const char* printer;
+    const char* paper;
+    const char* portrait;
+    const char* landscape;
+};
+
+constexpr SetupTexts english_texts{"Print Setup", "&Printer:", "Paper &size:", "P&ortrait", "&Landscape"};
+constexpr SetupTexts hebrew_texts{"מאפייני מדפסת", "&מדפסת:", "&גודל נייר:", "&לאורך", "ל&רוחב"};
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+void fill_paper_sizes(QComboBox& papers, const QString& printer_name, const QPageSize& current)
+{
+    papers.clear();
+    QList<QPageSize> sizes = QPrinterInfo::printerInfo(printer_name).supportedPageSizes();
+    if (sizes.isEmpty())
+        sizes = {QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter)};
+    for (const QPageSize& size : sizes)
+        papers.addItem(size.name(), QVariant::fromValue(size));
+    const int found = papers.findText(current.name());
+    papers.setCurrentIndex(found >= 0 ? found : 0);
+}
+
+} // namespace
+
+PrintSetupChoice current_print_setup(const QPrinter& printer)
+{
+    return {printer.printerName(), printer.pageLayout().pageSize(), printer.pageLayout().orientation()};
+}
+
+void apply_print_setup(QPrinter& printer, const PrintSetupChoice& choice)
+{
+    if (!choice.printer_name.isEmpty() && choice.printer_name != printer.printerName())
+        printer.setPrinterName(choice.printer_name);
+    if (choice.page_size.isValid())
+        printer.setPageSize(choice.page_size);
+    printer.setPageOrientation(choice.orientation);
+}
+
+std::optional<PrintSetupChoice> ask_print_setup(const PrintSetupChoice& current, QWidget* parent,
+                                                bool hebrew_texts)
+{
+    const SetupTexts& words = hebrew_texts ? ::hebrew_texts : english_texts;
+    QDialog dialog(parent);
+    dialog.setWindowTitle(text(words.title));
+    dialog.setLayoutDirection(hebrew_texts ? Qt::RightToLeft : Qt::LeftToRight);
+
+    auto* printers = new QComboBox(&dialog);
+    printers->addItems(QPrinterInfo::availablePrinterNames());
+    printers->setCurrentText(current.printer_name);
+    auto* papers = new QComboBox(&dialog);
+    fill_paper_sizes(*papers, printers->currentText(), current.page_size);
+    QObject::connect(
+        printers, &QComboBox::currentTextChanged, papers,
+        [papers, &current](const QString& name) { fill_paper_sizes(*papers, name, current.page_size); });
+    auto* portrait = new QRadioButton(text(words.portrait), &dialog);
+    auto* landscape = new QRadioButton(text(words.landscape), &dialog);
+    (current.orientation == QPageLayout::Landscape ? landscape : portrait)->setChecked(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(text(words.printer), printers);
+    form->addRow(text(words.paper), papers);
+    form->addRow(portrait);
+    form->addRow(landscape);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return PrintSetupChoice{printers->currentText(), papers->currentData().value<QPageSize>(),
+                            landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait};
+}

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+
+#include "model/graph.h"
+#include "model/reset_model.h"
+#include "output/output_test_support.h"
+#include "output/print_chart.h"
+#include "script/read_script.h"
+#include "support/cups/private_cups.h"
+
+namespace {
+
+void load_regions_chart()
+{
+    ensure_gui_application();
+    reset_model();
+    set_program_defaults();
+    ASSERT_EQ(read_script(ORV_FIXTURES_DIR "/output_regions.orv"), 0);
+    graph_type = chart_bar;
+}
+
+// The smallest rectangle holding every pixel that is not white.
+QRect drawn_area(const QImage& image)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((row[x] & 0xffffff) == 0xffffff)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+struct ExtentCase {
+    QSize page;
+    QSize chart;
+};
+
+TEST(ChartExtentOnPage, ScalesThePlaneByTheSmallerRatioFromTheTopLeft)
+{
+    const ExtentCase cases[] = {
+        {{4800, 6600}, {4800, 2504}}, // portrait: the width decides
+        {{6600, 4800}, {6600, 3443}}, // landscape: still the width
+        {{1150, 600}, {1150, 600}},
+        {{4600, 600}, {1150, 600}}, // a wide strip: the height decides
+    };
+    for (const ExtentCase& c : cases)
+        EXPECT_EQ(chart_extent_on_page(c.page), c.chart) << c.page.width() << " x " << c.page.height();
+}
+
+QRect drawn_area_at(QSize size)
+{
+    QImage page(size, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        draw_chart_on_page(painter, page.size());
+    }
+    return drawn_area(page);
+}
+
+TEST(DrawChartOnPage, ScalesTheChartOfThePlaneOntoAPortraitPageFromItsTopLeft)
+{
+    load_regions_chart();
+    const QRect on_plane = drawn_area_at({1150, 600});
+    const QRect on_page = drawn_area_at({4800, 6600});
+    ASSERT_FALSE(on_plane.isNull());
+    ASSERT_FALSE(on_page.isNull());
+    // Every edge of the drawing moves by s = 4800 / 1150, give or take the
+    // width of a scaled pen; nothing lies below 2504 dots.
+    const double s = 4800.0 / 1150;
+    EXPECT_NEAR(on_page.left(), on_plane.left() * s, 2 * s);
+    EXPECT_NEAR(on_page.top(), on_plane.top() * s, 2 * s);
+    EXPECT_NEAR(on_page.right(), on_plane.right() * s, 2 * s);
+    EXPECT_NEAR(on_page.bottom(), on_plane.bottom() * s, 2 * s);
+    EXPECT_LT(on_page.bottom(), 2504);
+}
+
+TEST(DrawChartOnPage, AnUnknownChartTypeLeavesThePageWhite)
+{
+    load_regions_chart();
+    graph_type = 7;
+    QImage page(480, 660, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        draw_chart_on_page(painter, page.size());
+    }
+    EXPECT_TRUE(drawn_area(page).isNull());
+}
+
+// A title no other test run uses, for finding the job's file.
+std::string unique_title(const char* what)
+{
+    return std::string("orvilo_test_") + what + "_" + std::to_string(getpid());
+}
+
+class PrintToCups : public ::testing::Test {
+protected:
+    void SetUp() override { load_regions_chart(); }
+    void TearDown() override
+    {
+        if (!title.empty())
+            remove_pdfs_of_job(title);
+    }
+    std::string title;
+};
+
+TEST_F(PrintToCups, PrintsOnePortraitPageWithTheChartAcrossItsTop)
+{
+    PrivateCups cups(PrivateCups::Printers::pdf);
+    ASSERT_TRUE(cups.running()) << cups.problem();
+    cups.serve_this_process();
+    title = unique_title("portrait");
+
+    QPrinter printer(QPrinter::HighResolution);
+    ASSERT_EQ(printer.printerName(), QStringLiteral("PDF"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+    const OutputResult result = print_chart(printer, QString::fromStdString(title));
+    ASSERT_TRUE(result.ok()) << result.problem;
+
+    const std::string pdf = pdf_of_job(title);
+    ASSERT_FALSE(pdf.empty()) << "no file of the job in " << cups_pdf_folder();
+    const CommandOutput info = run_command("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.text.find("Pages:           1\n"), std::string::npos) << info.text;
+    EXPECT_NE(info.text.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info.text;
+
+    // At 36 dots an inch one dot is two points.
+    ScratchFolder folder;
+    const std::string stem = folder.path("page");
+    ASSERT_EQ(run_command("pdftoppm -r 36 -png -singlefile '" + pdf + "' '" + stem + "' 2>/dev/null").status,
+              0);
+    QImage picture(QString::fromStdString(stem + ".png"));
+    ASSERT_FALSE(picture.isNull());
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    const QRect drawn = drawn_area(picture);
+    ASSERT_FALSE(drawn.isNull());
+    // The chart as on the plane, scaled by the printable width over 1150
+    // and placed at the printable area's top-left corner.
+    const QRect on_plane = drawn_area_at({1150, 600});
+    const double s = printable.width() / 1150 / 2;
+    const QPointF origin = printable.topLeft() / 2;
+    EXPECT_NEAR(drawn.left(), origin.x() + on_plane.left() * s, 3);
+    EXPECT_NEAR(drawn.right(), origin.x() + on_plane.right() * s, 3);
+    EXPECT_NEAR(drawn.top(), origin.y() + on_plane.top() * s, 3);
+    EXPECT_NEAR(drawn.bottom(), origin.y() + on_plane.bottom() * s, 3);
+    EXPECT_LT(drawn.bottom(), picture.height() / 2); // the lower half is white
+}
+
+TEST_F(PrintToCups, NoPrinterAtAllIsAFailureSayingSo)
+{
+    PrivateCups cups(PrivateCups::Printers::none);
+    ASSERT_TRUE(cups.running()) << cups.problem();
+    cups.serve_this_process();
+
+    QPrinter printer(QPrinter::HighResolution);
+    const OutputResult result = print_chart(printer, QStringLiteral("orvilo_test_none"));
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.made);
+    EXPECT_EQ(result.code, print_failed);
+    EXPECT_EQ(result.problem, "cannot print: no printer is set up");
+}
+
+TEST_F(PrintToCups, AJobTheSpoolerRefusesIsAFailureNamingThePrinter)
+{
+    PrivateCups cups(PrivateCups::Printers::refusing_pdf);
+    ASSERT_TRUE(cups.running()) << cups.problem();
+    cups.serve_this_process();
+    title = unique_title("refused");
+
+    QPrinter printer(QPrinter::HighResolution);
+    const OutputResult result = print_chart(printer, QString::fromStdString(title));
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.made);
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(result.code, print_failed);
+    EXPECT_EQ(result.problem.rfind("cannot print on PDF: the print spooler refused the job", 0), 0u)
+        << result.problem;
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QPrinter>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "output/print_chart.h"
+#include "output/print_outcome.h"
+#include "platform/command_ids.h"
+#include "platform/commands.h"
+#include "shell/chart_printing.h"
+#include "shell/main_frame.h"
+#include "shell/print_procedure.h"
+#include "shell/print_setup_dlg.h"
+#include "shell_fixture.h"
+#include "support/cups/private_cups.h"
+
+namespace {
+
+// Notes the steps the procedure calls, and answers prepare as the view
+// does: with the standard preparation's answer.
+class RecordingSteps final : public PrintSteps {
+public:
+    bool on_prepare_printing(CPrintInfo& info) override
+    {
+        steps.push_back("prepare");
+        return info.standard_preparation(info);
+    }
+    void on_begin_printing(QPainter&, CPrintInfo&) override { steps.push_back("begin"); }
+    void on_print(QPainter&, QSize, CPrintInfo&) override { steps.push_back("print"); }
+    void on_end_printing(CPrintInfo&) override { steps.push_back("end"); }
+
+    std::vector<std::string> steps;
+};
+
+std::string unique_name(const std::string& what)
+{
+    return "orvilo_test_" + what + "_" + std::to_string(getpid());
+}
+
+// A started window on a chart whose script (and so job title) is named for
+// the test, with a private scheduler serving its prints.
+class Printing : public ::testing::Test {
+protected:
+    void start_on(PrivateCups::Printers printers, const std::string& what)
+    {
+        cups = std::make_unique<PrivateCups>(printers);
+        ASSERT_TRUE(cups->running()) << cups->problem();
+        cups->serve_this_process();
+        title = unique_name(what);
+        ASSERT_TRUE(
+            shell.start_with_name(title + ".orv", script_text("Main_Title = Printed", data_lines(4, 2))));
+        previous_listener =
+            set_direct_print_listener([this](const OutputResult& r) { reported.push_back(r); });
+    }
+    void TearDown() override
+    {
+        set_direct_print_listener(previous_listener);
+        if (!title.empty())
+            remove_pdfs_of_job(title);
+    }
+    CMainFrame& frame() { return shell.frame(); }
+
+    ShellFixture shell;
+    std::unique_ptr<PrivateCups> cups;
+    std::string title;
+    std::vector<OutputResult> reported;
+    DirectPrintListener previous_listener;
+};
+
+struct StepsCase {
+    const char* what;
+    bool direct;
+    bool answer;
+    std::vector<std::string> steps;
+    bool asked;
+    int code;
+};
+
+TEST_F(Printing, the_procedure_takes_the_four_steps_in_order_and_stops_after_a_cancelled_dialog)
+{
+    start_on(PrivateCups::Printers::pdf, "steps");
+    const StepsCase cases[] = {
+        {"dialog confirmed", false, true, {"prepare", "begin", "print", "end"}, true, print_done},
+        {"dialog cancelled", false, false, {"prepare"}, true, print_cancelled},
+        {"direct", true, false, {"prepare", "begin", "print", "end"}, false, print_done},
+    };
+    for (const StepsCase& c : cases) {
+        RecordingSteps steps;
+        bool asked = false;
+        QPrinter printer(QPrinter::HighResolution);
+        const OutputResult result = run_print_procedure(
+            steps, printer, c.direct,
+            [&](QPrinter&, const CPrintInfo&) {
+                asked = true;
+                return c.answer;
+            },
+            QString::fromStdString(title));
+        EXPECT_EQ(steps.steps, c.steps) << c.what;
+        EXPECT_EQ(asked, c.asked) << c.what;
+        EXPECT_EQ(result.code, c.code) << c.what << ": " << result.problem;
+    }
+}
+
+TEST_F(Printing, a_printer_that_cannot_be_used_ends_the_procedure_after_prepare_and_end)
+{
+    start_on(PrivateCups::Printers::none, "unusable");
+    RecordingSteps steps;
+    QPrinter printer(QPrinter::HighResolution);
+    const OutputResult result = run_print_procedure(steps, printer, true, {}, QString::fromStdString(title));
+    EXPECT_EQ(steps.steps, (std::vector<std::string>{"prepare", "end"}));
+    EXPECT_EQ(result.code, print_failed);
+}
+
+TEST_F(Printing, a_cancelled_print_dialog_prints_nothing_and_clears_print_pending)
+{
+    start_on(PrivateCups::Printers::pdf, "cancelled");
+    int pending_while_asked = -1;
+    int first_page = 0, last_page = 0;
+    chart_printing(frame()).set_dialog_answer([&](QPrinter&, const CPrintInfo& info) {
+        pending_while_asked = frame().print_pending();
+        first_page = info.min_page;
+        last_page = info.max_page;
+        return false;
+    });
+    // The menu's Print item is forwarded as the standard Print command.
+    EXPECT_TRUE(send_command(&frame(), cmd_print_item));
+    EXPECT_EQ(pending_while_asked, 1);
+    EXPECT_EQ(first_page, 1);
+    EXPECT_EQ(last_page, 1);
+    EXPECT_FALSE(frame().print_pending());
+    EXPECT_EQ(pdf_of_job(title, 1500), "");
+}
+
+TEST_F(Printing, a_posted_direct_print_prints_one_page_and_tells_the_listener)
+{
+    start_on(PrivateCups::Printers::pdf, "direct");
+    frame().set_print_pending(true); // as the batch command Print leaves it
+    post_command(&frame(), cmd_print_direct);
+    ShellFixture::settle();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_TRUE(reported[0].ok()) << reported[0].problem;
+    EXPECT_FALSE(frame().print_pending());
+    const std::string pdf = pdf_of_job(title);
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_NE(run_command("pdfinfo '" + pdf + "'").text.find("Pages:           1\n"), std::string::npos);
+}
+
+TEST_F(Printing, print_setup_chooses_the_paper_and_orientation_of_later_prints)
+{
+    start_on(PrivateCups::Printers::pdf, "setup");
+    QPrinter& printer = chart_printing(frame()).printer();
+    apply_print_setup(printer, {QStringLiteral("PDF"), QPageSize(QPageSize::A5), QPageLayout::Landscape});
+    EXPECT_EQ(current_print_setup(printer).page_size.id(), QPageSize::A5);
+    EXPECT_EQ(current_print_setup(printer).orientation, QPageLayout::Landscape);
+    EXPECT_GT(printer.width(), printer.height());
+    post_command(&frame(), cmd_print_direct);
+    ShellFixture::settle();
+    ASSERT_EQ(reported.size(), 1u);
+    ASSERT_TRUE(reported[0].ok()) << reported[0].problem;
+    const std::string pdf = pdf_of_job(title);
+    ASSERT_FALSE(pdf.empty());
+    const std::string info = run_command("pdfinfo '" + pdf + "'").text;
+    EXPECT_NE(info.find("(A5)"), std::string::npos) << info;
+}
+
+TEST_F(Printing, without_a_printer_a_direct_print_fails_with_a_line_on_standard_error)
+{
+    start_on(PrivateCups::Printers::none, "none");
+    testing::internal::CaptureStderr();
+    post_command(&frame(), cmd_print_direct);
+    ShellFixture::settle();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_FALSE(reported[0].ok());
+    EXPECT_EQ(errors, "cannot print: no printer is set up\n");
+    EXPECT_FALSE(frame().print_pending());
+}
+
+TEST_F(Printing, without_a_display_a_window_print_fails_on_standard_error_alone)
+{
+    // No box can wait for anybody here: the line is all there is, and the
+    // batch's listener hears nothing of a print it did not ask for.
+    start_on(PrivateCups::Printers::refusing_pdf, "window");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(send_command(&frame(), cmd_print));
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors.rfind("cannot print on PDF: the print spooler refused the job", 0), 0u) << errors;
+    EXPECT_TRUE(reported.empty());
+    EXPECT_FALSE(frame().print_pending());
+}
+
+TEST_F(Printing, without_a_display_print_preview_shows_nothing_and_leaves_nothing_pending)
+{
+    start_on(PrivateCups::Printers::pdf, "preview");
+    EXPECT_TRUE(send_command(&frame(), cmd_print_preview));
+    EXPECT_FALSE(frame().print_pending());
+    EXPECT_EQ(pdf_of_job(title, 1500), "");
+}
+
+} // namespace

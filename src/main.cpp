@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "model/reset_model.h"
+#include "output/clipboard_keeper.h"
 #include "output/export_command.h"
 #include "script/check_report.h"
 #include "script/input_error_report.h"
@@ -133,6 +134,8 @@ int checked_output(int status)
 
 int main(int argc, char** argv)
 {
+    if (is_clipboard_keeper_call(argc, argv))
+        return run_clipboard_keeper(); // the program's own, started as it ends (clipboard_keeper.h)
     // The chart starts empty, with the program-wide defaults, before anything else runs.
     reset_model();
     set_program_defaults();

@@ -5,6 +5,7 @@
 // executable is the keeper it starts, so it carries the program's hook.
 //
 //   orv_clipboard_probe SCRIPT WIDTH HEIGHT EXPECTED_PNG
+//   orv_clipboard_probe --manager       (fake_clipboard_manager.h)
 //
 // It writes the off-screen picture of the same chart to EXPECTED_PNG and
 // prints, one line each: "copy CODE MADE WRITTEN", the problem (maybe empty)
@@ -13,8 +14,10 @@
 #include <QSocketNotifier>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <unistd.h>
 
+#include "fake_clipboard_manager.h"
 #include "model/graph.h"
 #include "output/clipboard_copy.h"
 #include "output/clipboard_handoff.h"
@@ -40,6 +43,8 @@ int main(int argc, char** argv)
 {
     if (is_clipboard_keeper_call(argc, argv))
         return run_clipboard_keeper();
+    if (argc == 2 && argv[1] == std::string_view("--manager"))
+        return run_fake_clipboard_manager();
     if (argc != 5) {
         std::fputs("usage: orv_clipboard_probe SCRIPT WIDTH HEIGHT EXPECTED_PNG\n", stderr);
         return 2;

@@ -20,6 +20,9 @@
 namespace {
 
 constexpr int probe_timeout_ms = 10000;
+// The chart view's first size, with or without a display.
+constexpr int default_view_width = 1150;
+constexpr int default_view_height = 600;
 
 // The probe's report of its copy, and later of the hand-over at its end.
 struct CopyReport {
@@ -123,6 +126,25 @@ QString fd_target(pid_t pid, int fd)
     return QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2").arg(pid).arg(fd));
 }
 
+// The keepers that the program started on this display, found by their command line.
+std::vector<pid_t> keepers_on(const QString& display)
+{
+    std::vector<pid_t> found;
+    const QByteArray command = QByteArray(ORV_PROGRAM) + '\0' + "--keep-clipboard" + '\0';
+    const QByteArray display_entry = "DISPLAY=" + display.toLatin1() + '\0';
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool is_number = false;
+        const pid_t pid = static_cast<pid_t>(entry.toInt(&is_number));
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(entry));
+        if (!is_number || !cmdline.open(QIODevice::ReadOnly) || cmdline.readAll() != command)
+            continue;
+        if (environ.open(QIODevice::ReadOnly) && ('\0' + environ.readAll()).contains('\0' + display_entry))
+            found.push_back(pid);
+    }
+    return found;
+}
+
 bool same_pixels(const QImage& a, const QImage& b)
 {
     if (a.isNull() || a.size() != b.size())
@@ -170,6 +192,18 @@ protected:
         if (report.keeper > 0)
             keepers_.push_back(report.keeper);
         return report;
+    }
+    ProcessRun xdotool(const QStringList& arguments) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(display_->environment());
+        process.start(QStringLiteral("xdotool"), arguments);
+        ProcessRun run;
+        run.finished = process.waitForFinished(probe_timeout_ms);
+        run.status = process.exitCode();
+        run.out = process.readAllStandardOutput();
+        run.err = process.readAllStandardError();
+        return run;
     }
     QString expected_path() const { return QString::fromStdString(folder_.path("expected.png")); }
     QImage expected() const { return QImage(expected_path()); }
@@ -254,6 +288,50 @@ TEST_F(ClipboardOnX, with_a_clipboard_manager_running_no_keeper_is_started)
     EXPECT_EQ(handoff.outcome, int(ClipboardHandoffOutcome::left_to_manager)) << handoff.problem;
     EXPECT_EQ(handoff.keeper, 0);
     EXPECT_TRUE(probe->ended_well()) << probe->errors().toStdString();
+}
+
+// The program itself on the display: Ctrl+C in its window, then File > Exit,
+// with xdotool pressing the keys as a person would.
+TEST_F(ClipboardOnX, the_window_s_copy_is_pasted_elsewhere_and_outlives_the_program)
+{
+    // The chart as the program draws it for the first size of its view.
+    auto probe = copy_chart(default_view_width, default_view_height);
+    ASSERT_TRUE(probe->copy_report().made);
+    const HandoffReport probe_end = end(*probe);
+    // Its keeper goes, so the clipboard is empty until the window's copy.
+    ASSERT_GT(probe_end.keeper, 0) << probe_end.problem;
+    ::kill(probe_end.keeper, SIGTERM);
+    ASSERT_TRUE(wait_until_gone(probe_end.keeper));
+    ASSERT_FALSE(display_->clipboard_targets().contains(QStringLiteral("image/png")));
+    const QImage chart = expected();
+    ASSERT_EQ(chart.size(), QSize(default_view_width, default_view_height));
+
+    QProcessEnvironment environment = display_->environment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(folder_.path("")));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ORV_PROGRAM), {QString::fromStdString(folder_.path("chart.orv"))});
+    const ProcessRun found = xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                                      QStringLiteral("--name"), QStringLiteral("^Orvilo 3.1 - ")});
+    const QString window = QString::fromLatin1(found.out).split(QLatin1Char('\n')).value(0);
+    ASSERT_FALSE(window.isEmpty()) << found.err.toStdString();
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+c")});
+    for (int round = 0; round < 100 && !display_->clipboard_targets().contains(QStringLiteral("image/png"));
+         ++round)
+        QThread::msleep(50);
+    const QImage shown = pasted();
+    EXPECT_EQ(shown.size(), chart.size());
+    EXPECT_TRUE(same_pixels(shown, chart));
+
+    xdotool({QStringLiteral("key"), QStringLiteral("alt+f")});
+    xdotool({QStringLiteral("key"), QStringLiteral("x")});
+    ASSERT_TRUE(program.waitForFinished(probe_timeout_ms));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    const std::vector<pid_t> keepers = keepers_on(display_->name());
+    keepers_.insert(keepers_.end(), keepers.begin(), keepers.end());
+    EXPECT_EQ(keepers.size(), 1u);
+    EXPECT_TRUE(same_pixels(pasted(), shown));
 }
 
 } // namespace

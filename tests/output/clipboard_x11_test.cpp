@@ -200,6 +200,10 @@ protected:
         process.start(QStringLiteral("xdotool"), arguments);
         ProcessRun run;
         run.finished = process.waitForFinished(probe_timeout_ms);
+        if (!run.finished) {
+            process.kill();
+            process.waitForFinished();
+        }
         run.status = process.exitCode();
         run.out = process.readAllStandardOutput();
         run.err = process.readAllStandardError();

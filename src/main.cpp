@@ -5,10 +5,13 @@
 #include "cli/command_line.h"
 #include "cli/script_path.h"
 #include "model/reset_model.h"
+#include "output/clipboard_keeper.h"
 #include "shell/orv_app.h"
 
 int main(int argc, char** argv)
 {
+    if (is_clipboard_keeper_call(argc, argv))
+        return run_clipboard_keeper(); // the program's own, started as it ends (clipboard_keeper.h)
     // The chart starts empty, with the program-wide defaults, before anything else runs.
     reset_model();
     set_program_defaults();

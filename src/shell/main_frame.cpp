@@ -17,6 +17,7 @@
 #include "platform/command_ids.h"
 #include "resources/builder.h"
 #include "resources/resources.h"
+#include "shell/copy_command.h"
 #include "shell/enable_rules.h"
 #include "shell/orv_view.h"
 
@@ -170,6 +171,9 @@ bool CMainFrame::carry_out_own_command(int id)
     case cmd_print_item:
     case cmd_heb_print:
         send_command(this, cmd_print);
+        return true;
+    case cmd_edit_copy:
+        carry_out_copy_command(*view_);
         return true;
     case cmd_heb_exit:
         send_command(this, cmd_app_exit);

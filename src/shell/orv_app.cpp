@@ -13,6 +13,7 @@
 #include "script/error_table.h"
 #include "shell/about_box.h"
 #include "shell/chart_printing.h"
+#include "shell/copy_command.h"
 #include "shell/fatal_error_box.h"
 #include "shell/framework_message.h"
 #include "shell/headless.h"
@@ -197,5 +198,7 @@ int run_orv_app(const std::string& command_line_path)
     COrvApp app;
     if (!app.init_instance(QString::fromLocal8Bit(command_line_path.c_str())))
         return app.exit_code();
-    return app.run();
+    const int status = app.run();
+    keep_clipboard_copy_after_exit();
+    return status;
 }

@@ -1,0 +1,52 @@
+#include "output/clipboard_keeper.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTimer>
+#include <string>
+#include <unistd.h>
+
+#include "output/image_pipe.h"
+
+namespace {
+
+void tell_ready(int fd)
+{
+    const std::string line = std::to_string(::getpid()) + "\n";
+    [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
+}
+
+} // namespace
+
+bool is_clipboard_keeper_call(int argc, char** argv)
+{
+    return argc == 2 && argv[1] == clipboard_keeper_option;
+}
+
+int run_clipboard_keeper()
+{
+    const QImage image = read_image_from_pipe(keeper_image_fd);
+    ::close(keeper_image_fd);
+    if (image.isNull())
+        return 1;
+    // The keeper only ever serves an X11 display: that is where it is needed.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    static int argument_count = 1;
+    static char program_name[] = "orvilo-clipboard";
+    static char* arguments[] = {program_name, nullptr};
+    QGuiApplication application(argument_count, arguments);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setImage(image, QClipboard::Clipboard);
+    if (!clipboard->ownsClipboard())
+        return 1;
+    tell_ready(keeper_ready_fd);
+    ::close(keeper_ready_fd);
+
+    // Another program's copy takes the clipboard away; then nothing is left to serve.
+    QObject::connect(clipboard, &QClipboard::changed, &application, [clipboard](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
+            QCoreApplication::quit();
+    });
+    QTimer::singleShot(keeper_lifetime, &application, &QCoreApplication::quit);
+    return QCoreApplication::exec();
+}

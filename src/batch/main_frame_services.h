@@ -3,16 +3,16 @@
 // tested without a window layer, against a fake frame.
 //
 // The window layer's CMainFrame implements it and hands itself down, as the
-// application does with DocumentHost for the document. The image files are
-// written by the output layer's own functions; the direct print is a command
-// posted to the frame, which the print procedure handles. An output that
-// needs the window itself, as the clipboard copy does (the window owns the
-// clipboard), is a service of this interface.
+// application does with DocumentHost for the document. The outputs the batch
+// runner drives are the frame's (the window owns the clipboard; the image
+// files take its view's size for a 0); the direct print is a command posted
+// to the frame, which the print procedure handles.
 #pragma once
 
 #include <QString>
 
 #include "output/chart_view_size.h"
+#include "output/output_result.h"
 
 class MainFrameServices {
 public:
@@ -36,6 +36,21 @@ public:
     // Queues a command behind the events already waiting, through the
     // frame's enable rules (Print and Exit of the batch program).
     virtual void post_frame_command(int id) = 0;
+
+    // The chart of the current graph_type (for pies, of current_series) as a
+    // bitmap of width x height on the clipboard, a BMP file or a JPEG file; a
+    // 0 stands for the view's side.
+    virtual OutputResult copy_chart_to_clipboard(int width, int height) = 0;
+    virtual OutputResult generate_bitmap(const char* file_name, int width, int height) = 0;
+    virtual OutputResult generate_jpeg(const char* file_name, int width, int height) = 0;
+
+    // An output of this run that could not be made or written: one line on
+    // standard error now, and an unattended end of the run says so in its
+    // exit status.
+    virtual void note_failed_output(const OutputResult& result) = 0;
+
+    // Handles what is waiting in the message queue; false when nothing was.
+    virtual bool handle_waiting_message() = 0;
 
     // Set while a print job is expected or running; the batch Exit waits on it.
     virtual bool print_pending() const = 0;

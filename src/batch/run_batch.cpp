@@ -1,10 +1,95 @@
-// The batch runner is not part of this build yet: until it is, a script's
-// [Batch] section is compiled and checked when the script is read, and then
-// nothing runs, so the chart simply shows as loaded. The runner replaces this
-// one function.
 #include "batch/run_batch.h"
 
-int run_batch(MainFrameServices&)
+#include "batch/main_frame_services.h"
+#include "model/graph.h"
+#include "platform/command_ids.h"
+#include "script/batch_decoder.h"
+#include "script/batch_format.h"
+#include "script/series_by_name.h"
+
+namespace {
+
+struct ChartTypeCommand {
+    std::uint8_t opcode;
+    int chart_type;
+};
+
+constexpr ChartTypeCommand chart_type_commands[] = {
+    {batch_bar, chart_bar},     {batch_bar3d, chart_bar3d}, {batch_pie, chart_pie},
+    {batch_pie3d, chart_pie3d}, {batch_line, chart_line},
+};
+
+bool set_chart_type(std::uint8_t opcode)
 {
+    for (const ChartTypeCommand& command : chart_type_commands) {
+        if (command.opcode == opcode) {
+            graph_type = command.chart_type;
+            return true;
+        }
+    }
+    return false;
+}
+
+void tell_if_failed(MainFrameServices& frame, const OutputResult& result)
+{
+    if (!result.ok())
+        frame.note_failed_output(result);
+}
+
+// The job itself runs when the frame handles the posted command, with the
+// model as it is then: at the latest once the document-ready step is over.
+void print(MainFrameServices& frame)
+{
+    frame.set_print_pending(true);
+    frame.post_frame_command(cmd_print_direct);
+}
+
+// A print still on its way must come out before the program ends, so the
+// waiting messages are handled until it has, or until none is left.
+void exit_run(MainFrameServices& frame)
+{
+    frame.set_batch_exiting(true);
+    while (frame.print_pending() && frame.handle_waiting_message()) {
+    }
+    frame.post_frame_command(cmd_app_exit);
+}
+
+// 0, or the error that stops the run.
+int run_command(MainFrameServices& frame, const BatchCommand& command)
+{
+    if (set_chart_type(command.opcode))
+        return 0;
+    switch (command.opcode) {
+    case batch_series:
+        return select_named_series(command.name.c_str());
+    case batch_print:
+        print(frame);
+        return 0;
+    case batch_copy:
+        tell_if_failed(frame, frame.copy_chart_to_clipboard(command.width, command.height));
+        return 0;
+    case batch_generate_bitmap:
+        tell_if_failed(frame, frame.generate_bitmap(command.name.c_str(), command.width, command.height));
+        return 0;
+    case batch_generate_jpeg:
+        tell_if_failed(frame, frame.generate_jpeg(command.name.c_str(), command.width, command.height));
+        return 0;
+    case batch_exit:
+        exit_run(frame);
+        return 0;
+    default:
+        return 0; // the decoder hands over known commands only
+    }
+}
+
+} // namespace
+
+int run_batch(MainFrameServices& frame)
+{
+    const DecodedBatch batch = decode_model_batch();
+    for (const BatchCommand& command : batch.commands) {
+        if (int error = run_command(frame, command))
+            return error;
+    }
     return 0;
 }

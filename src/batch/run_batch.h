@@ -1,13 +1,21 @@
 // The batch runner: the script's compiled [Batch] program, run once per
 // loaded script inside the document-ready step, before the window is shown.
 //
-// It reaches the main window only through MainFrameServices: it sets the
-// window's flags when it issues Print or reaches Exit, and posts its Print
-// and Exit commands to the window.
+// It reaches the main window only through MainFrameServices: the outputs
+// (clipboard, image files) are the frame's, Print and Exit are commands
+// posted to the frame, and the frame's two flags tell the rest of the
+// program that a print is on its way or that the run is ending.
+//
+// An output that could not be made or written does not stop the run: the
+// frame is told (a line on standard error, and the run's exit status) and the
+// next command runs. Only a Series that names no series, or one that cannot
+// be a pie, stops it.
 #pragma once
 
 class MainFrameServices;
 
-// Runs graph.batch_program (batch_count commands). Returns 0, or the error
-// code 900 + n of the command that failed.
+// Runs graph.batch_program (batch_count commands, as many as its bytes hold
+// whole). Returns 0, or 939 / 940 for the Series command that failed, with
+// current_series then 0. graph_type is left as the program set it; the
+// document-ready step puts it back.
 int run_batch(MainFrameServices& frame);

@@ -8,7 +8,6 @@
 
 #include "model/graph.h"
 #include "output/print_chart.h"
-#include "output/print_outcome.h"
 #include "platform/command_ids.h"
 #include "shell/framework_message.h"
 #include "shell/headless.h"
@@ -22,12 +21,6 @@ QString job_title(const CMainFrame& frame)
 {
     const QString title = frame.document_title();
     return title.isEmpty() ? QStringLiteral("Orvilo") : title;
-}
-
-void tell_on_standard_error(const OutputResult& result)
-{
-    std::fprintf(stderr, "%s\n", result.problem.c_str());
-    std::fflush(stderr);
 }
 
 bool needs_telling(const OutputResult& result)
@@ -109,8 +102,7 @@ OutputResult ChartPrinting::print_directly()
 {
     OutputResult result = print(true, {});
     if (needs_telling(result))
-        tell_on_standard_error(result);
-    report_direct_print(result);
+        frame_.note_failed_output(result);
     return result;
 }
 
@@ -119,7 +111,7 @@ void ChartPrinting::tell_window_failure(const OutputResult& result)
     if (!needs_telling(result))
         return;
     show_framework_message(&frame_, QString::fromStdString(result.problem) + QLatin1Char('.'),
-                           QString::fromStdString(result.problem));
+                           QStringLiteral("orvilo: ") + QString::fromStdString(result.problem));
 }
 
 void ChartPrinting::paint_for_preview(QPrinter& target, CPrintInfo& info)

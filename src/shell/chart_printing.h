@@ -1,8 +1,8 @@
 // The window's printing commands, on the printer of this run:
 //   57607 Print: the print dialog (page range 1 to 1), then the job;
 //   57608 Print Direct: the job at once, no dialog; the batch command Print
-//         posts it, and its result goes to the direct-print listener
-//         (output/print_outcome.h);
+//         posts it, and a job that fails counts against the unattended run
+//         (CMainFrame::note_failed_output);
 //   57609 Print Preview: one page as it will print; printing from the
 //         preview takes the same steps and bookkeeping as Print;
 //   57606 Print Setup: printer, paper and orientation for the rest of the run.

@@ -67,6 +67,12 @@ public:
 
     // A batch program of this run failed (see note_failed_batch).
     bool batch_failed() const { return batch_failed_; }
+    // An output of this run could not be made or written (note_failed_output).
+    bool output_failed() const { return output_failed_; }
+    // The status an unattended end of the run gives: through the batch Exit,
+    // or by itself with no display. 1 after a failed batch program, 2 after an
+    // output that failed, else 0.
+    int unattended_exit_status() const;
 
     // MainFrameServices
     QString document_title() const override;
@@ -76,6 +82,11 @@ public:
     int status_bar_height() const override { return status_bar_height_; }
     ViewSize view_size() const override;
     void post_frame_command(int id) override;
+    OutputResult copy_chart_to_clipboard(int width, int height) override;
+    OutputResult generate_bitmap(const char* file_name, int width, int height) override;
+    OutputResult generate_jpeg(const char* file_name, int width, int height) override;
+    void note_failed_output(const OutputResult& result) override;
+    bool handle_waiting_message() override;
     bool print_pending() const override { return print_pending_; }
     void set_print_pending(bool pending) override { print_pending_ = pending; }
     bool batch_exiting() const override { return batch_exiting_; }
@@ -108,4 +119,5 @@ private:
     bool print_pending_ = false;
     bool batch_exiting_ = false;
     bool batch_failed_ = false;
+    bool output_failed_ = false;
 };

@@ -118,12 +118,24 @@ bool COrvApp::on_command(int id)
         show_about_box(frame());
         return true;
     case cmd_app_exit:
-        // A failed batch program's Exit ends the run with status 1.
-        QCoreApplication::exit(frame() != nullptr && frame()->batch_failed() ? 1 : 0);
+        QCoreApplication::exit(exit_status_asked_for());
         return true;
     default:
         return false;
     }
+}
+
+// A failed batch program ends the run with status 1 however it ends; the
+// batch Exit also tells of an output that failed (2). A person who ends the
+// run from the window has seen the chart: that is status 0.
+int COrvApp::exit_status_asked_for() const
+{
+    const CMainFrame* window = frame();
+    if (window == nullptr)
+        return 0;
+    if (window->batch_failed() || window->batch_exiting())
+        return window->unattended_exit_status();
+    return 0;
 }
 
 void COrvApp::post_document_ready()
@@ -187,7 +199,8 @@ bool COrvApp::event(QEvent* event)
         QTimer::singleShot(print_wait_ms, this, [this] { post_idle_end_check(); });
         return true;
     }
-    QCoreApplication::exit(idle_end_status_);
+    QCoreApplication::exit(idle_end_status_ != 0 || frame() == nullptr ? idle_end_status_
+                                                                       : frame()->unattended_exit_status());
     return true;
 }
 

@@ -63,6 +63,7 @@ protected:
 
 private:
     void open_with_dialog();
+    int exit_status_asked_for() const;
     void post_idle_end_check();
 
     Options options_;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "output/print_chart.h"
-#include "output/print_outcome.h"
 #include "platform/command_ids.h"
 #include "platform/commands.h"
 #include "shell/chart_printing.h"
@@ -52,12 +51,9 @@ protected:
         title = unique_name(what);
         ASSERT_TRUE(
             shell.start_with_name(title + ".orv", script_text("Main_Title = Printed", data_lines(4, 2))));
-        previous_listener =
-            set_direct_print_listener([this](const OutputResult& r) { reported.push_back(r); });
     }
     void TearDown() override
     {
-        set_direct_print_listener(previous_listener);
         if (!title.empty())
             remove_pdfs_of_job(title);
     }
@@ -66,8 +62,6 @@ protected:
     ShellFixture shell;
     std::unique_ptr<PrivateCups> cups;
     std::string title;
-    std::vector<OutputResult> reported;
-    DirectPrintListener previous_listener;
 };
 
 struct StepsCase {
@@ -134,14 +128,13 @@ TEST_F(Printing, a_cancelled_print_dialog_prints_nothing_and_clears_print_pendin
     EXPECT_EQ(pdf_of_job(title, 1500), "");
 }
 
-TEST_F(Printing, a_posted_direct_print_prints_one_page_and_tells_the_listener)
+TEST_F(Printing, a_posted_direct_print_prints_one_page)
 {
     start_on(PrivateCups::Printers::pdf, "direct");
     frame().set_print_pending(true); // as the batch command Print leaves it
     post_command(&frame(), cmd_print_direct);
     ShellFixture::settle();
-    ASSERT_EQ(reported.size(), 1u);
-    EXPECT_TRUE(reported[0].ok()) << reported[0].problem;
+    EXPECT_FALSE(frame().output_failed());
     EXPECT_FALSE(frame().print_pending());
     const std::string pdf = pdf_of_job(title);
     ASSERT_FALSE(pdf.empty());
@@ -158,8 +151,7 @@ TEST_F(Printing, print_setup_chooses_the_paper_and_orientation_of_later_prints)
     EXPECT_GT(printer.width(), printer.height());
     post_command(&frame(), cmd_print_direct);
     ShellFixture::settle();
-    ASSERT_EQ(reported.size(), 1u);
-    ASSERT_TRUE(reported[0].ok()) << reported[0].problem;
+    ASSERT_FALSE(frame().output_failed());
     const std::string pdf = pdf_of_job(title);
     ASSERT_FALSE(pdf.empty());
     const std::string info = run_command("pdfinfo '" + pdf + "'").text;
@@ -173,22 +165,23 @@ TEST_F(Printing, without_a_printer_a_direct_print_fails_with_a_line_on_standard_
     post_command(&frame(), cmd_print_direct);
     ShellFixture::settle();
     const std::string errors = testing::internal::GetCapturedStderr();
-    ASSERT_EQ(reported.size(), 1u);
-    EXPECT_FALSE(reported[0].ok());
-    EXPECT_EQ(errors, "cannot print: no printer is set up\n");
+    EXPECT_TRUE(frame().output_failed());
+    EXPECT_EQ(frame().unattended_exit_status(), 2);
+    EXPECT_EQ(errors, "orvilo: cannot print: no printer is set up\n");
     EXPECT_FALSE(frame().print_pending());
 }
 
 TEST_F(Printing, without_a_display_a_window_print_fails_on_standard_error_alone)
 {
-    // No box can wait for anybody here: the line is all there is, and the
-    // batch's listener hears nothing of a print it did not ask for.
+    // No box can wait for anybody here: the line is all there is, and a
+    // print the user asked for does not count against an unattended run.
     start_on(PrivateCups::Printers::refusing_pdf, "window");
     testing::internal::CaptureStderr();
     EXPECT_TRUE(send_command(&frame(), cmd_print));
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(errors.rfind("cannot print on PDF: the print spooler refused the job", 0), 0u) << errors;
-    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(errors.rfind("orvilo: cannot print on PDF: the print spooler refused the job", 0), 0u)
+        << errors;
+    EXPECT_FALSE(frame().output_failed());
     EXPECT_FALSE(frame().print_pending());
 }
 

@@ -1,0 +1,51 @@
+// The main window's outputs for the batch runner, and what it keeps of their
+// failures: an unattended run must say in its exit status that an output it
+// asked for never came.
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "output/clipboard_copy.h"
+#include "output/generate_bitmap.h"
+#include "output/generate_jpeg.h"
+#include "shell/main_frame.h"
+
+OutputResult CMainFrame::copy_chart_to_clipboard(int width, int height)
+{
+    return ::copy_chart_to_clipboard(width, height);
+}
+
+OutputResult CMainFrame::generate_bitmap(const char* file_name, int width, int height)
+{
+    return ::generate_bitmap(file_name, width, height);
+}
+
+OutputResult CMainFrame::generate_jpeg(const char* file_name, int width, int height)
+{
+    return ::generate_jpeg(file_name, width, height);
+}
+
+// No box: a box would stop an unattended run on a desktop until somebody
+// came by. The line is in the form of every other report of the program.
+void CMainFrame::note_failed_output(const OutputResult& result)
+{
+    output_failed_ = true;
+    std::fprintf(stderr, "orvilo: %s\n", result.problem.c_str());
+    std::fflush(stderr);
+}
+
+// Posted commands (the direct print among them) are delivered first; the
+// dispatcher then handles whatever else is waiting, without waiting itself.
+bool CMainFrame::handle_waiting_message()
+{
+    QCoreApplication::sendPostedEvents();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    return dispatcher != nullptr && dispatcher->processEvents(QEventLoop::AllEvents);
+}
+
+int CMainFrame::unattended_exit_status() const
+{
+    if (batch_failed_)
+        return 1;
+    return output_failed_ ? 2 : 0;
+}

@@ -1,0 +1,207 @@
+// The batch runner against a frame that records what it is asked to do: the
+// outputs in their order with the chart type and series each one drew, the
+// commands posted, the flags, and where a failing Series stops the run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "batch/main_frame_services.h"
+#include "batch/run_batch.h"
+#include "model/graph.h"
+#include "platform/command_ids.h"
+#include "script/read_script.h"
+#include "support/byte_stream.h"
+
+namespace {
+
+class RecordingFrame : public MainFrameServices {
+public:
+    std::vector<std::string> calls;
+    std::vector<std::string> failures;
+    bool print_pending_ = false;
+    bool batch_exiting_ = false;
+    // A print handled while Exit pumps the queue ends the pending print.
+    int waiting_messages = 0;
+    // Outputs whose file name is this come back as not written.
+    std::string failing_name;
+
+    QString document_title() const override { return QStringLiteral("test"); }
+    QString document_path() const override { return QStringLiteral("/tmp/test.orv"); }
+    void note_failed_batch() override { calls.push_back("failed batch"); }
+    int toolbar_height() const override { return 0; }
+    int status_bar_height() const override { return 0; }
+    ViewSize view_size() const override { return {1150, 600}; }
+
+    void post_frame_command(int id) override
+    {
+        calls.push_back("post " + std::to_string(id) + (print_pending_ ? " (print pending)" : ""));
+        if (id == cmd_print_direct)
+            ++waiting_messages;
+    }
+
+    OutputResult copy_chart_to_clipboard(int width, int height) override
+    {
+        return output("copy", "", width, height);
+    }
+    OutputResult generate_bitmap(const char* name, int width, int height) override
+    {
+        return output("bitmap", name, width, height);
+    }
+    OutputResult generate_jpeg(const char* name, int width, int height) override
+    {
+        return output("jpeg", name, width, height);
+    }
+    void note_failed_output(const OutputResult& result) override { failures.push_back(result.problem); }
+
+    bool handle_waiting_message() override
+    {
+        if (waiting_messages == 0)
+            return false;
+        --waiting_messages;
+        calls.push_back("handled a waiting message");
+        print_pending_ = false;
+        return true;
+    }
+
+    bool print_pending() const override { return print_pending_; }
+    void set_print_pending(bool pending) override { print_pending_ = pending; }
+    bool batch_exiting() const override { return batch_exiting_; }
+    void set_batch_exiting(bool exiting) override
+    {
+        calls.push_back(exiting ? "exiting" : "not exiting");
+        batch_exiting_ = exiting;
+    }
+
+private:
+    OutputResult output(const char* what, const std::string& name, int width, int height)
+    {
+        std::string call = std::string(what) + (name.empty() ? "" : " " + name) + " " +
+                           std::to_string(width) + "x" + std::to_string(height) + " type " +
+                           std::to_string(graph_type) + " series " + std::to_string(graph.current_series);
+        calls.push_back(call);
+        if (!failing_name.empty() && name == failing_name)
+            return output_not_written(1, "cannot write " + name + ": Permission denied");
+        return output_written(1);
+    }
+};
+
+// The default chart is the 3-D bar (type 3) until a command changes it.
+const char* const two_series_data = "[Declarations]\nSeries_Names = North, South\n"
+                                    "[Data]\nJan = 10, 20\nFeb = 30, -5\n[Batch]\n";
+
+void load(const std::string& batch_lines)
+{
+    const std::string script = std::string(two_series_data) + batch_lines;
+    ByteStream stream(script);
+    ASSERT_EQ(load_script(stream.get()), 0);
+    graph_type = default_graph;
+}
+
+struct RunCase {
+    const char* what;
+    const char* batch;
+    int result;
+    std::vector<std::string> calls;
+    int current_series_after;
+};
+
+const std::string exit_id = std::to_string(cmd_app_exit);
+const std::string print_id = std::to_string(cmd_print_direct);
+
+const RunCase run_cases[] = {
+    {"each output draws the chart type set before it",
+     "Bar\nGenerate_Bitmap a.bmp\nPie\nGenerate_Bitmap b.bmp, 320\nPie3D\nGenerate_Jpeg c.jpg, 401, 303\n"
+     "Line\nCopy 400, 300\nBar3D\nCopy\n",
+     0,
+     {"bitmap a.bmp 0x0 type 1 series 0", "bitmap b.bmp 320x0 type 2 series 0",
+      "jpeg c.jpg 401x303 type 4 series 0", "copy 400x300 type 5 series 0", "copy 0x0 type 3 series 0"},
+     0},
+    {"Series chooses by name ignoring case and the outputs after it draw that series",
+     "Series NORTH\nPie\nGenerate_Jpeg\n",
+     0,
+     {"jpeg orv_graph.bmp 0x0 type 2 series 0"},
+     0},
+    {"a name that matches no series stops the run with 939 before the next output",
+     "Generate_Bitmap a.bmp\nSeries West\nGenerate_Bitmap b.bmp\n",
+     939,
+     {"bitmap a.bmp 0x0 type 3 series 0"},
+     0},
+    {"a series that cannot be a pie is 940 even for a bar chart",
+     "Bar\nSeries south\nGenerate_Bitmap b.bmp\n",
+     940,
+     {},
+     0},
+    {"Print marks the print as pending and posts the direct print",
+     "Print\n",
+     0,
+     {"post " + print_id + " (print pending)"},
+     0},
+    {"Exit posts the exit command and the commands after it still run",
+     "Exit\nGenerate_Bitmap after.bmp\n",
+     0,
+     {"exiting", "post " + exit_id, "bitmap after.bmp 0x0 type 3 series 0"},
+     0},
+    {"Exit after Print handles the waiting print before it posts the exit",
+     "Print\nExit\n",
+     0,
+     {"post " + print_id + " (print pending)", "exiting", "handled a waiting message", "post " + exit_id},
+     0},
+};
+
+TEST(run_batch, runs_each_command_in_order_through_the_frame)
+{
+    for (const RunCase& c : run_cases) {
+        SCOPED_TRACE(c.what);
+        load(c.batch);
+        RecordingFrame frame;
+        EXPECT_EQ(run_batch(frame), c.result);
+        EXPECT_EQ(frame.calls, c.calls);
+        EXPECT_EQ(graph.current_series, c.current_series_after);
+        EXPECT_TRUE(frame.failures.empty());
+    }
+}
+
+TEST(run_batch, a_second_series_is_chosen_by_its_index)
+{
+    const std::string script = "[Declarations]\nSeries_Names = North, South\n"
+                               "[Data]\nJan = 10, 20\nFeb = 30, 5\n[Batch]\nSeries South\nPie\nCopy 10, 10\n";
+    ByteStream stream(script);
+    ASSERT_EQ(load_script(stream.get()), 0);
+    RecordingFrame frame;
+    EXPECT_EQ(run_batch(frame), 0);
+    EXPECT_EQ(frame.calls, std::vector<std::string>{"copy 10x10 type 2 series 1"});
+}
+
+TEST(run_batch, an_output_that_fails_is_told_and_the_run_goes_on)
+{
+    load("Generate_Bitmap a.bmp\nGenerate_Bitmap locked.bmp\nGenerate_Jpeg c.jpg\nExit\n");
+    RecordingFrame frame;
+    frame.failing_name = "locked.bmp";
+    EXPECT_EQ(run_batch(frame), 0);
+    EXPECT_EQ(frame.failures, std::vector<std::string>{"cannot write locked.bmp: Permission denied"});
+    EXPECT_EQ(frame.calls.size(), 5u); // three outputs, exiting, the exit command
+    EXPECT_EQ(frame.calls.back(), "post " + exit_id);
+}
+
+TEST(run_batch, exit_stops_pumping_when_nothing_is_waiting)
+{
+    // A print that was marked pending but whose command never arrives must not
+    // keep the run alive: the pump ends when the queue is empty.
+    load("Exit\n");
+    RecordingFrame frame;
+    frame.set_print_pending(true);
+    EXPECT_EQ(run_batch(frame), 0);
+    EXPECT_EQ(frame.calls, (std::vector<std::string>{"exiting", "post " + exit_id + " (print pending)"}));
+}
+
+TEST(run_batch, a_damaged_program_runs_its_whole_commands)
+{
+    load("Bar\nGenerate_Bitmap a.bmp\n");
+    graph.batch_count = 7; // more than the bytes hold
+    RecordingFrame frame;
+    EXPECT_EQ(run_batch(frame), 0);
+    EXPECT_EQ(frame.calls, std::vector<std::string>{"bitmap a.bmp 0x0 type 1 series 0"});
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "model/graph.h"
 #include "output/print_chart.h"
 #include "platform/command_ids.h"
+#include "shell/framework_dialog_language.h"
 #include "shell/framework_message.h"
 #include "shell/headless.h"
 #include "shell/main_frame.h"
@@ -32,7 +33,9 @@ bool ask_print_dialog(QPrinter& printer, const CPrintInfo& info, QWidget* parent
 {
     if (no_display())
         return true; // the dialog's own answer, as if confirmed unchanged
+    const FrameworkDialogLanguage language(hebrew != 0);
     QPrintDialog dialog(&printer, parent);
+    language.dress(dialog);
     dialog.setMinMax(info.min_page, info.max_page);
     dialog.setFromTo(info.min_page, info.max_page);
     return dialog.exec() == QDialog::Accepted;
@@ -139,7 +142,9 @@ void ChartPrinting::preview()
         steps.on_end_printing(info); // nobody could look at it
         return;
     }
+    const FrameworkDialogLanguage language(hebrew != 0);
     QPrintPreviewDialog dialog(&printer(), &frame_);
+    language.dress(dialog);
     auto* pages = dialog.findChild<QPrintPreviewWidget*>();
     if (pages != nullptr)
         pages->setViewMode(info.preview_pages == 2 ? QPrintPreviewWidget::FacingPagesView

@@ -105,6 +105,7 @@ void choose_shown_series(std::mt19937& random)
 struct LanguageCase {
     const char* name;
     ScriptLanguage language;
+    friend void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ScriptRoundTrip : public testing::TestWithParam<LanguageCase> {};

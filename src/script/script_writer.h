@@ -7,7 +7,7 @@
 // the chart's current state, not the script it came from: comments, [colors]
 // lines and the client name are not kept. The writer reads the model and the
 // program-wide settings and changes neither; saving to a file safely (a
-// temporary file renamed over the target) is the caller's part.
+// temporary file renamed over the target) is left to the caller.
 //
 // Each value is written so that the reader gives it back as stored:
 // numbers in a form that reads back as the same double (script_number_text.h),

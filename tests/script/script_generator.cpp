@@ -194,7 +194,7 @@ std::string titles(Random& random, Letters letters)
 std::string settings(Random& random)
 {
     static const char* const faces[] = {"Arial", "Courier New", "Narkisim",
-                                        "A face with a long name, cut here   x"};
+                                        "A face with a long name, cut   x"};
     static const char* const graphs[] = {"Bar", "Pie", "Bar3D", "Pie3D", "Line"};
     static const char* const on_off[] = {"On", "Off", "on", "OFF"};
     static const char* const yes_no[] = {"Yes", "No"};

@@ -2,6 +2,7 @@
 #include "script/script_writer.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "model/graph.h"
@@ -51,39 +52,41 @@ std::int32_t as_flag(std::int32_t value)
     return value != 0 ? 1 : 0;
 }
 
-void add_titles(ScriptLines& lines)
+// A text of the chart after its key. An empty text has no line: an empty
+// title is no title, and the reader refuses an empty value. (The reader
+// never leaves a face empty; it fills in the defaults, and would again.)
+struct FieldLine {
+    const char* key;
+    const char* text;
+    int field_size;
+};
+
+void add_field_lines(ScriptLines& lines, std::initializer_list<FieldLine> fields)
 {
-    const struct {
-        const char* key;
-        const char* text;
-    } titles[] = {
-        {"Main_Title", graph.main_title},
-        {"Sub_Title", graph.sub_title},
-        {"X_Title", graph.x_title},
-        {"Y_Title", graph.y_title},
-    };
-    for (const auto& title : titles)
-        if (title.text[0] != '\0')
-            lines.add(key_line(title.key, field_text(title.text, title_size)));
+    for (const FieldLine& field : fields)
+        if (field.text[0] != '\0')
+            lines.add(key_line(field.key, field_text(field.text, field.field_size)));
 }
 
-// An empty face (never left by the reader, which fills in the defaults) has
-// no line: the reader refuses an empty one and fills in the default itself.
+void add_titles(ScriptLines& lines)
+{
+    add_field_lines(lines, {
+                               {"Main_Title", graph.main_title, title_size},
+                               {"Sub_Title", graph.sub_title, title_size},
+                               {"X_Title", graph.x_title, title_size},
+                               {"Y_Title", graph.y_title, title_size},
+                           });
+}
+
 void add_font_faces(ScriptLines& lines)
 {
-    const struct {
-        const char* key;
-        const char* face;
-    } faces[] = {
-        {"Main_Title_Font", graph.main_title_font},
-        {"Sub_Title_Font", graph.sub_title_font},
-        {"Graph_Font", graph.graph_font},
-        {"Legend_Font", graph.legend_font},
-    };
     lines.add_blank();
-    for (const auto& font : faces)
-        if (font.face[0] != '\0')
-            lines.add(key_line(font.key, field_text(font.face, face_size)));
+    add_field_lines(lines, {
+                               {"Main_Title_Font", graph.main_title_font, face_size},
+                               {"Sub_Title_Font", graph.sub_title_font, face_size},
+                               {"Graph_Font", graph.graph_font, face_size},
+                               {"Legend_Font", graph.legend_font, face_size},
+                           });
 }
 
 // The axis in use: its bottom always, its step when the reader takes it back.

@@ -9,15 +9,18 @@
 // program-wide settings and changes neither; saving to a file safely (a
 // temporary file renamed over the target) is left to the caller.
 //
-// Each value is written so that the reader gives it back as stored:
-// numbers in a form that reads back as the same double (script_number_text.h),
-// texts with their line breaks as vertical bars and a last character the
-// reader would trim kept (written_text.h), and a line that the reader would
-// refuse or read as another chart left out (series_lines.h). A Hebrew text
-// holding a byte 0x80 to 0x9A cannot be read back after Language = Hebrew,
-// which takes such bytes for DOS Hebrew letters; when one of the texts after
-// the language line holds one, the line moves to the end of the file, so no
-// text is read as Hebrew DOS text at all.
+// Each value is written so that the reader gives it back as stored: numbers
+// in a form that reads back as the same double (script_number_text.h), texts
+// with their line breaks as vertical bars and a last character the reader
+// would trim kept (written_text.h). A line the reader would refuse or read as
+// another chart is left out: the series lines of series_lines.h, and a YStep
+// that the reader would find a rounding too small, a step it computes again
+// itself from Min_Value.
+//
+// A Hebrew text holding a byte 0x80 to 0x9A cannot be read back after
+// Language = Hebrew, which takes such bytes for DOS Hebrew letters; when one
+// of the texts after the language line holds one, the line moves to the end
+// of the file, so no text is read as DOS Hebrew at all.
 #pragma once
 
 #include <cstdio>

@@ -8,6 +8,7 @@
 #include "model/graph.h"
 #include "model/value_scale.h"
 #include "script/batch_lines.h"
+#include "script/script_line_reader.h"
 #include "script/script_lines.h"
 #include "script/script_number_text.h"
 #include "script/series_lines.h"
@@ -146,6 +147,11 @@ void add_error_message_and_names(ScriptLines& lines)
     if (auto line = series_names_line())
         lines.add(*line);
 }
+
+// The longest data line still reaches the reader whole: a label that fills
+// its field and its filler, and six numbers in their longest form.
+static_assert(name_size + 3 + max_series * longest_number_text + (max_series - 1) * 2 <=
+              line_piece_length - 1);
 
 std::string data_line(const DataRow& row)
 {

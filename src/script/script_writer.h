@@ -33,7 +33,9 @@ struct WriteOptions {
 };
 
 // The whole file's bytes, every line ending in CR LF. graph_type_on_screen is
-// written as the Default_Graph, the type the file opens with.
+// written as the Default_Graph, the type the file opens with (a pie type for
+// a chart none of whose series can be a pie opens as the 3-D bar chart, as
+// the reader makes any such script).
 std::string script_text(int graph_type_on_screen, const WriteOptions& options = {});
 
 // script_text written to an open file; 0 when every byte was written and

@@ -186,6 +186,21 @@ TEST(ScriptWriter, reading_back_fixes_the_axis_in_use)
     EXPECT_EQ(graph.axis_step, 0.0000005);
 }
 
+TEST(ScriptWriter, a_step_a_rounding_short_of_the_top_is_computed_again)
+{
+    // No table step spans this data: the scale divides the span by ten, and
+    // ten such steps up from the bottom end a rounding below the largest
+    // value. As a YStep line the reader would refuse it (923).
+    ASSERT_EQ(read_script_text("[Data]\na = -51005162456068576, 5685180662474875\n").code, 0);
+    const double step = graph.axis_step;
+    ASSERT_LT(graph.axis_min + 10 * step, graph.data_max);
+    const std::string written = script_text(chart_bar);
+    EXPECT_FALSE(has_line_starting(written, "YStep"));
+    ASSERT_EQ(read_script_text(written).code, 0);
+    EXPECT_EQ(graph.axis_min, -51005162456068576.0);
+    EXPECT_EQ(graph.axis_step, step);
+}
+
 TEST(ScriptWriter, the_series_to_show_may_be_given)
 {
     ASSERT_EQ(read_script_text("[Declarations]\nSeries_Names = A, B, C\n[Data]\nx = 1, 2, -3\n").code, 0);

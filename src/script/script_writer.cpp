@@ -1,0 +1,242 @@
+// The writer's line table, in the order of the file.
+#include "script/script_writer.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "model/graph.h"
+#include "model/value_scale.h"
+#include "script/batch_lines.h"
+#include "script/script_line_reader.h"
+#include "script/script_lines.h"
+#include "script/script_number_text.h"
+#include "script/series_lines.h"
+#include "script/written_text.h"
+
+namespace {
+
+struct ValueWord {
+    std::int32_t value;
+    const char* word;
+};
+
+// The word for a setting's value; the first entry stands for any value the
+// table does not know.
+template <std::size_t N> const char* word_for(std::int32_t value, const ValueWord (&words)[N])
+{
+    for (const ValueWord& w : words)
+        if (w.value == value)
+            return w.word;
+    return words[0].word;
+}
+
+constexpr ValueWord chart_type_words[] = {
+    {chart_bar3d, "Bar3D"}, {chart_bar, "Bar"},   {chart_pie, "Pie"},
+    {chart_pie3d, "Pie3D"}, {chart_line, "Line"},
+};
+constexpr ValueWord on_off_words[] = {{1, "On"}, {0, "Off"}};
+constexpr ValueWord yes_no_words[] = {{1, "Yes"}, {0, "No"}};
+constexpr ValueWord window_size_words[] = {
+    {SW_SHOWNORMAL, "Normal"}, {SW_SHOWMAXIMIZED, "Maximized"}, {SW_SHOWMINIMIZED, "Minimized"}};
+constexpr ValueWord pie_legend_words[] = {
+    {pie_legend_values, "Values"}, {pie_legend_percentage, "Percentage"}, {pie_legend_both, "Both"}};
+
+std::string key_line(std::string_view key, std::string_view value)
+{
+    return std::string(key) + " = " + std::string(value);
+}
+
+// A flag is on for any value but 0, as the drawing takes it.
+std::int32_t as_flag(std::int32_t value)
+{
+    return value != 0 ? 1 : 0;
+}
+
+// A text of the chart after its key. An empty text has no line: an empty
+// title is no title, and the reader refuses an empty value. (The reader
+// never leaves a face empty; it fills in the defaults, and would again.)
+struct FieldLine {
+    const char* key;
+    const char* text;
+    int field_size;
+};
+
+void add_field_lines(ScriptLines& lines, std::initializer_list<FieldLine> fields)
+{
+    for (const FieldLine& field : fields)
+        if (field.text[0] != '\0')
+            lines.add(key_line(field.key, field_text(field.text, field.field_size)));
+}
+
+void add_titles(ScriptLines& lines)
+{
+    add_field_lines(lines, {
+                               {"Main_Title", graph.main_title, title_size},
+                               {"Sub_Title", graph.sub_title, title_size},
+                               {"X_Title", graph.x_title, title_size},
+                               {"Y_Title", graph.y_title, title_size},
+                           });
+}
+
+void add_font_faces(ScriptLines& lines)
+{
+    lines.add_blank();
+    add_field_lines(lines, {
+                               {"Main_Title_Font", graph.main_title_font, face_size},
+                               {"Sub_Title_Font", graph.sub_title_font, face_size},
+                               {"Graph_Font", graph.graph_font, face_size},
+                               {"Legend_Font", graph.legend_font, face_size},
+                           });
+}
+
+// The axis in use: its bottom always, its step when the reader takes it back.
+// A step the value scale computed may fall a rounding short of the largest
+// value, which the reader refuses in a YStep line (923); without the line
+// the reader computes that very step again from the bottom.
+void add_axis_and_series(ScriptLines& lines, int graph_type_on_screen, int current_series)
+{
+    lines.add(key_line("Default_Graph", word_for(graph_type_on_screen, chart_type_words)));
+    lines.add(key_line("Min_Value", axis_value_text(graph.axis_min)));
+    if (step_fits(graph.axis_step))
+        lines.add(key_line("YStep", axis_value_text(graph.axis_step)));
+    if (auto line = default_series_line(current_series))
+        lines.add(*line);
+}
+
+void add_values_in_view(ScriptLines& lines)
+{
+    lines.add_blank();
+    lines.add(key_line("Values_In_Bar", std::to_string(graph.values_in_bar)));
+    lines.add(key_line("Values_In_Bar3D", std::to_string(graph.values_in_bar3d)));
+    lines.add(key_line("Values_In_Line", std::to_string(graph.values_in_line)));
+    lines.add_blank();
+}
+
+void add_show_values(ScriptLines& lines)
+{
+    const struct {
+        const char* key;
+        std::int32_t flag;
+    } switches[] = {
+        {"Bar_Values", graph.bar_values},   {"Bar3D_Values", graph.bar3d_values},
+        {"Pie_Values", graph.pie_values},   {"Pie3D_Values", graph.pie3d_values},
+        {"Line_Values", graph.line_values},
+    };
+    for (const auto& s : switches)
+        lines.add(key_line(s.key, word_for(as_flag(s.flag), on_off_words)));
+}
+
+// The restrictions as the chart holds them: a script saved with
+// Allow_Save_File = No says No again, so rewriting it never lifts one.
+void add_restrictions(ScriptLines& lines)
+{
+    lines.add_blank();
+    lines.add(key_line("Allow_Open_File", word_for(as_flag(allow_open_file), yes_no_words)));
+    lines.add_blank();
+    lines.add(key_line("Allow_Save_File", word_for(as_flag(allow_save_file), yes_no_words)));
+    lines.add(key_line("Allow_Settings", word_for(as_flag(allow_settings), yes_no_words)));
+    lines.add(key_line("Window_Size", word_for(window_size, window_size_words)));
+    lines.add(key_line("Pie_Legend", word_for(graph.pie_legend, pie_legend_words)));
+}
+
+void add_error_message_and_names(ScriptLines& lines)
+{
+    if (graph.error_message[0] != '\0')
+        lines.add(key_line("Error_Message", field_text(error_message_text(graph.error_message), title_size)));
+    if (auto line = series_names_line())
+        lines.add(*line);
+}
+
+// The longest data line still reaches the reader whole: a label that fills
+// its field and its filler, and six numbers in their longest form.
+static_assert(name_size + 3 + max_series * longest_number_text + (max_series - 1) * 2 <=
+              line_piece_length - 1);
+
+std::string data_line(const DataRow& row)
+{
+    std::string line = field_text(row.label, name_size) + " = ";
+    for (int i = 0; i < graph.series_count; ++i) {
+        if (i > 0)
+            line += ", ";
+        line += data_value_text(row.values[i]);
+    }
+    return line;
+}
+
+void add_data(ScriptLines& lines)
+{
+    lines.add_blank();
+    lines.add("[Data]");
+    lines.add_blank();
+    for (int r = 0; r < graph.row_count; ++r)
+        lines.add(data_line(graph.rows[r]));
+}
+
+void add_batch(ScriptLines& lines)
+{
+    if (graph.batch_count <= 0)
+        return;
+    lines.add_blank();
+    lines.add("[Batch]");
+    lines.add_blank();
+    for (const BatchCommand& command : decode_model_batch().commands)
+        lines.add(batch_line_text(command));
+}
+
+// The texts read after the language line's usual place.
+bool later_text_changed_by_hebrew_reading()
+{
+    if (changed_by_hebrew_reading(graph.error_message))
+        return true;
+    for (int i = 0; i < graph.series_names_count && i < max_series; ++i)
+        if (changed_by_hebrew_reading(graph.series_names[i]))
+            return true;
+    for (int r = 0; r < graph.row_count; ++r)
+        if (changed_by_hebrew_reading(graph.rows[r].label))
+            return true;
+    return false;
+}
+
+constexpr const char* hebrew_line = "Language = Hebrew";
+
+void add_language_at_end(ScriptLines& lines)
+{
+    lines.add_blank();
+    lines.add("[Declarations]");
+    lines.add(hebrew_line);
+}
+
+} // namespace
+
+std::string script_text(int graph_type_on_screen, const WriteOptions& options)
+{
+    const int current_series = options.current_series >= 0 ? options.current_series : graph.current_series;
+    const bool hebrew_chart = hebrew == 1;
+    const bool language_last = hebrew_chart && later_text_changed_by_hebrew_reading();
+    ScriptLines lines;
+    lines.add("Rem ** Orvilo 3.1");
+    lines.add("[Declarations]");
+    lines.add_blank();
+    add_titles(lines);
+    add_font_faces(lines);
+    add_axis_and_series(lines, graph_type_on_screen, current_series);
+    add_values_in_view(lines);
+    add_show_values(lines);
+    if (hebrew_chart && !language_last)
+        lines.add(hebrew_line);
+    add_restrictions(lines);
+    add_error_message_and_names(lines);
+    add_data(lines);
+    add_batch(lines);
+    if (language_last)
+        add_language_at_end(lines);
+    return lines.bytes();
+}
+
+int write_script(std::FILE* file, int graph_type_on_screen, const WriteOptions& options)
+{
+    const std::string bytes = script_text(graph_type_on_screen, options);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return written && std::fflush(file) == 0 ? 0 : -1;
+}

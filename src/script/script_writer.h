@@ -1,0 +1,43 @@
+// Writing the chart back as a script that the reader turns into the same
+// chart.
+//
+// The lines come in the order scripts have always been saved in: the
+// declarations from the titles to the series names, the data lines, then the
+// batch commands written back from the compiled program. What is written is
+// the chart's current state, not the script it came from: comments, [colors]
+// lines and the client name are not kept. The writer reads the model and the
+// program-wide settings and changes neither; saving to a file safely (a
+// temporary file renamed over the target) is left to the caller.
+//
+// Each value is written so that the reader gives it back as stored: numbers
+// in a form that reads back as the same double (script_number_text.h), texts
+// with their line breaks as vertical bars and a last character the reader
+// would trim kept (written_text.h). A line the reader would refuse or read as
+// another chart is left out: the series lines of series_lines.h, and a YStep
+// that the reader would find a rounding too small, a step it computes again
+// itself from Min_Value.
+//
+// A Hebrew text holding a byte 0x80 to 0x9A cannot be read back after
+// Language = Hebrew, which takes such bytes for DOS Hebrew letters; when one
+// of the texts after the language line holds one, the line moves to the end
+// of the file, so no text is read as DOS Hebrew at all.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+struct WriteOptions {
+    // The series the pies show, written as Default_Series; -1: the model's
+    // current_series.
+    int current_series = -1;
+};
+
+// The whole file's bytes, every line ending in CR LF. graph_type_on_screen is
+// written as the Default_Graph, the type the file opens with (a pie type for
+// a chart none of whose series can be a pie opens as the 3-D bar chart, as
+// the reader makes any such script).
+std::string script_text(int graph_type_on_screen, const WriteOptions& options = {});
+
+// script_text written to an open file; 0 when every byte was written and
+// flushed, -1 when the file refused some.
+int write_script(std::FILE* file, int graph_type_on_screen, const WriteOptions& options = {});

@@ -10,6 +10,7 @@
 #include "document/orv_doc.h"
 #include "model/graph.h"
 #include "model/reset_model.h"
+#include "script/error_table.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST_F(Document, a_script_error_shows_the_report_and_ends_with_status_1)
     const QString path = write("bad.orv", "[Declarations]\nDefault_Graph = Round\n");
     EXPECT_EQ(doc_.open_document_file(path), OpenResult::load_failed);
     EXPECT_EQ(host_.error_path, path);
-    EXPECT_EQ(batch_error, 2);
+    EXPECT_EQ(batch_error, error_bad_default_graph - error_base);
     EXPECT_EQ(host_.exit_code, 1);
     EXPECT_EQ(host_.ready_posts, 0);
     EXPECT_TRUE(doc_.path_name().isEmpty());

@@ -2,7 +2,7 @@
 
 #include "model/graph.h"
 #include "script/error_table.h"
-#include "script/script_text.h"
+#include "script/script_words.h"
 
 namespace {
 

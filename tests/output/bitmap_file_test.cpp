@@ -29,7 +29,7 @@ struct BitmapFileCase {
 
 TEST(BitmapFile, the_file_is_header_and_dib_with_the_sizes_filled_in)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     const BitmapFileCase cases[] = {{100, 50, 15054, 300}, {101, 1, 358, 304}, {1, 1, 58, 4}};
     for (const BitmapFileCase& c : cases) {
         PackedDib dib = bitmap_to_dib(pattern_image(c.width, c.height));
@@ -49,7 +49,7 @@ TEST(BitmapFile, the_file_is_header_and_dib_with_the_sizes_filled_in)
 
 TEST(BitmapFile, a_large_dib_is_written_whole_and_reads_back_pixel_for_pixel)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     const QImage image = pattern_image(301, 207); // 187 KB of rows: several write pieces
     PackedDib dib = bitmap_to_dib(image);
     const std::string path = folder.path("large.bmp");
@@ -66,7 +66,7 @@ TEST(BitmapFile, a_large_dib_is_written_whole_and_reads_back_pixel_for_pixel)
 
 TEST(BitmapFile, the_first_row_in_the_file_is_the_bottom_row)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     QImage image(4, 2, QImage::Format_BGR888);
     image.fill(Qt::white);
     image.setPixel(0, 1, qRgb(255, 0, 0));
@@ -79,7 +79,7 @@ TEST(BitmapFile, the_first_row_in_the_file_is_the_bottom_row)
 
 TEST(BitmapFile, no_dib_touches_no_file)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     const std::string path = folder.path("none.bmp");
     const OutputResult result = save_dib(nullptr, path.c_str());
     EXPECT_EQ(result.code, 0);
@@ -91,7 +91,7 @@ TEST(BitmapFile, no_dib_touches_no_file)
 
 TEST(BitmapFile, an_existing_file_is_replaced_and_a_failed_write_keeps_it)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     const std::string path = folder.path("chart.bmp");
     write_bytes(path, Bytes(5000, 'x'));
     PackedDib dib = bitmap_to_dib(pattern_image(20, 10));

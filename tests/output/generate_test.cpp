@@ -16,6 +16,7 @@
 #include "output/offscreen_render.h"
 #include "output/output_test_support.h"
 #include "script/read_script.h"
+#include "support/qt_gui/gui_test_app.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     }
     void TearDown() override { set_chart_view_size_source(nullptr); }
 
-    ScratchFolder folder;
+    ScratchDir folder;
 };
 
 int non_white_pixels(const QImage& image)

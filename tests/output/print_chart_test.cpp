@@ -10,6 +10,7 @@
 #include "output/print_chart.h"
 #include "script/read_script.h"
 #include "support/cups/private_cups.h"
+#include "support/qt_gui/gui_test_app.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(PrintToCups, PrintsOnePortraitPageWithTheChartAcrossItsTop)
     EXPECT_NE(info.text.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info.text;
 
     // At 36 dots an inch one dot is two points.
-    ScratchFolder folder;
+    ScratchDir folder;
     const std::string stem = folder.path("page");
     ASSERT_EQ(run_command("pdftoppm -r 36 -png -singlefile '" + pdf + "' '" + stem + "' 2>/dev/null").status,
               0);

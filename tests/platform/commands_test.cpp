@@ -10,6 +10,7 @@
 #include "platform/command_ids.h"
 #include "platform/commands.h"
 #include "platform/surface_pixels.h"
+#include "support/qt_gui/gui_test_app.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "platform/dialog_units.h"
 #include "platform/surface_pixels.h"
+#include "support/qt_gui/gui_test_app.h"
 
 namespace {
 

@@ -49,7 +49,7 @@ int line_count(const std::string& text)
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
-TEST(ExportCommand, writes_each_format_by_the_ending_in_any_case)
+TEST(export_command, writes_each_format_by_the_ending_in_any_case)
 {
     ScratchDir folder;
     struct Case {
@@ -76,7 +76,7 @@ TEST(ExportCommand, writes_each_format_by_the_ending_in_any_case)
     EXPECT_EQ(decode_jpeg(jpeg).width, 200);
 }
 
-TEST(ExportCommand, every_chart_type_and_a_chosen_series)
+TEST(export_command, every_chart_type_and_a_chosen_series)
 {
     ScratchDir folder;
     for (const char* type : {"bar", "pie", "bar3d", "pie3d", "LINE"}) {
@@ -91,7 +91,7 @@ TEST(ExportCommand, every_chart_type_and_a_chosen_series)
     EXPECT_NE(QImage(QString::fromStdString(west)), QImage(QString::fromStdString(south)));
 }
 
-TEST(ExportCommand, a_series_is_named_as_the_chart_shows_it_in_any_code_page)
+TEST(export_command, a_series_is_named_as_the_chart_shows_it_in_any_code_page)
 {
     ScratchDir folder;
     const std::string hebrew = ORV_FIXTURES_DIR "/../../examples/hebrew_sales.orv";
@@ -102,7 +102,7 @@ TEST(ExportCommand, a_series_is_named_as_the_chart_shows_it_in_any_code_page)
     EXPECT_EQ(run_orvilo({"--export", hebrew, folder.path("x.png"), "--series", "Darom"}, folder).status, 1);
 }
 
-TEST(ExportCommand, script_and_series_errors_are_reported_as_the_reader_reports_them)
+TEST(export_command, script_and_series_errors_are_reported_as_the_reader_reports_them)
 {
     ScratchDir folder;
     const std::string output = folder.path("chart.bmp");
@@ -129,7 +129,7 @@ TEST(ExportCommand, script_and_series_errors_are_reported_as_the_reader_reports_
     }
 }
 
-TEST(ExportCommand, an_output_that_cannot_be_made_or_written_is_status_2_with_one_line)
+TEST(export_command, an_output_that_cannot_be_made_or_written_is_status_2_with_one_line)
 {
     ScratchDir folder;
     write_bytes(folder.path("plain"), Bytes{1});
@@ -161,7 +161,7 @@ TEST(ExportCommand, an_output_that_cannot_be_made_or_written_is_status_2_with_on
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"full.jpg", "plain"}));
 }
 
-TEST(ExportCommand, without_its_two_paths_it_shows_its_usage)
+TEST(export_command, without_its_two_paths_it_shows_its_usage)
 {
     ScratchDir folder;
     const ProgramRun run = run_orvilo({"--export", script}, folder);

@@ -38,7 +38,7 @@ private:
     rlimit saved{};
 };
 
-TEST(AtomicFile, writes_a_new_file_with_the_usual_permissions)
+TEST(atomic_file, writes_a_new_file_with_the_usual_permissions)
 {
     ScratchDir folder;
     const std::string path = folder.path("new.bin");
@@ -53,7 +53,7 @@ TEST(AtomicFile, writes_a_new_file_with_the_usual_permissions)
     EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask);
 }
 
-TEST(AtomicFile, the_longest_name_a_folder_allows_can_be_written)
+TEST(atomic_file, the_longest_name_a_folder_allows_can_be_written)
 {
     ScratchDir folder;
     const std::string name = std::string(251, 'n') + ".bmp";
@@ -61,7 +61,7 @@ TEST(AtomicFile, the_longest_name_a_folder_allows_can_be_written)
     EXPECT_EQ(folder.names(), std::vector<std::string>{name});
 }
 
-TEST(AtomicFile, replaces_an_existing_file_keeping_its_permissions)
+TEST(atomic_file, replaces_an_existing_file_keeping_its_permissions)
 {
     ScratchDir folder;
     const std::string path = folder.path("old.bin");
@@ -75,7 +75,7 @@ TEST(AtomicFile, replaces_an_existing_file_keeping_its_permissions)
     EXPECT_EQ(folder.names(), std::vector<std::string>{"old.bin"});
 }
 
-TEST(AtomicFile, a_failed_write_leaves_the_old_file_and_no_temporary_one)
+TEST(atomic_file, a_failed_write_leaves_the_old_file_and_no_temporary_one)
 {
     ScratchDir folder;
     const std::string path = folder.path("kept.bin");
@@ -91,7 +91,7 @@ TEST(AtomicFile, a_failed_write_leaves_the_old_file_and_no_temporary_one)
     EXPECT_EQ(folder.names(), std::vector<std::string>{"kept.bin"});
 }
 
-TEST(AtomicFile, a_folder_that_cannot_hold_the_file_gives_no_file)
+TEST(atomic_file, a_folder_that_cannot_hold_the_file_gives_no_file)
 {
     ScratchDir folder;
     write_bytes(folder.path("plain"), Bytes{1});
@@ -113,7 +113,7 @@ TEST(AtomicFile, a_folder_that_cannot_hold_the_file_gives_no_file)
     EXPECT_EQ(folder.names(), std::vector<std::string>{"plain"});
 }
 
-TEST(AtomicFile, a_read_only_folder_keeps_its_file_as_it_was)
+TEST(atomic_file, a_read_only_folder_keeps_its_file_as_it_was)
 {
     ScratchDir folder;
     const std::string path = folder.path("kept.bin");
@@ -136,7 +136,7 @@ TEST(AtomicFile, a_read_only_folder_keeps_its_file_as_it_was)
     EXPECT_EQ(folder.names(), std::vector<std::string>{"kept.bin"});
 }
 
-TEST(AtomicFile, a_device_is_written_in_place_and_its_failure_reported)
+TEST(atomic_file, a_device_is_written_in_place_and_its_failure_reported)
 {
     int error = 0;
     EXPECT_FALSE(write_whole("/dev/full", Bytes{1, 2}, &error));
@@ -147,7 +147,7 @@ TEST(AtomicFile, a_device_is_written_in_place_and_its_failure_reported)
     EXPECT_TRUE(write_whole("/dev/null", Bytes{1, 2}));
 }
 
-TEST(AtomicFile, a_symbolic_link_keeps_pointing_at_the_replaced_file)
+TEST(atomic_file, a_symbolic_link_keeps_pointing_at_the_replaced_file)
 {
     ScratchDir folder;
     write_bytes(folder.path("real.bin"), Bytes{1});
@@ -159,7 +159,7 @@ TEST(AtomicFile, a_symbolic_link_keeps_pointing_at_the_replaced_file)
     EXPECT_EQ(read_bytes(folder.path("real.bin")), (Bytes{2, 2}));
 }
 
-TEST(AtomicFile, an_unfinished_file_is_abandoned)
+TEST(atomic_file, an_unfinished_file_is_abandoned)
 {
     ScratchDir folder;
     {

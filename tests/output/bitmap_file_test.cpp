@@ -27,7 +27,7 @@ struct BitmapFileCase {
     std::uint32_t stride;
 };
 
-TEST(BitmapFile, the_file_is_header_and_dib_with_the_sizes_filled_in)
+TEST(bitmap_file, the_file_is_header_and_dib_with_the_sizes_filled_in)
 {
     ScratchDir folder;
     const BitmapFileCase cases[] = {{100, 50, 15054, 300}, {101, 1, 358, 304}, {1, 1, 58, 4}};
@@ -47,7 +47,7 @@ TEST(BitmapFile, the_file_is_header_and_dib_with_the_sizes_filled_in)
     }
 }
 
-TEST(BitmapFile, a_large_dib_is_written_whole_and_reads_back_pixel_for_pixel)
+TEST(bitmap_file, a_large_dib_is_written_whole_and_reads_back_pixel_for_pixel)
 {
     ScratchDir folder;
     const QImage image = pattern_image(301, 207); // 187 KB of rows: several write pieces
@@ -64,7 +64,7 @@ TEST(BitmapFile, a_large_dib_is_written_whole_and_reads_back_pixel_for_pixel)
             ASSERT_EQ(back.pixel(x, y), image.pixel(x, y)) << x << ", " << y;
 }
 
-TEST(BitmapFile, the_first_row_in_the_file_is_the_bottom_row)
+TEST(bitmap_file, the_first_row_in_the_file_is_the_bottom_row)
 {
     ScratchDir folder;
     QImage image(4, 2, QImage::Format_BGR888);
@@ -77,7 +77,7 @@ TEST(BitmapFile, the_first_row_in_the_file_is_the_bottom_row)
     EXPECT_EQ((Bytes{file[54], file[55], file[56]}), (Bytes{0, 0, 255}));
 }
 
-TEST(BitmapFile, no_dib_touches_no_file)
+TEST(bitmap_file, no_dib_touches_no_file)
 {
     ScratchDir folder;
     const std::string path = folder.path("none.bmp");
@@ -89,7 +89,7 @@ TEST(BitmapFile, no_dib_touches_no_file)
     EXPECT_FALSE(file_exists(path));
 }
 
-TEST(BitmapFile, an_existing_file_is_replaced_and_a_failed_write_keeps_it)
+TEST(bitmap_file, an_existing_file_is_replaced_and_a_failed_write_keeps_it)
 {
     ScratchDir folder;
     const std::string path = folder.path("chart.bmp");

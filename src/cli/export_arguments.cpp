@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "model/graph.h"
-#include "script/script_text.h"
+#include "script/script_words.h"
 
 namespace {
 

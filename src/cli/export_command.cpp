@@ -13,7 +13,7 @@
 #include "script/error_table.h"
 #include "script/input_error_report.h"
 #include "script/read_script.h"
-#include "script/script_text.h"
+#include "script/script_words.h"
 #include "script/series_by_name.h"
 
 namespace {

@@ -8,8 +8,8 @@
 // painter rounds; logical points come back the same way. In MM_ISOTROPIC the
 // viewport extent of the axis with the larger scale is shrunk so both axes
 // share one scale, each keeping its sign; in MM_ANISOTROPIC the extents stand
-// as given; in MM_TEXT one logical unit is one device unit. A zero extent is refused (the previous one stays),
-// so no later conversion divides by zero.
+// as given; in MM_TEXT one logical unit is one device unit. A zero extent is
+// refused (the previous one stays), so no later conversion divides by zero.
 #pragma once
 
 #include "engine/geometry.h"

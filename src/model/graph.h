@@ -31,77 +31,77 @@ enum : std::int32_t { SW_SHOWNORMAL = 1, SW_SHOWMINIMIZED = 2, SW_SHOWMAXIMIZED 
 constexpr double float_max = 3.4028234663852886e38;
 
 struct DataRow {
-    char label[name_size];
-    double values[max_series];
+    char label[name_size];     // the data line's label, shown under its bar or point and in the pie legend
+    double values[max_series]; // one value per series; only the first series_count count
 };
 
 struct CGraph {
     // ---- the chart model ----
-    char main_title[title_size];
-    char sub_title[title_size];
-    char x_title[title_size];
-    char y_title[title_size];
-    char series_names[max_series][name_size];
-    std::int32_t name_width;
-    std::int32_t row_count;
-    std::int32_t series_count;
-    double series_min[max_series];
-    double series_max[max_series];
-    double data_max;
-    double axis_min;
-    double data_min;
-    double axis_step;
-    DataRow rows[max_rows];
-    char main_title_font[face_size];
-    char sub_title_font[face_size];
-    char legend_font[face_size];
-    char graph_font[face_size];
-    char error_message[title_size];
-    double ystep;
-    std::int32_t current_series;
-    std::int32_t pie_series_count;
-    char client[title_size];
-    std::int32_t pie_ok[max_series];
-    std::int32_t values_in_bar;
-    std::int32_t values_in_bar3d;
-    std::int32_t values_in_line;
-    std::int32_t bar_values;
-    std::int32_t bar3d_values;
-    std::int32_t line_values;
-    std::int32_t pie_values;
-    std::int32_t pie3d_values;
-    std::int32_t series_names_count;
-    std::int32_t pie_legend;
-    std::int32_t min_value_given;
-    double min_value;
-    std::int32_t series_names_given;
-    std::int32_t no_pie_series;
-    std::int32_t default_series_given;
-    char default_series[title_size];
-    std::int32_t batch_count;
-    std::int32_t batch_length;
-    std::uint8_t batch_program[batch_capacity];
-    std::int32_t first_row;
-    std::int32_t max_first_row;
+    char main_title[title_size];              // the chart's main title; empty for none
+    char sub_title[title_size];               // the title under it; empty for none
+    char x_title[title_size];                 // the title of the category axis; empty for none
+    char y_title[title_size];                 // the title of the value axis; empty for none
+    char series_names[max_series][name_size]; // the name of each series, in series order
+    std::int32_t name_width;                  // characters in the longest of the first series_count names
+    std::int32_t row_count;                   // data lines held in rows, 0..500
+    std::int32_t series_count;                // values on each data line, 1..6; 0 while no script is read
+    double series_min[max_series];            // the smallest value of each series
+    double series_max[max_series];            // the largest value of each series
+    double data_max;                          // the largest value of all series
+    double axis_min;                   // the bottom of the value axis (while reading: the running minimum)
+    double data_min;                   // the smallest value of all series
+    double axis_step;                  // the distance between the value axis's ten grid lines
+    DataRow rows[max_rows];            // the data lines in file order
+    char main_title_font[face_size];   // face name of the main title
+    char sub_title_font[face_size];    // face name of the sub title
+    char legend_font[face_size];       // face name of the legends
+    char graph_font[face_size];        // face name of the axis labels and the values
+    char error_message[title_size];    // the author's text under a script error; may hold line breaks
+    double ystep;                      // YStep as the script gave it; 0 when not given
+    std::int32_t current_series;       // index of the series the pies draw and the Series menu checks
+    std::int32_t pie_series_count;     // how many series can be drawn as a pie
+    char client[title_size];           // the script's client name
+    std::int32_t pie_ok[max_series];   // per series: 1 when it can be drawn as a pie
+    std::int32_t values_in_bar;        // data lines the bar chart shows at once; 0 until set
+    std::int32_t values_in_bar3d;      // the same for the 3-D bar chart
+    std::int32_t values_in_line;       // the same for the line chart
+    std::int32_t bar_values;           // 1: write each value on the bar chart; 0: do not
+    std::int32_t bar3d_values;         // the same switch for the 3-D bar chart
+    std::int32_t line_values;          // the same switch for the line chart
+    std::int32_t pie_values;           // the same switch for the pie chart
+    std::int32_t pie3d_values;         // the same switch for the 3-D pie chart
+    std::int32_t series_names_count;   // names the Series_Names line gave; 0 without one
+    std::int32_t pie_legend;           // what the pie legend shows: one of the pie_legend_* values below
+    std::int32_t min_value_given;      // 1 when the script or the settings fixed the axis bottom
+    double min_value;                  // that fixed bottom
+    std::int32_t series_names_given;   // 1 after a Series_Names line; a lone series then gets a legend
+    std::int32_t no_pie_series;        // 1 when pie_series_count is 0
+    std::int32_t default_series_given; // 1 when the script named a default series
+    char default_series[title_size];   // the name of that series, for finding it once the data is read
+    std::int32_t batch_count;          // commands in batch_program
+    std::int32_t batch_length;         // bytes of batch_program in use
+    std::uint8_t batch_program[batch_capacity]; // the compiled [Batch] commands (see script/batch_format.h)
+    std::int32_t first_row;                     // the first data line the bar, 3-D bar and line charts show
+    std::int32_t max_first_row;                 // the largest first_row the chart type last drawn allows
 
     // ---- the drawing code's working state ----
-    LOGFONT chart_font;
-    COLORREF series_shades[max_series];
-    COLORREF pie_shades[32];
+    LOGFONT chart_font;                 // the one font record every drawing step edits before it makes a font
+    COLORREF series_shades[max_series]; // each series colour darkened, for the 3-D bars' sides and tops
+    COLORREF pie_shades[32];            // each slice colour darkened, for the 3-D pie's sides
 };
 
 extern CGraph graph;
 
 // Program-wide settings, outside the chart.
-extern std::int32_t graph_type;
-extern std::int32_t hebrew;
-extern std::int32_t allow_open_file;
-extern std::int32_t allow_save_file;
-extern std::int32_t allow_settings;
-extern std::int32_t default_graph;
-extern std::int32_t window_size;
-extern std::int32_t batch_error;
-extern std::int32_t line_number;
+extern std::int32_t graph_type;      // the chart type on screen, chart_bar..chart_line
+extern std::int32_t hebrew;          // 1: the script chose Hebrew (menus, faces, text order)
+extern std::int32_t allow_open_file; // 1: Open and Close are offered
+extern std::int32_t allow_save_file; // 1: Save and Save As are offered
+extern std::int32_t allow_settings;  // 1: Settings is offered
+extern std::int32_t default_graph;   // the chart type shown after loading
+extern std::int32_t window_size;     // the main window's show state, an SW_SHOW* code
+extern std::int32_t batch_error;     // after a failed read or batch run: the error code less error_base
+extern std::int32_t line_number;     // the last line the reader read, from 1; 0 before the first
 
 // pie_legend values.
 enum : std::int32_t { pie_legend_values = 1, pie_legend_percentage = 2, pie_legend_both = 3 };

@@ -7,8 +7,8 @@
 #include "script/batch_format.h"
 #include "script/error_table.h"
 #include "script/read_script.h"
-#include "script/script_text.h"
-#include "script/text_helpers.h"
+#include "script/script_words.h"
+#include "script/value_cleanup.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "script/declaration_table.h"
 
 #include "model/graph.h"
-#include "script/script_text.h"
+#include "script/error_table.h"
+#include "script/script_words.h"
 
 namespace {
 
@@ -41,6 +42,13 @@ constexpr DeclarationRule word_rule(const char* key, std::int32_t* setting, std:
             .other_error = other_error};
 }
 
+// Most keys give one code for an empty value and an unknown word alike.
+constexpr DeclarationRule word_rule(const char* key, std::int32_t* setting, std::span<const ValueWord> words,
+                                    int error)
+{
+    return word_rule(key, setting, words, error, error);
+}
+
 constexpr DeclarationRule number_rule(const char* key, double* number, std::int32_t* given, int error)
 {
     return {.key = key,
@@ -50,10 +58,13 @@ constexpr DeclarationRule number_rule(const char* key, double* number, std::int3
             .empty_error = error};
 }
 
-// No integer: 935; outside 1..20: 936.
 constexpr DeclarationRule values_in_rule(const char* key, std::int32_t* setting)
 {
-    return {.key = key, .kind = values_in_view, .setting = setting, .empty_error = 935, .other_error = 936};
+    return {.key = key,
+            .kind = values_in_view,
+            .setting = setting,
+            .empty_error = error_values_in_view_expected,
+            .other_error = error_values_in_view_out_of_range};
 }
 
 constexpr DeclarationRule plain_rule(const char* key, DeclarationKind kind, int empty_error)
@@ -62,37 +73,38 @@ constexpr DeclarationRule plain_rule(const char* key, DeclarationKind kind, int 
 }
 
 const DeclarationRule rules[] = {
-    text_rule("Main_Title", graph.main_title, 907),
-    text_rule("Sub_Title", graph.sub_title, 908),
-    text_rule("X_Title", graph.x_title, 941),
-    text_rule("Y_Title", graph.y_title, 942),
-    text_rule("client", graph.client, 916),
-    word_rule("Default_Graph", &default_graph, chart_type_words, 901, 902),
-    word_rule("Pie_Legend", &graph.pie_legend, pie_legend_words, 938, 938),
-    face_rule("Main_Title_Font", graph.main_title_font, 913),
-    face_rule("Sub_Title_Font", graph.sub_title_font, 914),
-    face_rule("Legend_Font", graph.legend_font, 915),
-    face_rule("Graph_Font", graph.graph_font, 915),
-    number_rule("Min_Value", &graph.min_value, &graph.min_value_given, 909),
-    number_rule("YStep", &graph.ystep, nullptr, 910),
+    text_rule("Main_Title", graph.main_title, error_main_title_expected),
+    text_rule("Sub_Title", graph.sub_title, error_sub_title_expected),
+    text_rule("X_Title", graph.x_title, error_x_title_expected),
+    text_rule("Y_Title", graph.y_title, error_y_title_expected),
+    text_rule("client", graph.client, error_client_expected),
+    word_rule("Default_Graph", &default_graph, chart_type_words, error_default_graph_expected,
+              error_bad_default_graph),
+    word_rule("Pie_Legend", &graph.pie_legend, pie_legend_words, error_bad_pie_legend),
+    face_rule("Main_Title_Font", graph.main_title_font, error_main_title_font_expected),
+    face_rule("Sub_Title_Font", graph.sub_title_font, error_sub_title_font_expected),
+    face_rule("Legend_Font", graph.legend_font, error_font_expected),
+    face_rule("Graph_Font", graph.graph_font, error_font_expected),
+    number_rule("Min_Value", &graph.min_value, &graph.min_value_given, error_min_value_expected),
+    number_rule("YStep", &graph.ystep, nullptr, error_step_expected),
     plain_rule("Default_Series", default_series, 0),
     plain_rule("default_pie", default_series, 0),
     values_in_rule("Values_In_Bar", &graph.values_in_bar),
     values_in_rule("Values_In_Bar3D", &graph.values_in_bar3d),
     values_in_rule("Values_In_Line", &graph.values_in_line),
-    word_rule("Bar_Values", &graph.bar_values, on_off_words, 922, 922),
-    word_rule("Bar3D_Values", &graph.bar3d_values, on_off_words, 922, 922),
-    word_rule("Line_Values", &graph.line_values, on_off_words, 922, 922),
-    word_rule("Pie_Values", &graph.pie_values, on_off_words, 922, 922),
-    word_rule("Pie3D_Values", &graph.pie3d_values, on_off_words, 922, 922),
-    word_rule("Language", &hebrew, language_words, 917, 917),
-    word_rule("Allow_Open_File", &allow_open_file, yes_no_words, 931, 931),
-    word_rule("Allow_Save_File", &allow_save_file, yes_no_words, 937, 937),
-    word_rule("Allow_Settings", &allow_settings, yes_no_words, 932, 932),
-    word_rule("Window_Size", &window_size, window_size_words, 933, 933),
-    plain_rule("Error_Message", error_message, 912),
-    plain_rule("Series_Names", series_names, 911),
-    plain_rule("sets_names", series_names, 911),
+    word_rule("Bar_Values", &graph.bar_values, on_off_words, error_bad_show_values),
+    word_rule("Bar3D_Values", &graph.bar3d_values, on_off_words, error_bad_show_values),
+    word_rule("Line_Values", &graph.line_values, on_off_words, error_bad_show_values),
+    word_rule("Pie_Values", &graph.pie_values, on_off_words, error_bad_show_values),
+    word_rule("Pie3D_Values", &graph.pie3d_values, on_off_words, error_bad_show_values),
+    word_rule("Language", &hebrew, language_words, error_bad_language),
+    word_rule("Allow_Open_File", &allow_open_file, yes_no_words, error_bad_allow_open_file),
+    word_rule("Allow_Save_File", &allow_save_file, yes_no_words, error_bad_allow_save_file),
+    word_rule("Allow_Settings", &allow_settings, yes_no_words, error_bad_allow_settings),
+    word_rule("Window_Size", &window_size, window_size_words, error_bad_window_size),
+    plain_rule("Error_Message", error_message, error_error_message_expected),
+    plain_rule("Series_Names", series_names, error_bad_series_names),
+    plain_rule("sets_names", series_names, error_bad_series_names),
 };
 
 } // namespace

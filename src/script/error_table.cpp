@@ -1,10 +1,12 @@
 #include "script/error_table.h"
 
+#include <iterator>
+
 namespace {
 
 // The texts stand as the user has always seen them, including the 930 text
 // that still speaks of 50 values and the three identical font messages.
-constexpr const char* messages[error_message_count] = {
+constexpr const char* messages[] = {
     "file error or file not found.",                                               // 900
     "default graph expected.",                                                     // 901
     "default graph syntax error.",                                                 // 902
@@ -49,6 +51,7 @@ constexpr const char* messages[error_message_count] = {
     "X-Axis title expected.",                                                      // 941
     "Y-Axis title expected.",                                                      // 942
 };
+static_assert(std::size(messages) == error_message_count, "one message for every code");
 
 } // namespace
 

@@ -7,7 +7,7 @@
 #include "model/value_scale.h"
 #include "script/error_table.h"
 #include "script/read_script.h"
-#include "script/script_text.h"
+#include "script/script_words.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "script/error_table.h"
 #include "script/number_scan.h"
 #include "script/read_script.h"
-#include "script/script_text.h"
-#include "script/text_helpers.h"
+#include "script/script_words.h"
+#include "script/value_cleanup.h"
 
 namespace {
 

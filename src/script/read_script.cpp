@@ -12,7 +12,7 @@
 #include "script/error_table.h"
 #include "script/script_line_reader.h"
 #include "script/script_sections.h"
-#include "script/text_helpers.h"
+#include "script/value_cleanup.h"
 
 namespace {
 

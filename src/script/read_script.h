@@ -13,13 +13,13 @@
 // On 0 the model's invariants hold, the value scale is computed and
 // line_number is the number of the file's last line; on an error line_number
 // is the line at which reading stopped. A path that cannot be opened or read
-// (a directory, say) gives 900.
+// (a directory, say) gives error_file.
 int read_script(const char* path);
 
 // The same from a stream open for reading (a file, a pipe, bytes in memory
 // through fmemopen), read to its end and left open for the caller to close.
 // The checks on what a path names are the path reader's: a stream that
-// fails to read gives 900, one that never ends is read for ever.
+// fails to read gives error_file, one that never ends is read for ever.
 int read_script(std::FILE* stream);
 
 // Reads a script the way opening a document does: reset_model, the
@@ -30,11 +30,11 @@ int load_script(std::FILE* stream);
 // One [Declarations] line, key and value trimmed (declaration_table.h).
 int read_declaration(char* key, char* value);
 
-// One [Data] line: the label and its comma-separated values; 930 once the
+// One [Data] line: the label and its comma-separated values; error_too_many_rows once the
 // table holds max_rows lines.
 int read_data_line(char* label, char* value);
 
-// One trimmed [Batch] line, appended to the compiled program; 921 when the
+// One trimmed [Batch] line, appended to the compiled program; error_system when the
 // command would not fit the program's 500 bytes.
 int compile_batch_line(char* line);
 

@@ -1,6 +1,6 @@
 #include "script/script_sections.h"
 
-#include "script/script_text.h"
+#include "script/script_words.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "model/named_series.h"
 #include "script/error_table.h"
-#include "script/script_text.h"
+#include "script/script_words.h"
 
 int select_named_series(const char* name)
 {

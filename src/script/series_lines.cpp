@@ -4,7 +4,7 @@
 
 #include "model/graph.h"
 #include "script/script_line_reader.h"
-#include "script/script_text.h"
+#include "script/script_words.h"
 #include "script/written_text.h"
 
 namespace {

@@ -15,7 +15,7 @@ struct ProgramRun {
 };
 
 // Runs the built program with no display at all, as on a server.
-ProgramRun run_orvilo(const std::vector<std::string>& arguments, const ScratchFolder& folder)
+ProgramRun run_orvilo(const std::vector<std::string>& arguments, const ScratchDir& folder)
 {
     const std::string error_path = folder.path(".stderr");
     const pid_t child = fork();
@@ -49,9 +49,9 @@ int line_count(const std::string& text)
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
-TEST(ExportCommand, writes_each_format_by_the_ending_in_any_case)
+TEST(export_command, writes_each_format_by_the_ending_in_any_case)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     struct Case {
         std::string name;
         std::vector<std::string> options;
@@ -76,9 +76,9 @@ TEST(ExportCommand, writes_each_format_by_the_ending_in_any_case)
     EXPECT_EQ(decode_jpeg(jpeg).width, 200);
 }
 
-TEST(ExportCommand, every_chart_type_and_a_chosen_series)
+TEST(export_command, every_chart_type_and_a_chosen_series)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     for (const char* type : {"bar", "pie", "bar3d", "pie3d", "LINE"}) {
         const ProgramRun run = run_orvilo(
             {"--export", script, folder.path("t.png"), "--type", type, "--size", "300x150"}, folder);
@@ -91,9 +91,9 @@ TEST(ExportCommand, every_chart_type_and_a_chosen_series)
     EXPECT_NE(QImage(QString::fromStdString(west)), QImage(QString::fromStdString(south)));
 }
 
-TEST(ExportCommand, a_series_is_named_as_the_chart_shows_it_in_any_code_page)
+TEST(export_command, a_series_is_named_as_the_chart_shows_it_in_any_code_page)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     const std::string hebrew = ORV_FIXTURES_DIR "/../../examples/hebrew_sales.orv";
     const ProgramRun run = run_orvilo(
         {"--export", hebrew, folder.path("south.png"), "--series", "\xD7\x93\xD7\xA8\xD7\x95\xD7\x9D"},
@@ -102,9 +102,9 @@ TEST(ExportCommand, a_series_is_named_as_the_chart_shows_it_in_any_code_page)
     EXPECT_EQ(run_orvilo({"--export", hebrew, folder.path("x.png"), "--series", "Darom"}, folder).status, 1);
 }
 
-TEST(ExportCommand, script_and_series_errors_are_reported_as_the_reader_reports_them)
+TEST(export_command, script_and_series_errors_are_reported_as_the_reader_reports_them)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     const std::string output = folder.path("chart.bmp");
     const std::string no_pie = folder.path("no_pie.orv");
     const std::string no_pie_data = "[Data]\na = -1, 0\nb = 3, 0\n";
@@ -129,9 +129,9 @@ TEST(ExportCommand, script_and_series_errors_are_reported_as_the_reader_reports_
     }
 }
 
-TEST(ExportCommand, an_output_that_cannot_be_made_or_written_is_status_2_with_one_line)
+TEST(export_command, an_output_that_cannot_be_made_or_written_is_status_2_with_one_line)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     write_bytes(folder.path("plain"), Bytes{1});
     ASSERT_EQ(symlink("/dev/full", folder.path("full.jpg").c_str()), 0);
     struct Case {
@@ -161,9 +161,9 @@ TEST(ExportCommand, an_output_that_cannot_be_made_or_written_is_status_2_with_on
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"full.jpg", "plain"}));
 }
 
-TEST(ExportCommand, without_its_two_paths_it_shows_its_usage)
+TEST(export_command, without_its_two_paths_it_shows_its_usage)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     const ProgramRun run = run_orvilo({"--export", script}, folder);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.standard_error.find("--export SCRIPT OUTPUT"), std::string::npos) << run.standard_error;

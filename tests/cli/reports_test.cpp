@@ -7,6 +7,7 @@
 #include "cli/check_report.h"
 #include "model/graph.h"
 #include "model/reset_model.h"
+#include "script/error_table.h"
 #include "script/input_error_report.h"
 
 namespace {
@@ -23,7 +24,7 @@ TEST(input_error_report, puts_the_author_text_under_the_message)
 {
     start_empty();
     line_number = 17;
-    batch_error = 22;
+    batch_error = error_bad_show_values - error_base;
     std::strcpy(graph.error_message, "Call the office\n\nor write");
     EXPECT_EQ(input_error_report("a b.orv"),
               "a b.orv:17: show-values error. should specify \"on\" or \"off\".\n"
@@ -34,14 +35,14 @@ TEST(input_error_report, is_one_line_without_an_author_text)
 {
     start_empty();
     line_number = 0;
-    batch_error = 0;
+    batch_error = error_file - error_base;
     EXPECT_EQ(input_error_report("x.orv"), "x.orv:0: file error or file not found.\n");
 }
 
 TEST(input_error_report, decodes_the_author_text_from_the_script_code_page)
 {
     start_empty();
-    batch_error = 19;
+    batch_error = error_no_data - error_base;
     line_number = 4;
     std::strcpy(graph.error_message, "\xf9\xec\xe5\xed\n\xb0");
     hebrew = 1;

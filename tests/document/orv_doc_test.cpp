@@ -10,6 +10,7 @@
 #include "document/orv_doc.h"
 #include "model/graph.h"
 #include "model/reset_model.h"
+#include "script/error_table.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ struct RecordingHost : DocumentHost {
     QStringList recent;
 };
 
-class Document : public testing::Test {
+class document : public testing::Test {
 protected:
-    Document()
+    document()
     {
         reset_model();
         set_program_defaults();
@@ -59,7 +60,7 @@ protected:
 
 } // namespace
 
-TEST_F(Document, open_reads_the_script_and_picks_the_default_chart)
+TEST_F(document, open_reads_the_script_and_picks_the_default_chart)
 {
     const QString path = chart_script();
     ASSERT_EQ(doc_.open_document_file(path), OpenResult::opened);
@@ -71,14 +72,14 @@ TEST_F(Document, open_reads_the_script_and_picks_the_default_chart)
     EXPECT_EQ(host_.recent, QStringList{path});
 }
 
-TEST_F(Document, while_starting_no_document_ready_is_posted)
+TEST_F(document, while_starting_no_document_ready_is_posted)
 {
     host_.window = false;
     ASSERT_EQ(doc_.open_document_file(chart_script()), OpenResult::opened);
     EXPECT_EQ(host_.ready_posts, 0);
 }
 
-TEST_F(Document, close_keeps_language_and_window_size_and_lifts_the_restrictions)
+TEST_F(document, close_keeps_language_and_window_size_and_lifts_the_restrictions)
 {
     ASSERT_EQ(doc_.open_document_file(chart_script()), OpenResult::opened);
     doc_.close_document();
@@ -95,7 +96,7 @@ TEST_F(Document, close_keeps_language_and_window_size_and_lifts_the_restrictions
     EXPECT_EQ(host_.recent.size(), 1); // Close adds nothing
 }
 
-TEST_F(Document, a_missing_file_keeps_the_chart_and_the_document)
+TEST_F(document, a_missing_file_keeps_the_chart_and_the_document)
 {
     const QString path = chart_script();
     ASSERT_EQ(doc_.open_document_file(path), OpenResult::opened);
@@ -106,7 +107,7 @@ TEST_F(Document, a_missing_file_keeps_the_chart_and_the_document)
     EXPECT_EQ(host_.ready_posts, 1);
 }
 
-TEST_F(Document, a_folder_a_device_or_a_pipe_cannot_be_opened_and_nothing_waits)
+TEST_F(document, a_folder_a_device_or_a_pipe_cannot_be_opened_and_nothing_waits)
 {
     const QString path = chart_script();
     ASSERT_EQ(doc_.open_document_file(path), OpenResult::opened);
@@ -120,7 +121,7 @@ TEST_F(Document, a_folder_a_device_or_a_pipe_cannot_be_opened_and_nothing_waits)
     EXPECT_EQ(graph.row_count, 2);
 }
 
-TEST_F(Document, an_empty_file_takes_the_name_and_keeps_the_chart)
+TEST_F(document, an_empty_file_takes_the_name_and_keeps_the_chart)
 {
     ASSERT_EQ(doc_.open_document_file(chart_script()), OpenResult::opened);
     const QString empty = write("empty.orv", "");
@@ -133,7 +134,7 @@ TEST_F(Document, an_empty_file_takes_the_name_and_keeps_the_chart)
     EXPECT_EQ(host_.ready_posts, 1);
 }
 
-TEST_F(Document, the_open_script_is_not_read_again)
+TEST_F(document, the_open_script_is_not_read_again)
 {
     const QString path = chart_script();
     ASSERT_EQ(doc_.open_document_file(path), OpenResult::opened);
@@ -143,18 +144,18 @@ TEST_F(Document, the_open_script_is_not_read_again)
     EXPECT_EQ(host_.ready_posts, 1);
 }
 
-TEST_F(Document, a_script_error_shows_the_report_and_ends_with_status_1)
+TEST_F(document, a_script_error_shows_the_report_and_ends_with_status_1)
 {
     const QString path = write("bad.orv", "[Declarations]\nDefault_Graph = Round\n");
     EXPECT_EQ(doc_.open_document_file(path), OpenResult::load_failed);
     EXPECT_EQ(host_.error_path, path);
-    EXPECT_EQ(batch_error, 2);
+    EXPECT_EQ(batch_error, error_bad_default_graph - error_base);
     EXPECT_EQ(host_.exit_code, 1);
     EXPECT_EQ(host_.ready_posts, 0);
     EXPECT_TRUE(doc_.path_name().isEmpty());
 }
 
-TEST_F(Document, new_keeps_the_chart_under_the_name_untitled)
+TEST_F(document, new_keeps_the_chart_under_the_name_untitled)
 {
     ASSERT_EQ(doc_.open_document_file(chart_script()), OpenResult::opened);
     doc_.on_new_document();

@@ -123,7 +123,7 @@ TEST(bar_chart, value_axis_has_eleven_labels_and_a_dotted_grid)
     ASSERT_NE(fifteen, nullptr);
     EXPECT_EQ(zero->rect, (Rect{35, 516, 111, 536}));
     EXPECT_EQ(fifteen->rect, (Rect{35, 475, 111, 495}));
-    EXPECT_EQ(fifteen->flags, 0x126u);
+    EXPECT_EQ(fifteen->flags, DT_RIGHT_LINE);
     EXPECT_EQ(fifteen->state.bk_mode, OPAQUE); // the cells are painted white
 }
 
@@ -235,7 +235,7 @@ TEST(row_labels, alternate_between_two_lines_from_ten_values)
         ASSERT_NE(r2, nullptr);
         EXPECT_EQ(r1->rect, c.first) << c.values_shown;
         EXPECT_EQ(r2->rect, c.second) << c.values_shown;
-        EXPECT_EQ(r1->flags, 0x125u);
+        EXPECT_EQ(r1->flags, DT_CENTERED_LINE);
         EXPECT_EQ(r1->state.font.lfHeight, 22);
         EXPECT_EQ(r1->state.text_color, RGB(0, 0, 0));
     }

@@ -96,7 +96,7 @@ TEST(draw_titles, styles_the_titles_and_narrows_long_ones)
     ASSERT_EQ(texts.size(), 2u);
     const RecordedOp& main = texts[0];
     const RecordedOp& sub = texts[1];
-    EXPECT_EQ(main.flags, 0x125u);
+    EXPECT_EQ(main.flags, DT_CENTERED_LINE);
     EXPECT_EQ(main.state.font.lfWidth, 66); // limit 0.7 * 630 / 4 = 110 is wider than the height
     EXPECT_EQ(main.state.font.lfWeight, 700);
     EXPECT_STREQ(main.state.font.lfFaceName, "Times New Roman");
@@ -131,7 +131,7 @@ TEST(draw_axis_titles, turn_the_y_title_and_centre_both)
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->kind, OpKind::draw_text);
     EXPECT_EQ(x->rect, (Rect{119, 563, 850, 590}));
-    EXPECT_EQ(x->flags, 0x125u);
+    EXPECT_EQ(x->flags, DT_CENTERED_LINE);
     EXPECT_EQ(x->state.font.lfHeight, 27);
     EXPECT_EQ(x->state.font.lfEscapement, 0);
     EXPECT_EQ(x->state.text_color, RGB(0, 0, 200));
@@ -160,7 +160,7 @@ TEST(draw_series_legend, row_height_and_font_follow_the_series_count)
             SCOPED_TRACE("series " + std::to_string(i) + " of " + std::to_string(n));
             const int y = 14 + i * h;
             EXPECT_EQ(names[i].rect, (Rect{905, y, 1095, y + h}));
-            EXPECT_EQ(names[i].flags, 0x124u);
+            EXPECT_EQ(names[i].flags, DT_LEFT_LINE);
             EXPECT_EQ(names[i].state.font.lfHeight, font_heights[n - 1]);
             EXPECT_EQ(rects[i + 1].rect, (Rect{870, y + 2, 900, y + h - 2}));
             EXPECT_EQ(rects[i + 1].state.brush.color, series_colors[i]);
@@ -205,7 +205,7 @@ TEST(draw_series_legend, mirrors_in_hebrew)
         const int y = 14 + i * 24;
         EXPECT_EQ(rects[i + 1].rect, (Rect{1059, y + 2, 1095, y + 22}));
         EXPECT_EQ(names[i].rect, (Rect{870, y, 1054, y + 24}));
-        EXPECT_EQ(names[i].flags, 0x126u);
+        EXPECT_EQ(names[i].flags, DT_RIGHT_LINE);
     }
 }
 

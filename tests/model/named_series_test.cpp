@@ -16,7 +16,7 @@ bool same_bytes(std::string_view a, std::string_view b)
     return a == b;
 }
 
-class NamedSeries : public testing::Test {
+class named_series : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -34,7 +34,7 @@ protected:
 
 } // namespace
 
-TEST_F(NamedSeries, chooses_the_first_series_of_that_name)
+TEST_F(named_series, chooses_the_first_series_of_that_name)
 {
     struct Case {
         const char* name;
@@ -54,7 +54,7 @@ TEST_F(NamedSeries, chooses_the_first_series_of_that_name)
     }
 }
 
-TEST_F(NamedSeries, looks_only_at_the_series_the_data_has)
+TEST_F(named_series, looks_only_at_the_series_the_data_has)
 {
     // A name beyond series_count is left over from an earlier chart.
     std::strcpy(graph.series_names[4], "Old");
@@ -63,7 +63,7 @@ TEST_F(NamedSeries, looks_only_at_the_series_the_data_has)
     EXPECT_EQ(graph.current_series, 0);
 }
 
-TEST_F(NamedSeries, uses_the_given_comparison_for_every_name)
+TEST_F(named_series, uses_the_given_comparison_for_every_name)
 {
     const auto first_letter = [](std::string_view a, std::string_view b) {
         return !a.empty() && !b.empty() && a.front() == b.front();

@@ -38,9 +38,9 @@ private:
     rlimit saved{};
 };
 
-TEST(AtomicFile, writes_a_new_file_with_the_usual_permissions)
+TEST(atomic_file, writes_a_new_file_with_the_usual_permissions)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     const std::string path = folder.path("new.bin");
     ASSERT_TRUE(write_whole(path, Bytes{1, 2, 3}));
     EXPECT_EQ(read_bytes(path), (Bytes{1, 2, 3}));
@@ -53,17 +53,17 @@ TEST(AtomicFile, writes_a_new_file_with_the_usual_permissions)
     EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask);
 }
 
-TEST(AtomicFile, the_longest_name_a_folder_allows_can_be_written)
+TEST(atomic_file, the_longest_name_a_folder_allows_can_be_written)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     const std::string name = std::string(251, 'n') + ".bmp";
     ASSERT_TRUE(write_whole(folder.path(name), Bytes{7}));
     EXPECT_EQ(folder.names(), std::vector<std::string>{name});
 }
 
-TEST(AtomicFile, replaces_an_existing_file_keeping_its_permissions)
+TEST(atomic_file, replaces_an_existing_file_keeping_its_permissions)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     const std::string path = folder.path("old.bin");
     write_bytes(path, Bytes(100, 'o'));
     chmod(path.c_str(), 0640);
@@ -75,9 +75,9 @@ TEST(AtomicFile, replaces_an_existing_file_keeping_its_permissions)
     EXPECT_EQ(folder.names(), std::vector<std::string>{"old.bin"});
 }
 
-TEST(AtomicFile, a_failed_write_leaves_the_old_file_and_no_temporary_one)
+TEST(atomic_file, a_failed_write_leaves_the_old_file_and_no_temporary_one)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     const std::string path = folder.path("kept.bin");
     const Bytes old(1000, 'k');
     write_bytes(path, old);
@@ -91,9 +91,9 @@ TEST(AtomicFile, a_failed_write_leaves_the_old_file_and_no_temporary_one)
     EXPECT_EQ(folder.names(), std::vector<std::string>{"kept.bin"});
 }
 
-TEST(AtomicFile, a_folder_that_cannot_hold_the_file_gives_no_file)
+TEST(atomic_file, a_folder_that_cannot_hold_the_file_gives_no_file)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     write_bytes(folder.path("plain"), Bytes{1});
     struct Case {
         std::string path;
@@ -113,9 +113,9 @@ TEST(AtomicFile, a_folder_that_cannot_hold_the_file_gives_no_file)
     EXPECT_EQ(folder.names(), std::vector<std::string>{"plain"});
 }
 
-TEST(AtomicFile, a_read_only_folder_keeps_its_file_as_it_was)
+TEST(atomic_file, a_read_only_folder_keeps_its_file_as_it_was)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     const std::string path = folder.path("kept.bin");
     write_bytes(path, Bytes(10, 'k'));
     const std::string directory = path.substr(0, path.rfind('/'));
@@ -136,7 +136,7 @@ TEST(AtomicFile, a_read_only_folder_keeps_its_file_as_it_was)
     EXPECT_EQ(folder.names(), std::vector<std::string>{"kept.bin"});
 }
 
-TEST(AtomicFile, a_device_is_written_in_place_and_its_failure_reported)
+TEST(atomic_file, a_device_is_written_in_place_and_its_failure_reported)
 {
     int error = 0;
     EXPECT_FALSE(write_whole("/dev/full", Bytes{1, 2}, &error));
@@ -147,9 +147,9 @@ TEST(AtomicFile, a_device_is_written_in_place_and_its_failure_reported)
     EXPECT_TRUE(write_whole("/dev/null", Bytes{1, 2}));
 }
 
-TEST(AtomicFile, a_symbolic_link_keeps_pointing_at_the_replaced_file)
+TEST(atomic_file, a_symbolic_link_keeps_pointing_at_the_replaced_file)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     write_bytes(folder.path("real.bin"), Bytes{1});
     ASSERT_EQ(symlink("real.bin", folder.path("link.bin").c_str()), 0);
     ASSERT_TRUE(write_whole(folder.path("link.bin"), Bytes{2, 2}));
@@ -159,9 +159,9 @@ TEST(AtomicFile, a_symbolic_link_keeps_pointing_at_the_replaced_file)
     EXPECT_EQ(read_bytes(folder.path("real.bin")), (Bytes{2, 2}));
 }
 
-TEST(AtomicFile, an_unfinished_file_is_abandoned)
+TEST(atomic_file, an_unfinished_file_is_abandoned)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     {
         AtomicFile file;
         ASSERT_TRUE(file.open(folder.path("never.bin").c_str()));

@@ -27,9 +27,9 @@ struct BitmapFileCase {
     std::uint32_t stride;
 };
 
-TEST(BitmapFile, the_file_is_header_and_dib_with_the_sizes_filled_in)
+TEST(bitmap_file, the_file_is_header_and_dib_with_the_sizes_filled_in)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     const BitmapFileCase cases[] = {{100, 50, 15054, 300}, {101, 1, 358, 304}, {1, 1, 58, 4}};
     for (const BitmapFileCase& c : cases) {
         PackedDib dib = bitmap_to_dib(pattern_image(c.width, c.height));
@@ -47,9 +47,9 @@ TEST(BitmapFile, the_file_is_header_and_dib_with_the_sizes_filled_in)
     }
 }
 
-TEST(BitmapFile, a_large_dib_is_written_whole_and_reads_back_pixel_for_pixel)
+TEST(bitmap_file, a_large_dib_is_written_whole_and_reads_back_pixel_for_pixel)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     const QImage image = pattern_image(301, 207); // 187 KB of rows: several write pieces
     PackedDib dib = bitmap_to_dib(image);
     const std::string path = folder.path("large.bmp");
@@ -64,9 +64,9 @@ TEST(BitmapFile, a_large_dib_is_written_whole_and_reads_back_pixel_for_pixel)
             ASSERT_EQ(back.pixel(x, y), image.pixel(x, y)) << x << ", " << y;
 }
 
-TEST(BitmapFile, the_first_row_in_the_file_is_the_bottom_row)
+TEST(bitmap_file, the_first_row_in_the_file_is_the_bottom_row)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     QImage image(4, 2, QImage::Format_BGR888);
     image.fill(Qt::white);
     image.setPixel(0, 1, qRgb(255, 0, 0));
@@ -77,9 +77,9 @@ TEST(BitmapFile, the_first_row_in_the_file_is_the_bottom_row)
     EXPECT_EQ((Bytes{file[54], file[55], file[56]}), (Bytes{0, 0, 255}));
 }
 
-TEST(BitmapFile, no_dib_touches_no_file)
+TEST(bitmap_file, no_dib_touches_no_file)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     const std::string path = folder.path("none.bmp");
     const OutputResult result = save_dib(nullptr, path.c_str());
     EXPECT_EQ(result.code, 0);
@@ -89,9 +89,9 @@ TEST(BitmapFile, no_dib_touches_no_file)
     EXPECT_FALSE(file_exists(path));
 }
 
-TEST(BitmapFile, an_existing_file_is_replaced_and_a_failed_write_keeps_it)
+TEST(bitmap_file, an_existing_file_is_replaced_and_a_failed_write_keeps_it)
 {
-    ScratchFolder folder;
+    ScratchDir folder;
     const std::string path = folder.path("chart.bmp");
     write_bytes(path, Bytes(5000, 'x'));
     PackedDib dib = bitmap_to_dib(pattern_image(20, 10));

@@ -14,13 +14,14 @@
 #include "output/offscreen_render.h"
 #include "output/output_test_support.h"
 #include "script/read_script.h"
+#include "support/qt_gui/gui_test_app.h"
 
 namespace {
 
 // A view size unlike the hidden window's, so a side taken from the view shows.
 constexpr ViewSize test_view{500, 250};
 
-class ClipboardCopy : public ::testing::Test {
+class clipboard_copy : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -57,7 +58,7 @@ struct SizeCase {
     ImageSize expected;
 };
 
-TEST_F(ClipboardCopy, a_0_side_is_the_view_s_side_and_any_other_is_taken_as_requested)
+TEST_F(clipboard_copy, a_0_side_is_the_view_s_side_and_any_other_is_taken_as_requested)
 {
     const SizeCase cases[] = {
         {400, 300, {400, 300}},           {400, 0, {400, test_view.height}},
@@ -76,7 +77,7 @@ TEST_F(ClipboardCopy, a_0_side_is_the_view_s_side_and_any_other_is_taken_as_requ
     }
 }
 
-TEST_F(ClipboardCopy, without_a_display_the_copy_is_made_but_not_written_and_says_why)
+TEST_F(clipboard_copy, without_a_display_the_copy_is_made_but_not_written_and_says_why)
 {
     const OutputResult result = copy_chart_to_clipboard(400, 300);
     EXPECT_EQ(result.code, 1);
@@ -90,7 +91,7 @@ TEST_F(ClipboardCopy, without_a_display_the_copy_is_made_but_not_written_and_say
     EXPECT_EQ(handoff.keeper_pid, 0);
 }
 
-TEST_F(ClipboardCopy, a_second_copy_replaces_the_first_and_everything_before_it)
+TEST_F(clipboard_copy, a_second_copy_replaces_the_first_and_everything_before_it)
 {
     ASSERT_TRUE(copy_chart_to_clipboard(400, 300).made);
     EXPECT_TRUE(clipboard()->text().isEmpty()) << "the copy replaces the text that was there";
@@ -102,7 +103,7 @@ TEST_F(ClipboardCopy, a_second_copy_replaces_the_first_and_everything_before_it)
     EXPECT_FALSE(clipboard()->mimeData()->hasText());
 }
 
-TEST_F(ClipboardCopy, a_size_that_cannot_be_made_leaves_the_clipboard_as_it_was)
+TEST_F(clipboard_copy, a_size_that_cannot_be_made_leaves_the_clipboard_as_it_was)
 {
     const int cases[][2] = {{-1, 300}, {400, -3}, {max_image_side + 1, 10}, {10000, 10000}};
     for (const auto& c : cases) {
@@ -117,7 +118,7 @@ TEST_F(ClipboardCopy, a_size_that_cannot_be_made_leaves_the_clipboard_as_it_was)
     }
 }
 
-TEST_F(ClipboardCopy, a_chart_type_without_a_renderer_copies_a_white_image)
+TEST_F(clipboard_copy, a_chart_type_without_a_renderer_copies_a_white_image)
 {
     graph_type = 0;
     ASSERT_TRUE(copy_chart_to_clipboard(40, 30).made);

@@ -156,7 +156,7 @@ bool same_pixels(const QImage& a, const QImage& b)
     return true;
 }
 
-class ClipboardOnX : public ::testing::Test {
+class clipboard_on_x : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { display_ = new PrivateXDisplay; }
     static void TearDownTestSuite()
@@ -217,13 +217,13 @@ protected:
     }
 
     static PrivateXDisplay* display_;
-    ScratchFolder folder_;
+    ScratchDir folder_;
     std::vector<pid_t> keepers_;
 };
 
-PrivateXDisplay* ClipboardOnX::display_ = nullptr;
+PrivateXDisplay* clipboard_on_x::display_ = nullptr;
 
-TEST_F(ClipboardOnX, another_program_pastes_the_chart_at_its_size_with_its_pixels)
+TEST_F(clipboard_on_x, another_program_pastes_the_chart_at_its_size_with_its_pixels)
 {
     const struct {
         int width, height;
@@ -249,7 +249,7 @@ TEST_F(ClipboardOnX, another_program_pastes_the_chart_at_its_size_with_its_pixel
     }
 }
 
-TEST_F(ClipboardOnX, the_copy_outlives_the_program_in_a_detached_keeper_until_another_copy)
+TEST_F(clipboard_on_x, the_copy_outlives_the_program_in_a_detached_keeper_until_another_copy)
 {
     auto probe = copy_chart(400, 300);
     ASSERT_TRUE(probe->copy_report().written);
@@ -280,7 +280,7 @@ TEST_F(ClipboardOnX, the_copy_outlives_the_program_in_a_detached_keeper_until_an
     other_copy.waitForFinished();
 }
 
-TEST_F(ClipboardOnX, with_a_clipboard_manager_running_no_keeper_is_started)
+TEST_F(clipboard_on_x, with_a_clipboard_manager_running_no_keeper_is_started)
 {
     Probe manager(display_->environment());
     manager.start({QStringLiteral("--manager")});
@@ -296,7 +296,7 @@ TEST_F(ClipboardOnX, with_a_clipboard_manager_running_no_keeper_is_started)
 
 // The program itself on the display: Ctrl+C in its window, then File > Exit,
 // with xdotool pressing the keys as a person would.
-TEST_F(ClipboardOnX, the_window_s_copy_is_pasted_elsewhere_and_outlives_the_program)
+TEST_F(clipboard_on_x, the_window_s_copy_is_pasted_elsewhere_and_outlives_the_program)
 {
     // The chart as the program draws it for the first size of its view.
     auto probe = copy_chart(default_view_width, default_view_height);

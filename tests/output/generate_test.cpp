@@ -16,10 +16,11 @@
 #include "output/offscreen_render.h"
 #include "output/output_test_support.h"
 #include "script/read_script.h"
+#include "support/qt_gui/gui_test_app.h"
 
 namespace {
 
-class GenerateTest : public ::testing::Test {
+class generate : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -31,7 +32,7 @@ protected:
     }
     void TearDown() override { set_chart_view_size_source(nullptr); }
 
-    ScratchFolder folder;
+    ScratchDir folder;
 };
 
 int non_white_pixels(const QImage& image)
@@ -78,7 +79,7 @@ bool find_area_of(const QImage& image, QRgb colour, int* found_x, int* found_y)
     return false;
 }
 
-TEST_F(GenerateTest, a_bitmap_file_reads_back_as_the_off_screen_image)
+TEST_F(generate, a_bitmap_file_reads_back_as_the_off_screen_image)
 {
     const std::string path = folder.path("chart.bmp");
     const OutputResult result = generate_bitmap(path.c_str(), 100, 50);
@@ -92,7 +93,7 @@ TEST_F(GenerateTest, a_bitmap_file_reads_back_as_the_off_screen_image)
     EXPECT_GT(non_white_pixels(expected), 100); // a chart, not a blank image
 }
 
-TEST_F(GenerateTest, a_png_file_reads_back_as_the_off_screen_image)
+TEST_F(generate, a_png_file_reads_back_as_the_off_screen_image)
 {
     const std::string path = folder.path("chart.png");
     const OutputResult result = generate_png(path.c_str(), 230, 120);
@@ -101,7 +102,7 @@ TEST_F(GenerateTest, a_png_file_reads_back_as_the_off_screen_image)
     EXPECT_TRUE(same_pixels(read_image(path), render_offscreen(230, 120, SizeRule::as_requested).image));
 }
 
-TEST_F(GenerateTest, a_zero_side_takes_the_chart_views_side)
+TEST_F(generate, a_zero_side_takes_the_chart_views_side)
 {
     const std::string path = folder.path("view.bmp");
     ASSERT_TRUE(generate_bitmap(path.c_str(), 0, 0).ok());
@@ -114,7 +115,7 @@ TEST_F(GenerateTest, a_zero_side_takes_the_chart_views_side)
     EXPECT_EQ(read_image(path).size(), QSize(200, 333));
 }
 
-TEST_F(GenerateTest, jpeg_sides_are_rounded_down_to_four_unless_they_stand_for_the_view)
+TEST_F(generate, jpeg_sides_are_rounded_down_to_four_unless_they_stand_for_the_view)
 {
     set_chart_view_size_source([] { return ViewSize{641, 333}; });
     struct Case {
@@ -135,7 +136,7 @@ TEST_F(GenerateTest, jpeg_sides_are_rounded_down_to_four_unless_they_stand_for_t
     }
 }
 
-TEST_F(GenerateTest, a_stream_longer_than_one_window_is_written_whole)
+TEST_F(generate, a_stream_longer_than_one_window_is_written_whole)
 {
     const std::string path = folder.path("large.jpg");
     ASSERT_TRUE(generate_jpeg(path.c_str(), 4000, 2000).ok());
@@ -149,7 +150,7 @@ TEST_F(GenerateTest, a_stream_longer_than_one_window_is_written_whole)
     EXPECT_EQ(image.height, 2000);
 }
 
-TEST_F(GenerateTest, the_charts_colours_reach_the_jpeg_unexchanged)
+TEST_F(generate, the_charts_colours_reach_the_jpeg_unexchanged)
 {
     set_chart_view_size_source([] { return ViewSize{1151, 601}; }); // no multiple of 4
     const QImage expected = render_offscreen(0, 0, SizeRule::jpeg_rounded).image;
@@ -166,7 +167,7 @@ TEST_F(GenerateTest, the_charts_colours_reach_the_jpeg_unexchanged)
     EXPECT_LT(image.blue(x, y), 16);
 }
 
-TEST_F(GenerateTest, the_dib_is_made_in_the_images_own_memory_unless_the_image_is_shared)
+TEST_F(generate, the_dib_is_made_in_the_images_own_memory_unless_the_image_is_shared)
 {
     for (const int width : {1, 2, 333}) { // rows as wide as their pixels, and with padding
         OffscreenImage sole = render_offscreen(width, 77, SizeRule::as_requested);
@@ -187,7 +188,7 @@ TEST_F(GenerateTest, the_dib_is_made_in_the_images_own_memory_unless_the_image_i
     EXPECT_EQ(std::memcmp(copy_of_shared.data(), copy_of_kept.data(), copy_of_kept.size()), 0);
 }
 
-TEST_F(GenerateTest, an_unknown_chart_type_gives_a_white_image)
+TEST_F(generate, an_unknown_chart_type_gives_a_white_image)
 {
     graph_type = 9;
     const QImage image = render_offscreen(120, 60, SizeRule::as_requested).image;
@@ -211,7 +212,7 @@ struct FailureCase {
 
 // Every failure writes nothing and says why, naming the file as it was
 // given; the codes are each output's own.
-TEST_F(GenerateTest, an_output_that_fails_says_how_far_it_got_and_names_the_file)
+TEST_F(generate, an_output_that_fails_says_how_far_it_got_and_names_the_file)
 {
     const char* not_made = "cannot be made";
     const char* no_folder = "No such file or directory";
@@ -264,7 +265,7 @@ TEST_F(GenerateTest, an_output_that_fails_says_how_far_it_got_and_names_the_file
         GTEST_SKIP() << "running with rights that write into any folder: the read-only folder went untested";
 }
 
-TEST_F(GenerateTest, an_existing_file_is_replaced_but_kept_when_the_write_fails)
+TEST_F(generate, an_existing_file_is_replaced_but_kept_when_the_write_fails)
 {
     const std::string path = folder.path("chart.jpg");
     write_bytes(path, Bytes(10, 'o'));
@@ -294,7 +295,7 @@ TEST_F(GenerateTest, an_existing_file_is_replaced_but_kept_when_the_write_fails)
     EXPECT_EQ(folder.names(), std::vector<std::string>{"chart.jpg"});
 }
 
-TEST_F(GenerateTest, every_chart_type_draws_at_any_size)
+TEST_F(generate, every_chart_type_draws_at_any_size)
 {
     for (int type = chart_bar; type <= chart_line; ++type) {
         graph_type = type;

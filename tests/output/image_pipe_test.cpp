@@ -39,7 +39,7 @@ QImage test_pattern(int width, int height, QImage::Format format)
     return image;
 }
 
-TEST(ImagePipe, an_image_arrives_with_its_size_and_every_pixel)
+TEST(image_pipe, an_image_arrives_with_its_size_and_every_pixel)
 {
     // Odd sizes and a 24-bit source: the rows are sent unpadded and as 32-bit pixels.
     for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_BGR888}) {
@@ -55,7 +55,7 @@ TEST(ImagePipe, an_image_arrives_with_its_size_and_every_pixel)
     }
 }
 
-TEST(ImagePipe, a_stream_that_ends_early_gives_no_image)
+TEST(image_pipe, a_stream_that_ends_early_gives_no_image)
 {
     const QImage sent = test_pattern(7, 5, QImage::Format_RGB32);
     PipeEnds pipe;
@@ -67,7 +67,7 @@ TEST(ImagePipe, a_stream_that_ends_early_gives_no_image)
     EXPECT_TRUE(read_image_from_pipe(pipe.read_end()).isNull());
 }
 
-TEST(ImagePipe, a_size_that_cannot_be_made_gives_no_image_and_reads_no_further)
+TEST(image_pipe, a_size_that_cannot_be_made_gives_no_image_and_reads_no_further)
 {
     const std::int32_t sizes[][2] = {{0, 5}, {-7, 5}, {7, 0}, {20000, 20000}};
     for (const auto& size : sizes) {
@@ -78,7 +78,7 @@ TEST(ImagePipe, a_size_that_cannot_be_made_gives_no_image_and_reads_no_further)
     }
 }
 
-TEST(ImagePipe, a_reader_that_went_away_fails_the_write)
+TEST(image_pipe, a_reader_that_went_away_fails_the_write)
 {
     PipeEnds pipe;
     ::close(pipe.fds[0]);

@@ -12,7 +12,7 @@ struct SizeCase {
     ImageSize expected;
 };
 
-TEST(ImageSize, requests_become_final_sizes_by_each_rule)
+TEST(image_size, requests_become_final_sizes_by_each_rule)
 {
     const SizeCase cases[] = {
         {0, 0, SizeRule::as_requested, {1150, 600}},
@@ -32,12 +32,12 @@ TEST(ImageSize, requests_become_final_sizes_by_each_rule)
             << c.width << " x " << c.height;
 }
 
-TEST(ImageSize, a_view_width_that_is_no_multiple_of_four_stays_as_it_is)
+TEST(image_size, a_view_width_that_is_no_multiple_of_four_stays_as_it_is)
 {
     EXPECT_EQ(final_image_size(0, 0, SizeRule::jpeg_rounded, {1151, 603}), (ImageSize{1151, 603}));
 }
 
-TEST(ImageSize, only_sizes_within_the_limits_can_be_made)
+TEST(image_size, only_sizes_within_the_limits_can_be_made)
 {
     EXPECT_TRUE(image_size_can_be_made({1, 1}));
     EXPECT_TRUE(image_size_can_be_made({max_image_side, max_image_pixels / max_image_side}));
@@ -48,7 +48,7 @@ TEST(ImageSize, only_sizes_within_the_limits_can_be_made)
     EXPECT_FALSE(image_size_can_be_made({2147483647, 2147483647}));
 }
 
-TEST(ChartViewSize, is_the_hidden_windows_view_until_a_window_answers)
+TEST(chart_view_size, is_the_hidden_windows_view_until_a_window_answers)
 {
     EXPECT_EQ(chart_view_size(), (ViewSize{1150, 600}));
     set_chart_view_size_source([] { return ViewSize{640, 480}; });

@@ -37,7 +37,7 @@ QImage two_colour_image(int width, int height)
     return image;
 }
 
-TEST(JpegCompressor, the_stream_is_progressive_without_jfif_or_adobe_marker)
+TEST(jpeg_compressor, the_stream_is_progressive_without_jfif_or_adobe_marker)
 {
     const Bytes stream = compress_image(two_colour_image(200, 100));
     ASSERT_GT(stream.size(), 4u);
@@ -54,7 +54,7 @@ TEST(JpegCompressor, the_stream_is_progressive_without_jfif_or_adobe_marker)
     EXPECT_NE(std::find(markers.begin(), markers.end(), 0xC4), markers.end()); // Huffman tables
 }
 
-TEST(JpegCompressor, decodes_to_the_same_size_and_true_colours_top_row_first)
+TEST(jpeg_compressor, decodes_to_the_same_size_and_true_colours_top_row_first)
 {
     const DecodedJpeg image = decode_jpeg(compress_image(two_colour_image(200, 100)));
     ASSERT_TRUE(image.ok);
@@ -68,7 +68,7 @@ TEST(JpegCompressor, decodes_to_the_same_size_and_true_colours_top_row_first)
     EXPECT_GT(image.green(100, 80), 240);
 }
 
-TEST(JpegCompressor, widths_that_are_no_multiple_of_four_are_not_sheared)
+TEST(jpeg_compressor, widths_that_are_no_multiple_of_four_are_not_sheared)
 {
     for (int width : {1, 3, 5, 37, 1151}) {
         const DecodedJpeg image = decode_jpeg(compress_image(two_colour_image(width, 80)));
@@ -83,7 +83,7 @@ TEST(JpegCompressor, widths_that_are_no_multiple_of_four_are_not_sheared)
     }
 }
 
-TEST(JpegCompressor, tiny_and_long_streams_are_held_whole)
+TEST(jpeg_compressor, tiny_and_long_streams_are_held_whole)
 {
     const Bytes tiny = compress_image(two_colour_image(4, 4));
     EXPECT_GT(tiny.size(), 4u * 4 * 3); // longer than the pixels themselves
@@ -100,7 +100,7 @@ TEST(JpegCompressor, tiny_and_long_streams_are_held_whole)
     EXPECT_EQ(decoded.height, 700);
 }
 
-TEST(JpegCompressor, missing_pixels_or_a_zero_side_fail_at_once)
+TEST(jpeg_compressor, missing_pixels_or_a_zero_side_fail_at_once)
 {
     JpegBuffer buffer;
     const std::uint8_t pixels[16] = {};
@@ -114,7 +114,7 @@ TEST(JpegCompressor, missing_pixels_or_a_zero_side_fail_at_once)
 
 std::string reported_caption, reported_text;
 
-TEST(JpegCompressor, a_fatal_error_is_reported_and_ends_the_compression)
+TEST(jpeg_compressor, a_fatal_error_is_reported_and_ends_the_compression)
 {
     set_fatal_error_display([](const char* caption, const char* text) {
         reported_caption = caption;

@@ -1,7 +1,5 @@
 #include "output/output_test_support.h"
 
-#include <QGuiApplication>
-#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -12,29 +10,6 @@
 #include <jpeglib.h>
 #include <pwd.h>
 #include <unistd.h>
-
-ScratchFolder::ScratchFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "orv-output-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    folder = pattern;
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-}
-
-std::vector<std::string> ScratchFolder::names() const
-{
-    std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        found.push_back(entry.path().filename().string());
-    std::sort(found.begin(), found.end());
-    return found;
-}
 
 OrdinaryUserRights::OrdinaryUserRights()
 {
@@ -128,14 +103,4 @@ std::vector<int> jpeg_header_markers(const Bytes& stream)
         at += 2 + (std::size_t(stream[at + 2]) << 8 | stream[at + 3]);
     }
     return markers;
-}
-
-void ensure_gui_application()
-{
-    if (QGuiApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_output";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
 }

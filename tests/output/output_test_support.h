@@ -1,27 +1,15 @@
-// What the output tests share: a scratch folder, whole-file reads, and an
-// independent reading of JPEG streams through the decoder.
+// What the output tests share beside the scratch folder of support/scratch_dir.h:
+// an ordinary user's rights, whole-file reads, and an independent reading of
+// JPEG streams through the decoder.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "support/scratch_dir.h"
+
 using Bytes = std::vector<std::uint8_t>;
-
-// A fresh folder under the system's temporary folder, removed with all it holds.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::string path(const std::string& name) const { return folder + "/" + name; }
-    std::vector<std::string> names() const; // what the folder holds, sorted
-
-private:
-    std::string folder;
-};
 
 // Root writes into any folder, so a test of a read-only folder takes an
 // ordinary user's rights (nobody's) while this lives, when it runs as root.
@@ -59,6 +47,3 @@ DecodedJpeg decode_jpeg(const Bytes& stream);
 
 // The marker codes (the byte after 0xFF) of the segments before the first scan.
 std::vector<int> jpeg_header_markers(const Bytes& stream);
-
-// Painting text needs the application object of Qt's GUI module.
-void ensure_gui_application();

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(PackedDib, a_10_by_5_block_is_200_bytes_with_the_header_filled_in)
+TEST(packed_dib, a_10_by_5_block_is_200_bytes_with_the_header_filled_in)
 {
     const PackedDib dib = allocate_dib(10, 5);
     ASSERT_TRUE(dib);
@@ -26,7 +26,7 @@ TEST(PackedDib, a_10_by_5_block_is_200_bytes_with_the_header_filled_in)
     EXPECT_EQ(dib_bits(header), header + 40);
 }
 
-TEST(PackedDib, rows_are_padded_to_four_bytes)
+TEST(packed_dib, rows_are_padded_to_four_bytes)
 {
     EXPECT_EQ(dib_stride(1, 24), 4);
     EXPECT_EQ(dib_stride(10, 24), 32);
@@ -35,7 +35,7 @@ TEST(PackedDib, rows_are_padded_to_four_bytes)
     EXPECT_EQ(dib_stride(9, 1), 4);
 }
 
-TEST(PackedDib, sizes_that_cannot_be_made_give_no_block)
+TEST(packed_dib, sizes_that_cannot_be_made_give_no_block)
 {
     EXPECT_FALSE(allocate_dib(0, 5));
     EXPECT_FALSE(allocate_dib(5, -1));
@@ -59,7 +59,7 @@ std::vector<std::uint8_t> header_of(std::uint32_t size, int bit_count, std::uint
     return header;
 }
 
-TEST(PackedDib, the_accessors_follow_the_colour_count_rule_for_both_header_kinds)
+TEST(packed_dib, the_accessors_follow_the_colour_count_rule_for_both_header_kinds)
 {
     struct Case {
         std::uint32_t header_size;
@@ -82,7 +82,7 @@ TEST(PackedDib, the_accessors_follow_the_colour_count_rule_for_both_header_kinds
     }
 }
 
-TEST(BitmapToDib, rows_go_bottom_up_in_blue_green_red_with_zero_padding)
+TEST(bitmap_to_dib, rows_go_bottom_up_in_blue_green_red_with_zero_padding)
 {
     QImage image(3, 2, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -100,7 +100,7 @@ TEST(BitmapToDib, rows_go_bottom_up_in_blue_green_red_with_zero_padding)
     EXPECT_EQ(top_row, (std::vector<std::uint8_t>{0, 0, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0}));
 }
 
-TEST(BitmapToDib, a_null_image_gives_no_dib)
+TEST(bitmap_to_dib, a_null_image_gives_no_dib)
 {
     EXPECT_FALSE(bitmap_to_dib(QImage()));
 }

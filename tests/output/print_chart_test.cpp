@@ -10,6 +10,7 @@
 #include "output/print_chart.h"
 #include "script/read_script.h"
 #include "support/cups/private_cups.h"
+#include "support/qt_gui/gui_test_app.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ struct ExtentCase {
     QSize chart;
 };
 
-TEST(ChartExtentOnPage, ScalesThePlaneByTheSmallerRatioFromTheTopLeft)
+TEST(chart_extent_on_page, scales_the_plane_by_the_smaller_ratio_from_the_top_left)
 {
     const ExtentCase cases[] = {
         {{4800, 6600}, {4800, 2504}}, // portrait: the width decides
@@ -68,7 +69,7 @@ QRect drawn_area_at(QSize size)
     return drawn_area(page);
 }
 
-TEST(DrawChartOnPage, ScalesTheChartOfThePlaneOntoAPortraitPageFromItsTopLeft)
+TEST(draw_chart_on_page, scales_the_chart_of_the_plane_onto_a_portrait_page_from_its_top_left)
 {
     load_regions_chart();
     const QRect on_plane = drawn_area_at({1150, 600});
@@ -85,7 +86,7 @@ TEST(DrawChartOnPage, ScalesTheChartOfThePlaneOntoAPortraitPageFromItsTopLeft)
     EXPECT_LT(on_page.bottom(), 2504);
 }
 
-TEST(DrawChartOnPage, AnUnknownChartTypeLeavesThePageWhite)
+TEST(draw_chart_on_page, an_unknown_chart_type_leaves_the_page_white)
 {
     load_regions_chart();
     graph_type = 7;
@@ -104,7 +105,7 @@ std::string unique_title(const char* what)
     return std::string("orvilo_test_") + what + "_" + std::to_string(getpid());
 }
 
-class PrintToCups : public ::testing::Test {
+class print_to_cups : public ::testing::Test {
 protected:
     void SetUp() override { load_regions_chart(); }
     void TearDown() override
@@ -115,7 +116,7 @@ protected:
     std::string title;
 };
 
-TEST_F(PrintToCups, PrintsOnePortraitPageWithTheChartAcrossItsTop)
+TEST_F(print_to_cups, prints_one_portrait_page_with_the_chart_across_its_top)
 {
     PrivateCups cups(PrivateCups::Printers::pdf);
     ASSERT_TRUE(cups.running()) << cups.problem();
@@ -137,7 +138,7 @@ TEST_F(PrintToCups, PrintsOnePortraitPageWithTheChartAcrossItsTop)
     EXPECT_NE(info.text.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info.text;
 
     // At 36 dots an inch one dot is two points.
-    ScratchFolder folder;
+    ScratchDir folder;
     const std::string stem = folder.path("page");
     ASSERT_EQ(run_command("pdftoppm -r 36 -png -singlefile '" + pdf + "' '" + stem + "' 2>/dev/null").status,
               0);
@@ -158,7 +159,7 @@ TEST_F(PrintToCups, PrintsOnePortraitPageWithTheChartAcrossItsTop)
     EXPECT_LT(drawn.bottom(), picture.height() / 2); // the lower half is white
 }
 
-TEST_F(PrintToCups, NoPrinterAtAllIsAFailureSayingSo)
+TEST_F(print_to_cups, no_printer_at_all_is_a_failure_saying_so)
 {
     PrivateCups cups(PrivateCups::Printers::none);
     ASSERT_TRUE(cups.running()) << cups.problem();
@@ -172,7 +173,7 @@ TEST_F(PrintToCups, NoPrinterAtAllIsAFailureSayingSo)
     EXPECT_EQ(result.problem, "cannot print: no printer is set up");
 }
 
-TEST_F(PrintToCups, AJobTheSpoolerRefusesIsAFailureNamingThePrinter)
+TEST_F(print_to_cups, a_job_the_spooler_refuses_is_a_failure_naming_the_printer)
 {
     PrivateCups cups(PrivateCups::Printers::refusing_pdf);
     ASSERT_TRUE(cups.running()) << cups.problem();

@@ -10,6 +10,7 @@
 #include "platform/command_ids.h"
 #include "platform/commands.h"
 #include "platform/surface_pixels.h"
+#include "support/qt_gui/gui_test_app.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ public:
 };
 
 // Rules that read a flag the test flips.
-struct CommandsTest : ::testing::Test {
+struct commands : ::testing::Test {
     void SetUp() override
     {
         ensure_gui_application();
@@ -58,7 +59,7 @@ void pump_all()
 
 } // namespace
 
-TEST_F(CommandsTest, rule_table_refuses_a_repeated_id_and_keeps_the_old_table)
+TEST_F(commands, rule_table_refuses_a_repeated_id_and_keeps_the_old_table)
 {
     const EnableRuleEntry twice[] = {
         {cmd_graph_bar,
@@ -76,7 +77,7 @@ TEST_F(CommandsTest, rule_table_refuses_a_repeated_id_and_keeps_the_old_table)
     EXPECT_TRUE(command_enabled(cmd_graph_bar)); // no rule: always carried out
 }
 
-TEST_F(CommandsTest, send_carries_out_only_enabled_commands)
+TEST_F(commands, send_carries_out_only_enabled_commands)
 {
     EXPECT_FALSE(send_command(&target, cmd_graph_pie));
     EXPECT_TRUE(send_command(&target, cmd_graph_bar));
@@ -88,7 +89,7 @@ TEST_F(CommandsTest, send_carries_out_only_enabled_commands)
     EXPECT_FALSE(send_command(&not_a_target, cmd_graph_bar));
 }
 
-TEST_F(CommandsTest, post_waits_behind_queued_work_while_send_runs_at_once)
+TEST_F(commands, post_waits_behind_queued_work_while_send_runs_at_once)
 {
     post_command(&target, cmd_file_open);
     send_command(&target, cmd_document_ready);
@@ -98,7 +99,7 @@ TEST_F(CommandsTest, post_waits_behind_queued_work_while_send_runs_at_once)
     EXPECT_EQ(target.carried_out, (std::vector<int>{cmd_document_ready, cmd_file_open, cmd_app_exit}));
 }
 
-TEST_F(CommandsTest, posted_command_asks_its_rule_when_delivered)
+TEST_F(commands, posted_command_asks_its_rule_when_delivered)
 {
     pie_allowed = true;
     post_command(&target, cmd_graph_pie);
@@ -107,7 +108,7 @@ TEST_F(CommandsTest, posted_command_asks_its_rule_when_delivered)
     EXPECT_TRUE(target.carried_out.empty());
 }
 
-TEST_F(CommandsTest, command_posted_to_a_destroyed_target_is_dropped)
+TEST_F(commands, command_posted_to_a_destroyed_target_is_dropped)
 {
     auto doomed = std::make_unique<Recorder>();
     post_command(doomed.get(), cmd_app_exit);
@@ -116,7 +117,7 @@ TEST_F(CommandsTest, command_posted_to_a_destroyed_target_is_dropped)
     SUCCEED();
 }
 
-TEST_F(CommandsTest, triggered_action_goes_through_the_rule)
+TEST_F(commands, triggered_action_goes_through_the_rule)
 {
     QAction pie_item(QStringLiteral("&Pie"));
     bind_action(&pie_item, cmd_graph_pie, &target);
@@ -128,7 +129,7 @@ TEST_F(CommandsTest, triggered_action_goes_through_the_rule)
     EXPECT_EQ(target.carried_out, (std::vector<int>{cmd_graph_pie}));
 }
 
-TEST_F(CommandsTest, refresh_applies_enabled_state_and_owned_check_marks)
+TEST_F(commands, refresh_applies_enabled_state_and_owned_check_marks)
 {
     QAction pie_item, toolbar_item, plain_item;
     set_action_command(&pie_item, cmd_graph_pie);
@@ -147,7 +148,7 @@ TEST_F(CommandsTest, refresh_applies_enabled_state_and_owned_check_marks)
     EXPECT_FALSE(toolbar_item.isChecked());
 }
 
-TEST_F(CommandsTest, choosing_an_unchecked_item_does_not_tick_it)
+TEST_F(commands, choosing_an_unchecked_item_does_not_tick_it)
 {
     QAction bar_item;
     bind_action(&bar_item, cmd_graph_bar, &target);
@@ -158,7 +159,7 @@ TEST_F(CommandsTest, choosing_an_unchecked_item_does_not_tick_it)
     EXPECT_TRUE(bar_item.isChecked());
 }
 
-TEST_F(CommandsTest, idle_refresh_runs_when_the_loop_waits)
+TEST_F(commands, idle_refresh_runs_when_the_loop_waits)
 {
     QAction pie_button;
     set_action_command(&pie_button, cmd_graph_pie);
@@ -171,7 +172,7 @@ TEST_F(CommandsTest, idle_refresh_runs_when_the_loop_waits)
     EXPECT_FALSE(pie_button.isEnabled());
 }
 
-TEST_F(CommandsTest, pump_returns_once_the_flag_clears)
+TEST_F(commands, pump_returns_once_the_flag_clears)
 {
     bool print_pending = true;
     target.on_each = [&print_pending](int id) {
@@ -185,7 +186,7 @@ TEST_F(CommandsTest, pump_returns_once_the_flag_clears)
     EXPECT_EQ(target.carried_out, (std::vector<int>{cmd_print_direct}));
 }
 
-TEST_F(CommandsTest, pump_handles_work_queued_while_pumping_then_stops_when_nothing_waits)
+TEST_F(commands, pump_handles_work_queued_while_pumping_then_stops_when_nothing_waits)
 {
     // Each command posts the next, as a print job posting its follow-up.
     target.on_each = [this](int id) {

@@ -5,6 +5,7 @@
 
 #include "platform/dialog_units.h"
 #include "platform/surface_pixels.h"
+#include "support/qt_gui/gui_test_app.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr DialogBaseUnits classic = {6, 13};
 
 } // namespace
 
-TEST(DialogUnits, quarter_width_and_eighth_height_rounded_half_away_from_zero)
+TEST(dialog_units, quarter_width_and_eighth_height_rounded_half_away_from_zero)
 {
     struct Case {
         int units, x_pixels, y_pixels;
@@ -27,7 +28,7 @@ TEST(DialogUnits, quarter_width_and_eighth_height_rounded_half_away_from_zero)
     }
 }
 
-TEST(DialogUnits, rectangles_convert_their_edges_so_touching_controls_still_touch)
+TEST(dialog_units, rectangles_convert_their_edges_so_touching_controls_still_touch)
 {
     const QRect left = dialog_rect_to_pixels(7, 7, 64, 8, classic);
     const QRect right = dialog_rect_to_pixels(71, 7, 18, 8, classic);
@@ -35,7 +36,7 @@ TEST(DialogUnits, rectangles_convert_their_edges_so_touching_controls_still_touc
     EXPECT_EQ(left.right() + 1, right.left());
 }
 
-TEST(DialogUnits, base_units_follow_the_font)
+TEST(dialog_units, base_units_follow_the_font)
 {
     ensure_gui_application();
     QFont small(QStringLiteral("DejaVu Sans"));

@@ -5,11 +5,12 @@
 
 #include <QPainter>
 
-#include "support/chart_fixture.h"
 #include "engine/renderers.h"
 #include "platform/draw_chart.h"
 #include "platform/painter_surface.h"
 #include "platform/surface_pixels.h"
+#include "support/chart_fixture.h"
+#include "support/qt_gui/gui_test_app.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "platform/face_matching.h"
 #include "platform/surface_pixels.h"
+#include "support/qt_gui/gui_test_app.h"
 
 namespace {
 

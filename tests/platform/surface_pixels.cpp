@@ -1,20 +1,10 @@
 #include "platform/surface_pixels.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <cstdlib>
 
 #include "engine/surface.h"
-
-void ensure_gui_application()
-{
-    if (QGuiApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_platform";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-}
+#include "support/qt_gui/gui_test_app.h"
 
 QImage make_canvas(int width, int height, QColor fill)
 {

@@ -10,8 +10,6 @@
 
 #include "model/gdi_records.h"
 
-void ensure_gui_application();
-
 QImage make_canvas(int width, int height, QColor fill = Qt::white);
 void save_picture(const QImage& image, const std::string& name);
 

@@ -26,7 +26,7 @@ public:
 
 } // namespace
 
-TEST(Accelerators, one_table_for_both_languages)
+TEST(accelerators, one_table_for_both_languages)
 {
     const std::map<std::string, int> expected = {
         {"Alt+1", 32771},         {"Alt+2", 32772},  {"Alt+3", 32773},     {"Alt+4", 32774},
@@ -46,7 +46,7 @@ TEST(Accelerators, one_table_for_both_languages)
     EXPECT_EQ(actual, expected);
 }
 
-TEST(Accelerators, a_disabled_commands_key_does_nothing)
+TEST(accelerators, a_disabled_commands_key_does_nothing)
 {
     bool pies_possible = false;
     const EnableRuleEntry rules[] = {{cmd_graph_pie, [&] { return CommandState{pies_possible, {}}; }}};

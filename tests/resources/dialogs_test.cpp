@@ -14,7 +14,7 @@
 
 namespace {
 
-struct DialogsTest : ::testing::Test {};
+struct dialogs : ::testing::Test {};
 
 QString label_text(QDialog* dialog, int id)
 {
@@ -24,7 +24,7 @@ QString label_text(QDialog* dialog, int id)
 
 } // namespace
 
-TEST_F(DialogsTest, input_error_dialog_from_its_template)
+TEST_F(dialogs, input_error_dialog_from_its_template)
 {
     const DialogResource* resource = find_dialog(dialog_input_error);
     ASSERT_NE(resource, nullptr);
@@ -56,7 +56,7 @@ TEST_F(DialogsTest, input_error_dialog_from_its_template)
     EXPECT_EQ(dialog->findChildren<QGroupBox*>().size(), 1);
 }
 
-TEST_F(DialogsTest, about_box_from_its_template)
+TEST_F(dialogs, about_box_from_its_template)
 {
     const DialogResource* resource = find_dialog(dialog_about);
     ASSERT_NE(resource, nullptr);
@@ -80,7 +80,7 @@ TEST_F(DialogsTest, about_box_from_its_template)
     EXPECT_EQ(std::count_if(frames.begin(), frames.end(), is_etched_line), 1);
 }
 
-TEST_F(DialogsTest, a_push_button_ends_the_dialog_with_its_id)
+TEST_F(dialogs, a_push_button_ends_the_dialog_with_its_id)
 {
     std::unique_ptr<QDialog> dialog(build_dialog(*find_dialog(dialog_about)));
     int result = -1;
@@ -91,7 +91,7 @@ TEST_F(DialogsTest, a_push_button_ends_the_dialog_with_its_id)
     EXPECT_FALSE(dialog->isVisible());
 }
 
-TEST_F(DialogsTest, right_to_left_templates_keep_their_positions_and_read_right_to_left)
+TEST_F(dialogs, right_to_left_templates_keep_their_positions_and_read_right_to_left)
 {
     const DialogControl controls[] = {
         {ControlKind::label, control_none, ":צעד", 58, 25, 23, 8},

@@ -40,7 +40,7 @@ constexpr MenuItem items[] = {
 
 } // namespace
 
-TEST(MenuReading, hebrew_items_stand_at_the_right_and_end_in_their_dots_at_the_left)
+TEST(menu_reading, hebrew_items_stand_at_the_right_and_end_in_their_dots_at_the_left)
 {
     QObject target;
     std::unique_ptr<QMenu> menu(build_menu(menu_popup("test", items), true, &target, nullptr));

@@ -116,14 +116,14 @@ const Language hebrew = {
     {{"&אודות Orvilo...", 57664, false}},
 };
 
-class MenusTest : public ::testing::TestWithParam<const Language*> {
+class menus_in_each_language : public ::testing::TestWithParam<const Language*> {
 protected:
     QObject target;
 };
 
 } // namespace
 
-TEST_P(MenusTest, menu_bar_matches_item_by_item)
+TEST_P(menus_in_each_language, menu_bar_matches_item_by_item)
 {
     const Language& language = *GetParam();
     const MenuResource* resource = find_menu(language.menu_id);
@@ -140,9 +140,9 @@ TEST_P(MenusTest, menu_bar_matches_item_by_item)
     EXPECT_EQ(rows_of(submenu(submenu(bar.get(), 3), 6)), std::vector<Row>{sep});
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, MenusTest, ::testing::Values(&english, &hebrew));
+INSTANTIATE_TEST_SUITE_P(both_languages, menus_in_each_language, ::testing::Values(&english, &hebrew));
 
-TEST(Menus, hebrew_file_menu_lists_print_preview_before_print)
+TEST(menus, hebrew_file_menu_lists_print_preview_before_print)
 {
     QObject target;
     std::unique_ptr<QMenuBar> bar(build_menu_bar(*find_menu(menu_hebrew), &target));
@@ -151,7 +151,7 @@ TEST(Menus, hebrew_file_menu_lists_print_preview_before_print)
     EXPECT_EQ(action_command(file.at(7)), cmd_heb_print);
 }
 
-TEST(Menus, hebrew_menus_lay_out_right_to_left)
+TEST(menus, hebrew_menus_lay_out_right_to_left)
 {
     QObject target;
     std::unique_ptr<QMenuBar> english_bar(build_menu_bar(*find_menu(menu_english), &target));
@@ -161,7 +161,7 @@ TEST(Menus, hebrew_menus_lay_out_right_to_left)
     EXPECT_EQ(submenu(hebrew_bar.get(), 3)->layoutDirection(), Qt::RightToLeft);
 }
 
-TEST(Menus, right_button_menus_in_both_languages)
+TEST(menus, right_button_menus_in_both_languages)
 {
     QObject target;
     std::unique_ptr<QMenu> english_menu(
@@ -178,7 +178,7 @@ TEST(Menus, right_button_menus_in_both_languages)
     EXPECT_EQ(find_menu(popup_english)->items[0].text, std::string("track"));
 }
 
-TEST(Menus, items_show_their_rule_when_the_menu_opens_and_their_prompt)
+TEST(menus, items_show_their_rule_when_the_menu_opens_and_their_prompt)
 {
     bool pies_possible = false;
     const EnableRuleEntry rules[] = {{cmd_graph_pie, [&] { return CommandState{pies_possible, {}}; }}};
@@ -198,7 +198,7 @@ TEST(Menus, items_show_their_rule_when_the_menu_opens_and_their_prompt)
     clear_enable_rules();
 }
 
-TEST(Menus, find_command_action_searches_submenus_in_order)
+TEST(menus, find_command_action_searches_submenus_in_order)
 {
     QObject target;
     std::unique_ptr<QMenuBar> bar(build_menu_bar(*find_menu(menu_english), &target));

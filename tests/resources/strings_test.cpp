@@ -8,7 +8,7 @@
 #include "resources/reading_order.h"
 #include "resources/resources.h"
 
-TEST(Strings, prompt_and_tooltip_are_the_halves_around_the_line_break)
+TEST(strings, prompt_and_tooltip_are_the_halves_around_the_line_break)
 {
     EXPECT_EQ(string_prompt(cmd_graph_bar), "Display a Bar Graph  (Alt+1)"); // two blanks kept
     EXPECT_EQ(string_tooltip(cmd_graph_bar), "Bar Graph");
@@ -19,7 +19,7 @@ TEST(Strings, prompt_and_tooltip_are_the_halves_around_the_line_break)
     EXPECT_STREQ(find_string(string_app_name), "Orv");
 }
 
-TEST(Strings, every_toolbar_button_has_a_prompt_and_a_tooltip)
+TEST(strings, every_toolbar_button_has_a_prompt_and_a_tooltip)
 {
     for (int id : {toolbar_english, toolbar_hebrew}) {
         for (const ToolbarButton& button : find_toolbar(id)->buttons) {
@@ -31,7 +31,7 @@ TEST(Strings, every_toolbar_button_has_a_prompt_and_a_tooltip)
     }
 }
 
-TEST(ReadingOrder, closing_marks_and_key_hints_move_to_the_end_of_hebrew_texts)
+TEST(reading_order, closing_marks_and_key_hints_move_to_the_end_of_hebrew_texts)
 {
     struct Case {
         const char* given;
@@ -53,14 +53,14 @@ TEST(ReadingOrder, closing_marks_and_key_hints_move_to_the_end_of_hebrew_texts)
     }
 }
 
-TEST(ReadingOrder, applies_to_right_to_left_resources_only_and_before_the_tab)
+TEST(reading_order, applies_to_right_to_left_resources_only_and_before_the_tab)
 {
     EXPECT_EQ(resource_text(":פתח\tCtrl+O", true).toStdString(), "פתח:\tCtrl+O");
     EXPECT_EQ(resource_text(":פתח", false).toStdString(), ":פתח");
     EXPECT_EQ(resource_text(static_cast<const char*>(nullptr), true), QString());
 }
 
-TEST(ReadingOrder, tips_keep_their_own_direction_in_any_bar)
+TEST(reading_order, tips_keep_their_own_direction_in_any_bar)
 {
     EXPECT_EQ(embedded_in_own_direction(QStringLiteral("גרף פאי")), QStringLiteral("\u202Bגרף פאי\u202C"));
     EXPECT_EQ(embedded_in_own_direction(QStringLiteral("Quit Orvilo")),

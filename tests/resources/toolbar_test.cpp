@@ -39,14 +39,14 @@ bool draws_something(const QIcon& icon)
     return inked > 50;
 }
 
-struct ToolbarTest : ::testing::Test {
+struct toolbars : ::testing::Test {
     QObject target;
     QToolBar toolbar;
 };
 
 } // namespace
 
-TEST_F(ToolbarTest, english_buttons_left_to_right)
+TEST_F(toolbars, english_buttons_left_to_right)
 {
     load_toolbar(&toolbar, *find_toolbar(toolbar_english), &target);
     EXPECT_EQ(button_ids(toolbar),
@@ -58,7 +58,7 @@ TEST_F(ToolbarTest, english_buttons_left_to_right)
     EXPECT_EQ(toolbar.widgetForAction(bar)->size(), QSize(43, 38));
 }
 
-TEST_F(ToolbarTest, hebrew_buttons_replace_english_ones_in_their_own_order)
+TEST_F(toolbars, hebrew_buttons_replace_english_ones_in_their_own_order)
 {
     load_toolbar(&toolbar, *find_toolbar(toolbar_english), &target);
     load_toolbar(&toolbar, *find_toolbar(toolbar_hebrew), &target);
@@ -74,7 +74,7 @@ TEST_F(ToolbarTest, hebrew_buttons_replace_english_ones_in_their_own_order)
     EXPECT_EQ(bar->statusTip(), QStringLiteral("\u202Bהצגת גרף עמודות (Alt+1)\u202C"));
 }
 
-TEST_F(ToolbarTest, every_button_has_a_picture_and_both_bars_share_the_nine)
+TEST_F(toolbars, every_button_has_a_picture_and_both_bars_share_the_nine)
 {
     for (int id : {toolbar_english, toolbar_hebrew}) {
         int pictures = 0;
@@ -89,7 +89,7 @@ TEST_F(ToolbarTest, every_button_has_a_picture_and_both_bars_share_the_nine)
     EXPECT_TRUE(draws_something(resource_icon("orvilo")));
 }
 
-TEST_F(ToolbarTest, buttons_follow_their_rules_when_idle)
+TEST_F(toolbars, buttons_follow_their_rules_when_idle)
 {
     bool has_rows = false;
     const EnableRuleEntry rules[] = {{cmd_graph_bar, [&] { return CommandState{has_rows, {}}; }}};

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/graph.h"
+#include "script/error_table.h"
 #include "script/script_file.h"
 #include "support/scratch_dir.h"
 
@@ -58,7 +59,7 @@ TEST(bad_input, a_windows_fixture_reads_like_the_unix_one)
 TEST(bad_input, a_directory_is_a_file_error)
 {
     ReadResult result = read_script_at(std::filesystem::temp_directory_path().string());
-    EXPECT_EQ(result.code, 900);
+    EXPECT_EQ(result.code, error_file);
     EXPECT_EQ(result.line, 0);
 }
 
@@ -66,7 +67,7 @@ TEST(bad_input, an_endless_device_is_a_file_error_not_a_hang)
 {
     for (const char* device : {"/dev/zero", "/dev/urandom"}) {
         ReadResult result = read_script_at(device);
-        EXPECT_EQ(result.code, 900) << device;
+        EXPECT_EQ(result.code, error_file) << device;
         EXPECT_EQ(result.line, 0) << device;
     }
 }
@@ -81,7 +82,7 @@ TEST(bad_input, an_unreadable_file_is_a_file_error)
         std::fclose(probe);
         GTEST_SKIP() << "running with rights that read any file";
     }
-    EXPECT_EQ(read_script_at(script).code, 900);
+    EXPECT_EQ(read_script_at(script).code, error_file);
 }
 
 TEST(bad_input, binary_bytes_give_an_error_code)
@@ -90,8 +91,8 @@ TEST(bad_input, binary_bytes_give_an_error_code)
     for (int i = 0; i < 4096; ++i)
         bytes += static_cast<char>((i * 7919 + 13) & 0xFF);
     int code = read_script_text(bytes).code;
-    EXPECT_GE(code, 900);
-    EXPECT_LE(code, 942);
+    EXPECT_GE(code, error_base);
+    EXPECT_LT(code, error_code_end);
 }
 
 TEST(bad_input, nul_bytes_cut_the_line_they_are_in)
@@ -109,12 +110,13 @@ TEST(bad_input, a_10_megabyte_line_is_read_in_pieces)
     std::string title = "[Declarations]\nMain_Title = " + std::string(10 * 1024 * 1024, 'x') + "\n";
     ReadResult result = read_script_text(title);
     // The continuation pieces have no equals sign.
-    EXPECT_EQ(result.code, 904);
+    EXPECT_EQ(result.code, error_equals_expected);
     EXPECT_EQ(result.line, 3);
     EXPECT_EQ(std::string(graph.main_title), std::string(title_size - 1, 'x'));
 
     ReadResult data = read_script_text("[Data]\na = " + std::string(10 * 1024 * 1024, '1') + "\n");
-    EXPECT_EQ(data.code, 904); // the first piece holds a number that fits, the next no equals sign
+    EXPECT_EQ(data.code,
+              error_equals_expected); // the first piece holds a number that fits, the next no equals sign
     EXPECT_EQ(data.line, 3);
 }
 
@@ -130,6 +132,6 @@ TEST(bad_input, a_hundred_thousand_lines)
     EXPECT_EQ(read.code, 0);
     EXPECT_EQ(read.line, 100002);
     ReadResult refused = read_script_text(data);
-    EXPECT_EQ(refused.code, 930);
+    EXPECT_EQ(refused.code, error_too_many_rows);
     EXPECT_EQ(refused.line, 502);
 }

@@ -21,7 +21,7 @@ DecodedBatch decoded_script_batch(const std::string& batch_lines)
     return decode_model_batch();
 }
 
-TEST(BatchDecoder, reads_back_every_command_the_reader_compiles)
+TEST(batch_decoder, reads_back_every_command_the_reader_compiles)
 {
     const DecodedBatch batch = decoded_script_batch("Bar\nBar3D\nPie\nPie3D\nLine\n"
                                                     "Series North East\nPrint\nCopy 320, 200\n"
@@ -44,7 +44,7 @@ TEST(BatchDecoder, reads_back_every_command_the_reader_compiles)
     EXPECT_EQ(batch.commands, expected);
 }
 
-TEST(BatchDecoder, integers_are_little_endian_at_any_offset)
+TEST(batch_decoder, integers_are_little_endian_at_any_offset)
 {
     // A one-letter name puts the width at an odd offset.
     const Bytes program = {batch_generate_jpeg, 'x', 0, 0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF};
@@ -71,7 +71,7 @@ const DamagedCase damaged_cases[] = {
     {"negative length", {batch_bar}, -7, 1, 0},
 };
 
-TEST(BatchDecoder, stops_at_the_first_command_it_cannot_read_whole)
+TEST(batch_decoder, stops_at_the_first_command_it_cannot_read_whole)
 {
     for (const DamagedCase& c : damaged_cases) {
         SCOPED_TRACE(c.what);
@@ -82,7 +82,7 @@ TEST(BatchDecoder, stops_at_the_first_command_it_cannot_read_whole)
     }
 }
 
-TEST(BatchDecoder, never_reads_past_the_program_capacity)
+TEST(batch_decoder, never_reads_past_the_program_capacity)
 {
     // A length beyond the capacity is cut to it; the fuzz target checks the
     // same with the address sanitizer on arbitrary bytes.
@@ -92,7 +92,7 @@ TEST(BatchDecoder, never_reads_past_the_program_capacity)
     EXPECT_EQ(batch.commands.size(), std::size_t(batch_capacity));
 }
 
-TEST(BatchDecoder, a_count_of_zero_or_less_is_an_empty_program)
+TEST(batch_decoder, a_count_of_zero_or_less_is_an_empty_program)
 {
     const Bytes program = {batch_bar};
     EXPECT_TRUE(decode_batch_program(program.data(), 1, 0).commands.empty());

@@ -42,13 +42,13 @@ const BatchLineCase batch_line_cases[] = {
     {{batch_generate_bitmap, long_name, 1, 2}, "Generate_Bitmap\t" + long_name + ",1,2"},
 };
 
-TEST(BatchLines, each_command_in_its_written_form)
+TEST(batch_lines, each_command_in_its_written_form)
 {
     for (const BatchLineCase& c : batch_line_cases)
         EXPECT_EQ(batch_line_text(c.command), c.line);
 }
 
-TEST(BatchLines, each_line_compiles_back_to_its_command)
+TEST(batch_lines, each_line_compiles_back_to_its_command)
 {
     for (const BatchLineCase& c : batch_line_cases) {
         SCOPED_TRACE(c.line);

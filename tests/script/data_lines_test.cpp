@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/graph.h"
+#include "script/error_table.h"
 #include "script/script_file.h"
 
 TEST(data_lines, value_forms)
@@ -65,7 +66,7 @@ TEST(data_lines, the_500th_line_is_held_and_the_501st_refused)
     EXPECT_EQ(graph.rows[499].values[0], 499);
 
     ReadResult over = read_script_text(script + "one = 1\n");
-    EXPECT_EQ(over.code, 930);
+    EXPECT_EQ(over.code, error_too_many_rows);
     EXPECT_EQ(over.line, 502);
     EXPECT_EQ(graph.row_count, 500);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/graph.h"
+#include "script/error_table.h"
 #include "script/script_file.h"
 
 TEST(finish_model, pie_series_and_the_first_one_shown)
@@ -54,7 +55,7 @@ TEST(finish_model, ystep_must_reach_the_largest_value)
     ASSERT_EQ(read_script_text("[Declarations]\nYStep = 10\n" + data).code, 0);
     EXPECT_EQ(graph.axis_min, 0);
     EXPECT_EQ(graph.axis_step, 10); // used as given, not raised to a table step
-    EXPECT_EQ(read_script_text("[Declarations]\nYStep = 9\n" + data).code, 923);
+    EXPECT_EQ(read_script_text("[Declarations]\nYStep = 9\n" + data).code, error_step_too_small);
 }
 
 TEST(finish_model, the_scale_is_computed)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/graph.h"
+#include "script/error_table.h"
 #include "script/read_script.h"
 #include "script/script_file.h"
 #include "support/byte_stream.h"
@@ -19,70 +20,71 @@ struct ErrorCase {
 };
 
 const ErrorCase error_cases[] = {
-    {"[Declarations]\nDefault_Graph =\n[Data]\na = 1\n", 901, 2},
-    {"[Declarations]\nDefault_Graph = Column\n", 902, 2},
-    {"[Data]\na = 1, 2\nb = 3\n", 903, 3},
-    {"[Data]\na = 1\nb = 3, 4\n", 903, 3},
-    {"[Data]\na = abc\n", 903, 2},
-    {"[Data]\na =\n", 903, 2},
-    {"[Data]\na = ,,\n", 903, 2},
-    {"[Data]\na = 1, ,2\n", 903, 2},
-    {"[Data]\na = 1,\"\",2\n", 903, 2},
-    {"[Data]\na = 1, nan\n", 903, 2},
-    {"[Data]\na = inf\n", 903, 2},
-    {"[Data]\na = -Infinity\n", 903, 2},
-    {"[Data]\na = 0x10\n", 903, 2},
-    {"[Data]\na = 1e999\n", 903, 2},
-    {"[Data]\na = 1, 2, 3, 4, 5, 6, x\n", 903, 2},
-    {"[Declarations]\nMain_Title\n", 904, 2},
-    {"Main_Title\n", 904, 1},
-    {"[Foo]\n[Data]\na = 1\n", 904, 1},
-    {"[colors]\nRed 255\n", 904, 2},
-    {"[Declarations]\nSeries_Names = A\nDefault_Series = Z\n[Data]\nx = 1\n", 905, 5},
+    {"[Declarations]\nDefault_Graph =\n[Data]\na = 1\n", error_default_graph_expected, 2},
+    {"[Declarations]\nDefault_Graph = Column\n", error_bad_default_graph, 2},
+    {"[Data]\na = 1, 2\nb = 3\n", error_series_count, 3},
+    {"[Data]\na = 1\nb = 3, 4\n", error_series_count, 3},
+    {"[Data]\na = abc\n", error_series_count, 2},
+    {"[Data]\na =\n", error_series_count, 2},
+    {"[Data]\na = ,,\n", error_series_count, 2},
+    {"[Data]\na = 1, ,2\n", error_series_count, 2},
+    {"[Data]\na = 1,\"\",2\n", error_series_count, 2},
+    {"[Data]\na = 1, nan\n", error_series_count, 2},
+    {"[Data]\na = inf\n", error_series_count, 2},
+    {"[Data]\na = -Infinity\n", error_series_count, 2},
+    {"[Data]\na = 0x10\n", error_series_count, 2},
+    {"[Data]\na = 1e999\n", error_series_count, 2},
+    {"[Data]\na = 1, 2, 3, 4, 5, 6, x\n", error_series_count, 2},
+    {"[Declarations]\nMain_Title\n", error_equals_expected, 2},
+    {"Main_Title\n", error_equals_expected, 1},
+    {"[Foo]\n[Data]\na = 1\n", error_equals_expected, 1},
+    {"[colors]\nRed 255\n", error_equals_expected, 2},
+    {"[Declarations]\nSeries_Names = A\nDefault_Series = Z\n[Data]\nx = 1\n", error_no_such_series, 5},
     {"[Declarations]\nDefault_Graph = Bar\nSeries_Names = A\nDefault_Series = a\n[Data]\nx = -1\ny = 4\n",
-     906, 7},
-    {"[Declarations]\nMain_Title =\n", 907, 2},
-    {"[Declarations]\nMain_Title = \"\"\n", 907, 2},
-    {"[Declarations]\nSub_Title =\n", 908, 2},
-    {"[Declarations]\nMin_Value = low\n", 909, 2},
-    {"[Declarations]\nMin_Value = nan\n", 909, 2},
-    {"[Declarations]\nYStep =\n", 910, 2},
-    {"[Declarations]\nYStep = 1e400\n", 910, 2},
-    {"[Declarations]\nSeries_Names =\n", 911, 2},
-    {"[Declarations]\nsets_names = ,,\n", 911, 2},
-    {"[Declarations]\nError_Message =\n", 912, 2},
-    {"[Declarations]\nMain_Title_Font =\n", 913, 2},
-    {"[Declarations]\nSub_Title_Font =\n", 914, 2},
-    {"[Declarations]\nLegend_Font =\n", 915, 2},
-    {"[Declarations]\nGraph_Font =\n", 915, 2},
-    {"[Declarations]\nclient =\n", 916, 2},
-    {"[Declarations]\nLanguage = French\n", 917, 2},
-    {"[Declarations]\nLanguage =\n", 917, 2},
-    {"[Declarations]\nMain_Title = Sales\n", 919, 2},
-    {"", 919, 0},
-    {"[Data]\nRem a = 1\n", 919, 2},
-    {"[Declarations]\nColour = red\n", 920, 2},
-    {"Main_Title = x\n", 920, 1},
-    {"[Data]\na = 1\n[Batch]\nShow\n", 920, 4},
-    {"[Declarations]\nBar_Values = Yes\n", 922, 2},
-    {"[Declarations]\nPie3D_Values =\n", 922, 2},
-    {"[Declarations]\nYStep = 9\n[Data]\na = 0\nb = 100\n", 923, 5},
-    {"[Declarations]\nSeries_Names = A, B, C\n[Data]\na = 1, 2\nb = 3, 4\n", 929, 5},
-    {"[Declarations]\nSeries_Names = A, B, C, D, E, F, G\n[Data]\na = 1, 2, 3, 4, 5, 6\n", 929, 4},
-    {"[Declarations]\nAllow_Open_File = maybe\n", 931, 2},
-    {"[Declarations]\nAllow_Settings =\n", 932, 2},
-    {"[Declarations]\nWindow_Size = Huge\n", 933, 2},
-    {"[Data]\na = 1, 2, 3, 4, 5, 6, 7\n", 934, 2},
-    {"[Declarations]\nValues_In_Bar = many\n", 935, 2},
-    {"[Declarations]\nValues_In_Line =\n", 935, 2},
-    {"[Declarations]\nValues_In_Bar3D = 21\n", 936, 2},
-    {"[Declarations]\nValues_In_Bar = 0\n", 936, 2},
-    {"[Declarations]\nValues_In_Bar = 99999999999\n", 936, 2},
-    {"[Declarations]\nAllow_Save_File = Ja\n", 937, 2},
-    {"[Declarations]\nPie_Legend =\n", 938, 2},
-    {"[Declarations]\nPie_Legend = Sum\n", 938, 2},
-    {"[Declarations]\nX_Title =\n", 941, 2},
-    {"[Declarations]\nY_Title =\n", 942, 2},
+     error_series_not_pie, 7},
+    {"[Declarations]\nMain_Title =\n", error_main_title_expected, 2},
+    {"[Declarations]\nMain_Title = \"\"\n", error_main_title_expected, 2},
+    {"[Declarations]\nSub_Title =\n", error_sub_title_expected, 2},
+    {"[Declarations]\nMin_Value = low\n", error_min_value_expected, 2},
+    {"[Declarations]\nMin_Value = nan\n", error_min_value_expected, 2},
+    {"[Declarations]\nYStep =\n", error_step_expected, 2},
+    {"[Declarations]\nYStep = 1e400\n", error_step_expected, 2},
+    {"[Declarations]\nSeries_Names =\n", error_bad_series_names, 2},
+    {"[Declarations]\nsets_names = ,,\n", error_bad_series_names, 2},
+    {"[Declarations]\nError_Message =\n", error_error_message_expected, 2},
+    {"[Declarations]\nMain_Title_Font =\n", error_main_title_font_expected, 2},
+    {"[Declarations]\nSub_Title_Font =\n", error_sub_title_font_expected, 2},
+    {"[Declarations]\nLegend_Font =\n", error_font_expected, 2},
+    {"[Declarations]\nGraph_Font =\n", error_font_expected, 2},
+    {"[Declarations]\nclient =\n", error_client_expected, 2},
+    {"[Declarations]\nLanguage = French\n", error_bad_language, 2},
+    {"[Declarations]\nLanguage =\n", error_bad_language, 2},
+    {"[Declarations]\nMain_Title = Sales\n", error_no_data, 2},
+    {"", error_no_data, 0},
+    {"[Data]\nRem a = 1\n", error_no_data, 2},
+    {"[Declarations]\nColour = red\n", error_syntax, 2},
+    {"Main_Title = x\n", error_syntax, 1},
+    {"[Data]\na = 1\n[Batch]\nShow\n", error_syntax, 4},
+    {"[Declarations]\nBar_Values = Yes\n", error_bad_show_values, 2},
+    {"[Declarations]\nPie3D_Values =\n", error_bad_show_values, 2},
+    {"[Declarations]\nYStep = 9\n[Data]\na = 0\nb = 100\n", error_step_too_small, 5},
+    {"[Declarations]\nSeries_Names = A, B, C\n[Data]\na = 1, 2\nb = 3, 4\n", error_series_names_count, 5},
+    {"[Declarations]\nSeries_Names = A, B, C, D, E, F, G\n[Data]\na = 1, 2, 3, 4, 5, 6\n",
+     error_series_names_count, 4},
+    {"[Declarations]\nAllow_Open_File = maybe\n", error_bad_allow_open_file, 2},
+    {"[Declarations]\nAllow_Settings =\n", error_bad_allow_settings, 2},
+    {"[Declarations]\nWindow_Size = Huge\n", error_bad_window_size, 2},
+    {"[Data]\na = 1, 2, 3, 4, 5, 6, 7\n", error_too_many_series, 2},
+    {"[Declarations]\nValues_In_Bar = many\n", error_values_in_view_expected, 2},
+    {"[Declarations]\nValues_In_Line =\n", error_values_in_view_expected, 2},
+    {"[Declarations]\nValues_In_Bar3D = 21\n", error_values_in_view_out_of_range, 2},
+    {"[Declarations]\nValues_In_Bar = 0\n", error_values_in_view_out_of_range, 2},
+    {"[Declarations]\nValues_In_Bar = 99999999999\n", error_values_in_view_out_of_range, 2},
+    {"[Declarations]\nAllow_Save_File = Ja\n", error_bad_allow_save_file, 2},
+    {"[Declarations]\nPie_Legend =\n", error_bad_pie_legend, 2},
+    {"[Declarations]\nPie_Legend = Sum\n", error_bad_pie_legend, 2},
+    {"[Declarations]\nX_Title =\n", error_x_title_expected, 2},
+    {"[Declarations]\nY_Title =\n", error_y_title_expected, 2},
 };
 
 } // namespace
@@ -97,18 +99,18 @@ TEST(read_script_errors, each_code_stops_at_its_line)
     }
 }
 
-TEST(read_script_errors, a_missing_file_is_900_at_line_0)
+TEST(read_script_errors, a_missing_file_is_a_file_error_at_line_0)
 {
     ReadResult result = read_script_at(fixture_path("no-such-script.orv"));
-    EXPECT_EQ(result.code, 900);
+    EXPECT_EQ(result.code, error_file);
     EXPECT_EQ(result.line, 0);
 }
 
-TEST(read_script_errors, a_stream_that_cannot_be_read_is_900_at_line_0)
+TEST(read_script_errors, a_stream_that_cannot_be_read_is_a_file_error_at_line_0)
 {
     std::FILE* write_only = std::fopen("/dev/null", "w");
     ASSERT_NE(write_only, nullptr);
-    EXPECT_EQ(load_script(write_only), 900);
+    EXPECT_EQ(load_script(write_only), error_file);
     EXPECT_EQ(line_number, 0);
     std::fclose(write_only);
 }
@@ -126,23 +128,23 @@ TEST(read_script_errors, a_stream_is_read_to_its_end_and_left_open_to_its_owner)
 
 TEST(read_script_errors, fixtures_stop_where_their_fault_is)
 {
-    EXPECT_EQ(read_fixture("reader_bad_series_count.orv").code, 903);
+    EXPECT_EQ(read_fixture("reader_bad_series_count.orv").code, error_series_count);
     EXPECT_EQ(line_number, 9);
-    EXPECT_EQ(read_fixture("reader_unknown_key.orv").code, 920);
+    EXPECT_EQ(read_fixture("reader_unknown_key.orv").code, error_syntax);
     EXPECT_EQ(line_number, 4);
 }
 
 TEST(read_script_errors, the_first_error_wins_and_keeps_what_came_before)
 {
     ReadResult result = read_script_text("[Declarations]\nMain_Title = Kept\nSub_Title =\nX_Title = Never\n");
-    EXPECT_EQ(result.code, 908);
+    EXPECT_EQ(result.code, error_sub_title_expected);
     EXPECT_STREQ(graph.main_title, "Kept");
     EXPECT_STREQ(graph.x_title, "");
 }
 
-TEST(read_script_errors, an_empty_error_message_is_emptied_before_912)
+TEST(read_script_errors, an_empty_error_message_is_emptied_before_its_error)
 {
     ReadResult result = read_script_text("[Declarations]\nError_Message = Call us\nError_Message =\n");
-    EXPECT_EQ(result.code, 912);
+    EXPECT_EQ(result.code, error_error_message_expected);
     EXPECT_STREQ(graph.error_message, "");
 }

@@ -36,7 +36,7 @@ const NumberCase number_cases[] = {
     {5e-324, "4.94066e-324", "5e-324"},
 };
 
-TEST(ScriptNumberText, keeps_the_usual_forms_and_reads_back_exactly)
+TEST(script_number_text, keeps_the_usual_forms_and_reads_back_exactly)
 {
     for (const NumberCase& c : number_cases) {
         SCOPED_TRACE(c.data_text);
@@ -47,7 +47,7 @@ TEST(ScriptNumberText, keeps_the_usual_forms_and_reads_back_exactly)
     }
 }
 
-TEST(ScriptNumberText, never_longer_than_the_longest_shortest_form)
+TEST(script_number_text, never_longer_than_the_longest_shortest_form)
 {
     const double values[] = {-2.2250738585072014e-308, -1.7976931348623157e308, -123456789.12345678,
                              std::nextafter(-1e16, 0.0), -4.9406564584124654e-324};
@@ -57,7 +57,7 @@ TEST(ScriptNumberText, never_longer_than_the_longest_shortest_form)
     }
 }
 
-TEST(ScriptNumberText, reading_back_tells_minus_zero_from_zero)
+TEST(script_number_text, reading_back_tells_minus_zero_from_zero)
 {
     EXPECT_FALSE(reads_back_as("0", -0.0));
     EXPECT_FALSE(reads_back_as("1.23457e+06", 1234567));

@@ -25,7 +25,7 @@ const char* const sales_script = "[Declarations]\n"
                                  "Generate_Jpeg chart.jpg, 400, 300\n"
                                  "Exit\n";
 
-TEST(ScriptWriter, an_ordinary_chart_is_written_in_the_usual_layout)
+TEST(script_writer, an_ordinary_chart_is_written_in_the_usual_layout)
 {
     ASSERT_EQ(read_script_text(sales_script).code, 0);
     EXPECT_EQ(script_text(chart_bar), with_crlf("Rem ** Orvilo 3.1\n"
@@ -154,7 +154,7 @@ bool has_line_starting(const std::string& text, const std::string& start)
     return text.find("\r\n" + start) != std::string::npos;
 }
 
-TEST(ScriptWriter, written_lines_and_the_lines_left_out)
+TEST(script_writer, written_lines_and_the_lines_left_out)
 {
     for (const WrittenCase& c : written_cases) {
         SCOPED_TRACE(c.what);
@@ -168,7 +168,7 @@ TEST(ScriptWriter, written_lines_and_the_lines_left_out)
     }
 }
 
-TEST(ScriptWriter, a_value_of_many_digits_reads_back_exactly)
+TEST(script_writer, a_value_of_many_digits_reads_back_exactly)
 {
     ASSERT_EQ(read_script_text("[Data]\na = 1234567.891\nb = 0.1\n").code, 0);
     ASSERT_EQ(read_script_text(script_text(chart_bar)).code, 0);
@@ -176,7 +176,7 @@ TEST(ScriptWriter, a_value_of_many_digits_reads_back_exactly)
     EXPECT_EQ(graph.rows[1].values[0], 0.1);
 }
 
-TEST(ScriptWriter, reading_back_fixes_the_axis_in_use)
+TEST(script_writer, reading_back_fixes_the_axis_in_use)
 {
     ASSERT_EQ(
         read_script_text("[Declarations]\nMin_Value = 0\nYStep = 0.0000005\n[Data]\na = 0.000004\n").code, 0);
@@ -186,7 +186,7 @@ TEST(ScriptWriter, reading_back_fixes_the_axis_in_use)
     EXPECT_EQ(graph.axis_step, 0.0000005);
 }
 
-TEST(ScriptWriter, a_step_a_rounding_short_of_the_top_is_computed_again)
+TEST(script_writer, a_step_a_rounding_short_of_the_top_is_computed_again)
 {
     // No table step spans this data: the scale divides the span by ten, and
     // ten such steps up from the bottom end a rounding below the largest
@@ -201,7 +201,7 @@ TEST(ScriptWriter, a_step_a_rounding_short_of_the_top_is_computed_again)
     EXPECT_EQ(graph.axis_step, step);
 }
 
-TEST(ScriptWriter, the_series_to_show_may_be_given)
+TEST(script_writer, the_series_to_show_may_be_given)
 {
     ASSERT_EQ(read_script_text("[Declarations]\nSeries_Names = A, B, C\n[Data]\nx = 1, 2, -3\n").code, 0);
     EXPECT_TRUE(has_line(script_text(chart_pie, WriteOptions{1}), "Default_Series = B"));
@@ -212,7 +212,7 @@ TEST(ScriptWriter, the_series_to_show_may_be_given)
     EXPECT_EQ(graph.current_series, 0);
 }
 
-TEST(ScriptWriter, a_name_an_earlier_series_shares_is_not_named)
+TEST(script_writer, a_name_an_earlier_series_shares_is_not_named)
 {
     // The reader's search ends at the first name equal ignoring case, a
     // series that cannot be a pie: naming the second would fail with 906.
@@ -224,7 +224,7 @@ TEST(ScriptWriter, a_name_an_earlier_series_shares_is_not_named)
     EXPECT_EQ(graph.current_series, 1);
 }
 
-TEST(ScriptWriter, a_text_cut_before_a_blank_keeps_its_blank)
+TEST(script_writer, a_text_cut_before_a_blank_keeps_its_blank)
 {
     const std::string label = std::string(39, 'a').replace(38, 1, " ") + "tail";
     ASSERT_EQ(read_script_text("[Data]\n" + label + " = 1\n").code, 0);
@@ -233,7 +233,7 @@ TEST(ScriptWriter, a_text_cut_before_a_blank_keeps_its_blank)
     EXPECT_EQ(std::string(graph.rows[0].label), std::string(38, 'a') + " ");
 }
 
-TEST(ScriptWriter, hebrew_keeps_its_language_line_in_place)
+TEST(script_writer, hebrew_keeps_its_language_line_in_place)
 {
     // DOS Hebrew alef, bet after the language line: stored as code page 1255, reversed.
     ASSERT_EQ(
@@ -248,7 +248,7 @@ TEST(ScriptWriter, hebrew_keeps_its_language_line_in_place)
     EXPECT_TRUE(has_line(written, "\xE2 = 1"));
 }
 
-TEST(ScriptWriter, hebrew_with_a_dash_of_code_page_1255_puts_its_language_last)
+TEST(script_writer, hebrew_with_a_dash_of_code_page_1255_puts_its_language_last)
 {
     // 0x96 is the en dash of code page 1255; read after Language = Hebrew it
     // would be taken for a DOS letter, moved to 0xF6 and the label reversed.
@@ -260,7 +260,7 @@ TEST(ScriptWriter, hebrew_with_a_dash_of_code_page_1255_puts_its_language_last)
     EXPECT_EQ(std::string(graph.rows[0].label), "\xE0\x96\xE1");
 }
 
-TEST(ScriptWriter, write_script_writes_the_same_bytes_and_tells_a_refused_write)
+TEST(script_writer, write_script_writes_the_same_bytes_and_tells_a_refused_write)
 {
     ASSERT_EQ(read_script_text(sales_script).code, 0);
     std::FILE* file = std::tmpfile();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/graph.h"
+#include "script/error_table.h"
 #include "script/script_file.h"
 
 TEST(sections, headers_in_any_case_with_words_after_them)
@@ -27,6 +28,6 @@ TEST(sections, rem_lines_are_skipped_everywhere)
 
 TEST(sections, a_word_that_only_begins_like_a_keyword_is_none)
 {
-    EXPECT_EQ(read_script_text("[Declarations]\nRemarks = none\n").code, 920);
-    EXPECT_EQ(read_script_text("[Data]x\na = 1\n").code, 904);
+    EXPECT_EQ(read_script_text("[Declarations]\nRemarks = none\n").code, error_syntax);
+    EXPECT_EQ(read_script_text("[Data]x\na = 1\n").code, error_equals_expected);
 }

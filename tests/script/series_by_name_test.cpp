@@ -9,7 +9,8 @@
 #include "script/error_table.h"
 #include "script/series_by_name.h"
 
-TEST(select_named_series, compares_a_to_z_ignoring_case_and_gives_939_or_940)
+TEST(select_named_series,
+     compares_a_to_z_ignoring_case_and_tells_a_missing_series_from_one_that_cannot_be_a_pie)
 {
     reset_model();
     graph.series_count = 3;

@@ -6,8 +6,8 @@
 
 #include "model/graph.h"
 #include "script/error_table.h"
-#include "script/script_text.h"
-#include "script/text_helpers.h"
+#include "script/script_words.h"
+#include "script/value_cleanup.h"
 
 namespace {
 

@@ -28,18 +28,18 @@ const FieldCase field_cases[] = {
     {"ends in a blank ", 40, "ends in a blank "},
 };
 
-TEST(WrittenText, a_cut_text_keeps_its_last_character)
+TEST(written_text, a_cut_text_keeps_its_last_character)
 {
     for (const FieldCase& c : field_cases)
         EXPECT_EQ(field_text(c.stored, c.field_size), c.written) << "[" << c.stored << "]";
 }
 
-TEST(WrittenText, error_message_line_breaks_become_bars)
+TEST(written_text, error_message_line_breaks_become_bars)
 {
     EXPECT_EQ(error_message_text("Call\nthe office\n"), "Call|the office|");
 }
 
-TEST(WrittenText, bytes_the_hebrew_reading_would_change)
+TEST(written_text, bytes_the_hebrew_reading_would_change)
 {
     EXPECT_TRUE(changed_by_hebrew_reading("\xE0\x96\xE1")); // en dash of code page 1255
     EXPECT_TRUE(changed_by_hebrew_reading("\x80"));
@@ -47,7 +47,7 @@ TEST(WrittenText, bytes_the_hebrew_reading_would_change)
     EXPECT_FALSE(changed_by_hebrew_reading("\x9B\x7F\xE0\xFA Sales"));
 }
 
-TEST(WrittenText, texts_the_reader_trims)
+TEST(written_text, texts_the_reader_trims)
 {
     EXPECT_TRUE(survives_trimming("North East"));
     EXPECT_TRUE(survives_trimming(""));

@@ -69,7 +69,7 @@ void press(CMainFrame& frame, const char* key)
     }
 }
 
-class CopyCommand : public ::testing::Test {
+class copy_command : public ::testing::Test {
 protected:
     void SetUp() override { clipboard()->setText(QStringLiteral("earlier")); }
     void TearDown() override { clipboard()->clear(); }
@@ -78,7 +78,7 @@ protected:
 
 } // namespace
 
-TEST_F(CopyCommand, copy_puts_what_the_view_shows_on_the_clipboard_at_the_view_s_size)
+TEST_F(copy_command, copy_puts_what_the_view_shows_on_the_clipboard_at_the_view_s_size)
 {
     ASSERT_TRUE(shell.start_with(script_text("", data_lines(12, 2))));
     CMainFrame& frame = shell.frame();
@@ -94,7 +94,7 @@ TEST_F(CopyCommand, copy_puts_what_the_view_shows_on_the_clipboard_at_the_view_s
     }
 }
 
-TEST_F(CopyCommand, the_copy_follows_the_view_when_the_window_is_resized)
+TEST_F(copy_command, the_copy_follows_the_view_when_the_window_is_resized)
 {
     ASSERT_TRUE(shell.start_with(script_text("", data_lines(5, 1))));
     CMainFrame& frame = shell.frame();
@@ -107,7 +107,7 @@ TEST_F(CopyCommand, the_copy_follows_the_view_when_the_window_is_resized)
     EXPECT_TRUE(same_pixels(copied, what_the_view_shows(frame)));
 }
 
-TEST_F(CopyCommand, every_road_to_copy_arrives_in_either_language)
+TEST_F(copy_command, every_road_to_copy_arrives_in_either_language)
 {
     for (const char* language : {"English", "Hebrew"}) {
         SCOPED_TRACE(language);
@@ -129,7 +129,7 @@ TEST_F(CopyCommand, every_road_to_copy_arrives_in_either_language)
     }
 }
 
-TEST_F(CopyCommand, copy_is_ignored_without_data)
+TEST_F(copy_command, copy_is_ignored_without_data)
 {
     ASSERT_TRUE(shell.start(QString()));
     EXPECT_FALSE(command_enabled(cmd_edit_copy));
@@ -139,7 +139,7 @@ TEST_F(CopyCommand, copy_is_ignored_without_data)
     EXPECT_TRUE(clipboard()->image().isNull());
 }
 
-TEST_F(CopyCommand, without_a_display_the_window_s_copy_is_made_but_nobody_can_paste_it)
+TEST_F(copy_command, without_a_display_the_window_s_copy_is_made_but_nobody_can_paste_it)
 {
     ASSERT_TRUE(shell.start_with(script_text("", data_lines(3, 1))));
     const OutputResult result = copy_view_to_clipboard(*shell.frame().view());

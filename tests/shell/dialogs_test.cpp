@@ -8,6 +8,7 @@
 #include "model/graph.h"
 #include "model/reset_model.h"
 #include "resources/builder.h"
+#include "resources/resources.h"
 #include "script/error_table.h"
 #include "script/read_script.h"
 #include "shell/input_error_dlg.h"
@@ -35,7 +36,7 @@ TEST(input_error_dialog, shows_line_message_and_the_authors_text_in_english)
     CInputErrorDlg dialog(path);
     ASSERT_NE(dialog.dialog(), nullptr);
     EXPECT_EQ(dialog.dialog()->windowTitle(), "Orvilo - ERROR");
-    EXPECT_EQ(label_text(dialog.dialog(), 1019), "4:");
-    EXPECT_EQ(label_text(dialog.dialog(), 1020), "default graph syntax error.");
-    EXPECT_EQ(label_text(dialog.dialog(), 1021), "Call\nthe office");
+    EXPECT_EQ(label_text(dialog.dialog(), control_error_line), "4:");
+    EXPECT_EQ(label_text(dialog.dialog(), control_error_text), "default graph syntax error.");
+    EXPECT_EQ(label_text(dialog.dialog(), control_error_author), "Call\nthe office");
 }

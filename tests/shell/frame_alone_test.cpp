@@ -40,15 +40,15 @@ struct RecordingTarget : QObject, CommandTarget {
     std::vector<int> received;
 };
 
-class FrameAlone : public testing::Test {
+class frame_alone : public testing::Test {
 protected:
-    FrameAlone()
+    frame_alone()
     {
         reset_model();
         set_program_defaults();
         frame_ = std::make_unique<CMainFrame>(document_, &next_, [](const QString&) { return true; });
     }
-    ~FrameAlone() override { QCoreApplication::processEvents(); }
+    ~frame_alone() override { QCoreApplication::processEvents(); }
 
     QString load(const std::string& text)
     {
@@ -69,14 +69,14 @@ protected:
 
 } // namespace
 
-TEST_F(FrameAlone, the_hidden_window_draws_the_chart_at_its_logical_size)
+TEST_F(frame_alone, the_hidden_window_draws_the_chart_at_its_logical_size)
 {
     EXPECT_FALSE(frame_->isVisible());
     EXPECT_EQ(frame_->view()->size(), QSize(1150, 600));
     EXPECT_EQ(chart_view_size(), (ViewSize{1150, 600}));
 }
 
-TEST_F(FrameAlone, document_ready_names_its_document_and_shows_the_window_as_the_script_says)
+TEST_F(frame_alone, document_ready_names_its_document_and_shows_the_window_as_the_script_says)
 {
     const QString path = load("[Declarations]\nWindow_Size = Maximized\n[Data]\na = 1\nb = 2\n");
     EXPECT_FALSE(frame_->isVisible());
@@ -86,7 +86,7 @@ TEST_F(FrameAlone, document_ready_names_its_document_and_shows_the_window_as_the
     EXPECT_TRUE(frame_->isMaximized());
 }
 
-TEST_F(FrameAlone, document_ready_clears_a_print_that_never_came)
+TEST_F(frame_alone, document_ready_clears_a_print_that_never_came)
 {
     load("[Data]\na = 1\n");
     frame_->set_print_pending(true);
@@ -96,7 +96,7 @@ TEST_F(FrameAlone, document_ready_clears_a_print_that_never_came)
     EXPECT_FALSE(frame_->batch_failed());
 }
 
-TEST_F(FrameAlone, only_the_commands_it_does_not_carry_out_reach_the_next_target)
+TEST_F(frame_alone, only_the_commands_it_does_not_carry_out_reach_the_next_target)
 {
     load("[Data]\na = 1\nb = 2\n");
     send_command(frame_.get(), cmd_about);
@@ -108,7 +108,7 @@ TEST_F(FrameAlone, only_the_commands_it_does_not_carry_out_reach_the_next_target
     EXPECT_EQ(graph_type, chart_pie);
 }
 
-TEST_F(FrameAlone, a_posted_command_waits_for_its_turn)
+TEST_F(frame_alone, a_posted_command_waits_for_its_turn)
 {
     frame_->post_frame_command(cmd_about);
     EXPECT_TRUE(next_.received.empty());
@@ -116,7 +116,7 @@ TEST_F(FrameAlone, a_posted_command_waits_for_its_turn)
     EXPECT_EQ(next_.received, (std::vector<int>{cmd_about}));
 }
 
-TEST_F(FrameAlone, the_image_outputs_take_the_views_size_while_the_window_lives)
+TEST_F(frame_alone, the_image_outputs_take_the_views_size_while_the_window_lives)
 {
     frame_->resize(700, 450);
     frame_->layout()->invalidate();
@@ -129,7 +129,7 @@ TEST_F(FrameAlone, the_image_outputs_take_the_views_size_while_the_window_lives)
     EXPECT_EQ(chart_view_size(), hidden_view_size);
 }
 
-TEST_F(FrameAlone, the_bar_check_marks_outlive_the_window_unchecked)
+TEST_F(frame_alone, the_bar_check_marks_outlive_the_window_unchecked)
 {
     EXPECT_EQ(command_state(cmd_view_toolbar).checked, true);
     EXPECT_EQ(command_state(cmd_view_status_bar).checked, true);

@@ -73,7 +73,9 @@ TEST(graph_commands, nothing_is_enabled_without_data)
 {
     ShellFixture shell;
     ASSERT_TRUE(shell.start(QString()));
-    for (int id : {32771, 32772, 32773, 32774, 32775, 32822, 32826, 32786, 32789, 32827, 32828, 57602})
+    for (int id : {cmd_graph_bar, cmd_graph_pie, cmd_graph_bar3d, cmd_graph_pie3d, cmd_graph_line,
+                   cmd_heb_graph_bar, cmd_heb_graph_line, cmd_scroll_left, cmd_scroll_right,
+                   cmd_heb_scroll_right, cmd_heb_scroll_left, cmd_file_close})
         EXPECT_FALSE(command_enabled(id)) << id;
     EXPECT_TRUE(command_enabled(cmd_file_open));
 }

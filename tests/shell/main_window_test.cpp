@@ -140,9 +140,9 @@ TEST(main_window, close_keeps_the_language_and_lifts_the_restrictions)
     send_command(&shell.frame(), cmd_heb_close);
     ShellFixture::settle();
     const std::vector<std::string> file_menu = menu_entries(top_menu_of(shell.frame(), 0));
-    EXPECT_EQ(file_menu.at(1), "32864"); // the Hebrew Close
-    EXPECT_EQ(file_menu.at(3), "57603"); // Save is back
-    EXPECT_EQ(menu_entries(shell.frame().popup_menu()).back(), "32833");
+    EXPECT_EQ(file_menu.at(1), command_entry(cmd_heb_close)); // the Hebrew Close
+    EXPECT_EQ(file_menu.at(3), command_entry(cmd_file_save)); // Save is back
+    EXPECT_EQ(menu_entries(shell.frame().popup_menu()).back(), command_entry(cmd_settings));
     EXPECT_EQ(graph.row_count, 0);
     EXPECT_FALSE(command_enabled(cmd_heb_close)); // nothing left to close
 }

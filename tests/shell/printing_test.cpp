@@ -41,7 +41,7 @@ std::string unique_name(const std::string& what)
 
 // A started window on a chart whose script (and so job title) is named for
 // the test, with a private scheduler serving its prints.
-class Printing : public ::testing::Test {
+class printing : public ::testing::Test {
 protected:
     void start_on(PrivateCups::Printers printers, const std::string& what)
     {
@@ -73,7 +73,7 @@ struct StepsCase {
     int code;
 };
 
-TEST_F(Printing, the_procedure_takes_the_four_steps_in_order_and_stops_after_a_cancelled_dialog)
+TEST_F(printing, the_procedure_takes_the_four_steps_in_order_and_stops_after_a_cancelled_dialog)
 {
     start_on(PrivateCups::Printers::pdf, "steps");
     const StepsCase cases[] = {
@@ -98,7 +98,7 @@ TEST_F(Printing, the_procedure_takes_the_four_steps_in_order_and_stops_after_a_c
     }
 }
 
-TEST_F(Printing, a_printer_that_cannot_be_used_ends_the_procedure_after_prepare_and_end)
+TEST_F(printing, a_printer_that_cannot_be_used_ends_the_procedure_after_prepare_and_end)
 {
     start_on(PrivateCups::Printers::none, "unusable");
     RecordingSteps steps;
@@ -108,7 +108,7 @@ TEST_F(Printing, a_printer_that_cannot_be_used_ends_the_procedure_after_prepare_
     EXPECT_EQ(result.code, print_failed);
 }
 
-TEST_F(Printing, a_cancelled_print_dialog_prints_nothing_and_clears_print_pending)
+TEST_F(printing, a_cancelled_print_dialog_prints_nothing_and_clears_print_pending)
 {
     start_on(PrivateCups::Printers::pdf, "cancelled");
     int pending_while_asked = -1;
@@ -128,7 +128,7 @@ TEST_F(Printing, a_cancelled_print_dialog_prints_nothing_and_clears_print_pendin
     EXPECT_EQ(pdf_of_job(title, 1500), "");
 }
 
-TEST_F(Printing, a_posted_direct_print_prints_one_page)
+TEST_F(printing, a_posted_direct_print_prints_one_page)
 {
     start_on(PrivateCups::Printers::pdf, "direct");
     frame().set_print_pending(true); // as the batch command Print leaves it
@@ -141,7 +141,7 @@ TEST_F(Printing, a_posted_direct_print_prints_one_page)
     EXPECT_NE(run_command("pdfinfo '" + pdf + "'").text.find("Pages:           1\n"), std::string::npos);
 }
 
-TEST_F(Printing, print_setup_chooses_the_paper_and_orientation_of_later_prints)
+TEST_F(printing, print_setup_chooses_the_paper_and_orientation_of_later_prints)
 {
     start_on(PrivateCups::Printers::pdf, "setup");
     QPrinter& printer = chart_printing(frame()).printer();
@@ -158,7 +158,7 @@ TEST_F(Printing, print_setup_chooses_the_paper_and_orientation_of_later_prints)
     EXPECT_NE(info.find("(A5)"), std::string::npos) << info;
 }
 
-TEST_F(Printing, without_a_printer_a_direct_print_fails_with_a_line_on_standard_error)
+TEST_F(printing, without_a_printer_a_direct_print_fails_with_a_line_on_standard_error)
 {
     start_on(PrivateCups::Printers::none, "none");
     testing::internal::CaptureStderr();
@@ -171,7 +171,7 @@ TEST_F(Printing, without_a_printer_a_direct_print_fails_with_a_line_on_standard_
     EXPECT_FALSE(frame().print_pending());
 }
 
-TEST_F(Printing, without_a_display_a_window_print_fails_on_standard_error_alone)
+TEST_F(printing, without_a_display_a_window_print_fails_on_standard_error_alone)
 {
     // No box can wait for anybody here: the line is all there is, and a
     // print the user asked for does not count against an unattended run.
@@ -185,7 +185,7 @@ TEST_F(Printing, without_a_display_a_window_print_fails_on_standard_error_alone)
     EXPECT_FALSE(frame().print_pending());
 }
 
-TEST_F(Printing, without_a_display_print_preview_shows_nothing_and_leaves_nothing_pending)
+TEST_F(printing, without_a_display_print_preview_shows_nothing_and_leaves_nothing_pending)
 {
     start_on(PrivateCups::Printers::pdf, "preview");
     EXPECT_TRUE(send_command(&frame(), cmd_print_preview));

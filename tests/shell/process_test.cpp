@@ -36,7 +36,7 @@ ProgramRun run_without_display(const QStringList& arguments, const QString& conf
     return run;
 }
 
-class WithoutDisplay : public testing::Test {
+class without_display : public testing::Test {
 protected:
     QTemporaryDir config_;
     ShellFixture files_;
@@ -44,7 +44,7 @@ protected:
 
 } // namespace
 
-TEST_F(WithoutDisplay, a_bad_script_reports_and_ends_with_status_1)
+TEST_F(without_display, a_bad_script_reports_and_ends_with_status_1)
 {
     const QString path =
         files_.write_script("bad.orv", "[Declarations]\nError_Message = Ask Dana\nDefault_Graph = Round\n");
@@ -53,7 +53,7 @@ TEST_F(WithoutDisplay, a_bad_script_reports_and_ends_with_status_1)
     EXPECT_EQ(run.err, path + ":3: default graph syntax error.\nAsk Dana\n");
 }
 
-TEST_F(WithoutDisplay, a_missing_script_ends_with_status_1)
+TEST_F(without_display, a_missing_script_ends_with_status_1)
 {
     const QString path = config_.filePath("missing.orv");
     const ProgramRun run = run_without_display({path}, config_.path());
@@ -61,7 +61,7 @@ TEST_F(WithoutDisplay, a_missing_script_ends_with_status_1)
     EXPECT_EQ(run.err, path + ":0: file error or file not found.\n");
 }
 
-TEST_F(WithoutDisplay, a_good_script_or_none_ends_by_itself_with_status_0)
+TEST_F(without_display, a_good_script_or_none_ends_by_itself_with_status_0)
 {
     const QString path = files_.write_script("good.orv", script_text("", data_lines(3, 2)));
     for (const QStringList& arguments : {QStringList{path}, QStringList{}}) {
@@ -71,7 +71,7 @@ TEST_F(WithoutDisplay, a_good_script_or_none_ends_by_itself_with_status_0)
     }
 }
 
-TEST_F(WithoutDisplay, the_recent_file_list_is_written_at_exit)
+TEST_F(without_display, the_recent_file_list_is_written_at_exit)
 {
     const QString path = files_.write_script("good.orv", script_text("", data_lines(3, 2)));
     ASSERT_EQ(run_without_display({path}, config_.path()).status, 0);

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
+#include "platform/command_ids.h"
 #include "platform/commands.h"
 #include "shell/main_frame.h"
 #include "shell_fixture.h"
@@ -18,30 +19,33 @@ struct RestrictionCase {
     Entries popup_menu;
 };
 
-const Entries full_graph_tail{"0:&Series", "-", "32833"};
-const Entries full_popup{"57634", "32832", "-", "32833"};
+const Entries full_graph_tail{"0:&Series", "-", command_entry(cmd_settings)};
+const Entries full_popup = command_entries({cmd_edit_copy, cmd_print_item, separator_entry, cmd_settings});
 
 const RestrictionCase cases[] = {
     {"",
-     {"57601", "57602", "-", "57603", "57604", "-", "32832", "57609", "57606", "-", "57665"},
-     full_graph_tail,
-     full_popup},
+     command_entries({cmd_file_open, cmd_file_close, separator_entry, cmd_file_save, cmd_file_save_as,
+                      separator_entry, cmd_print_item, cmd_print_preview, cmd_print_setup, separator_entry,
+                      cmd_app_exit}),
+     full_graph_tail, full_popup},
     {"Allow_Save_File = No\n",
-     {"57601", "57602", "-", "32832", "57609", "57606", "-", "57665"},
-     full_graph_tail,
-     full_popup},
+     command_entries({cmd_file_open, cmd_file_close, separator_entry, cmd_print_item, cmd_print_preview,
+                      cmd_print_setup, separator_entry, cmd_app_exit}),
+     full_graph_tail, full_popup},
     {"Allow_Open_File = No\n",
-     {"57603", "57604", "-", "32832", "57609", "57606", "-", "57665"},
-     full_graph_tail,
-     full_popup},
+     command_entries({cmd_file_save, cmd_file_save_as, separator_entry, cmd_print_item, cmd_print_preview,
+                      cmd_print_setup, separator_entry, cmd_app_exit}),
+     full_graph_tail, full_popup},
     {"Allow_Settings = No\n",
-     {"57601", "57602", "-", "57603", "57604", "-", "32832", "57609", "57606", "-", "57665"},
+     command_entries({cmd_file_open, cmd_file_close, separator_entry, cmd_file_save, cmd_file_save_as,
+                      separator_entry, cmd_print_item, cmd_print_preview, cmd_print_setup, separator_entry,
+                      cmd_app_exit}),
      {"0:&Series"},
-     {"57634", "32832"}},
+     command_entries({cmd_edit_copy, cmd_print_item})},
     {"Allow_Open_File = No\nAllow_Save_File = No\nAllow_Settings = No\n",
-     {"32832", "57609", "57606", "-", "57665"},
+     command_entries({cmd_print_item, cmd_print_preview, cmd_print_setup, separator_entry, cmd_app_exit}),
      {"0:&Series"},
-     {"57634", "32832"}},
+     command_entries({cmd_edit_copy, cmd_print_item})},
 };
 
 Entries graph_tail(CMainFrame& frame)
@@ -68,8 +72,8 @@ TEST(restrictions, bind_the_keys_too)
     ShellFixture shell;
     ASSERT_TRUE(
         shell.start_with(script_text("Allow_Open_File = No\nAllow_Save_File = No\n", data_lines(3, 1))));
-    EXPECT_FALSE(command_enabled(57601)); // Ctrl+O
-    EXPECT_FALSE(command_enabled(57603)); // Ctrl+S
+    EXPECT_FALSE(command_enabled(cmd_file_open)); // Ctrl+O
+    EXPECT_FALSE(command_enabled(cmd_file_save)); // Ctrl+S
 }
 
 TEST(restrictions, are_lifted_by_the_next_script)
@@ -80,7 +84,7 @@ TEST(restrictions, are_lifted_by_the_next_script)
     const QString next = shell.write_script("next.orv", script_text("", data_lines(3, 1)));
     ASSERT_EQ(shell.app().open_document_file(next), OpenResult::opened);
     ShellFixture::settle();
-    EXPECT_EQ(menu_entries(top_menu_of(shell.frame(), 0)).front(), "57601");
+    EXPECT_EQ(menu_entries(top_menu_of(shell.frame(), 0)).front(), command_entry(cmd_file_open));
     EXPECT_EQ(menu_entries(shell.frame().popup_menu()), full_popup);
-    EXPECT_TRUE(command_enabled(57601));
+    EXPECT_TRUE(command_enabled(cmd_file_open));
 }

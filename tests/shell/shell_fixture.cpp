@@ -79,8 +79,21 @@ std::vector<std::string> menu_entries(const QWidget* menu)
         else if (action_command(action) == 0)
             entries.push_back("0:" + action->text().toStdString());
         else
-            entries.push_back(std::to_string(action_command(action)));
+            entries.push_back(command_entry(action_command(action)));
     }
+    return entries;
+}
+
+std::string command_entry(int command)
+{
+    return std::to_string(command);
+}
+
+std::vector<std::string> command_entries(std::initializer_list<int> commands)
+{
+    std::vector<std::string> entries;
+    for (int command : commands)
+        entries.push_back(command == separator_entry ? "-" : command_entry(command));
     return entries;
 }
 

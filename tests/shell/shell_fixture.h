@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,4 +47,9 @@ private:
 // One entry per item: its command id, or "-" for a separator, ">" + title
 // for a submenu, or "0:" + text for an item without a command.
 std::vector<std::string> menu_entries(const QWidget* menu);
+// The entry menu_entries gives for an item carrying command, and the entries
+// of a run of items, separator_entry standing for a separator.
+std::string command_entry(int command);
+constexpr int separator_entry = 0;
+std::vector<std::string> command_entries(std::initializer_list<int> commands);
 QMenu* top_menu_of(CMainFrame& frame, int position);

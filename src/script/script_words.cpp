@@ -1,4 +1,4 @@
-#include "script/script_text.h"
+#include "script/script_words.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "script/text_helpers.h"
+#include "script/value_cleanup.h"
 
 #include <algorithm>
 #include <cstring>

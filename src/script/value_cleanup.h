@@ -1,4 +1,5 @@
-// The text helpers of the script format. All work in place.
+// The clean-up a value's text gets before it is stored: trimming, Hebrew
+// letter order and line breaks. All work in place.
 #pragma once
 
 // Skips blanks, tabs and double quotes at the front; removes blanks, tabs,

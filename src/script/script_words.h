@@ -1,4 +1,4 @@
-// Small text operations of the script format. Keys, section headers, value
+// The words and lists of the script format. Keys, section headers, value
 // words and series names compare equal ignoring the case of A to Z only, so
 // the result never depends on the user's locale.
 #pragma once

@@ -370,14 +370,17 @@ protected:
         // No scheduler there: a print has no printer.
         environment_.insert(QStringLiteral("CUPS_SERVER"), q(path("no-cups.sock")));
     }
-    // The keepers of this test's copies end with it.
+    // The keepers of this test's copies and its printed file go with it.
     void TearDown() override
     {
         for (pid_t keeper : display_->clipboard_keepers())
             ::kill(keeper, SIGTERM);
+        if (!printed_title_.empty())
+            remove_pdfs_of_job(printed_title_);
     }
 
     static PrivateXDisplay* display_;
+    std::string printed_title_; // the job to take out of the PDF folder
 };
 
 PrivateXDisplay* batch_run_on_x_display::display_ = nullptr;
@@ -430,6 +433,22 @@ TEST_F(batch_run_on_x_display, a_run_that_reaches_exit_ends_without_a_window_or_
         EXPECT_EQ(line_count(batch.err), c.status == 0 ? 0 : 1) << batch.err;
         EXPECT_EQ(maps.count(), 0);
     }
+}
+
+// The direct print needs no dialog, so with a display nothing shows either.
+TEST_F(batch_run_on_x_display, print_then_exit_prints_without_any_window)
+{
+    PrivateCups cups(PrivateCups::Printers::pdf);
+    ASSERT_TRUE(cups.running()) << cups.problem();
+    environment_.insert(QStringLiteral("CUPS_SERVER"), q(cups.socket_path()));
+    const std::string title = printed_title_ = "orvilo_batch_print_on_x_" + std::to_string(getpid());
+    WindowMaps maps(display_->name());
+    ASSERT_TRUE(maps.watching());
+    const ProgramRun batch = run({q(write_script(script_text("Print\nExit\n"), title + ".orv"))});
+    ASSERT_TRUE(batch.ended);
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(maps.count(), 0);
+    EXPECT_NE(pdf_of_job(title), "");
 }
 
 // The window comes after the outputs, and the outputs that failed (a file,

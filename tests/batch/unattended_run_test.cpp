@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <unistd.h>
@@ -185,6 +186,22 @@ TEST_F(batch_run_without_display, a_jpeg_is_rounded_down_to_fours_and_no_size_is
         EXPECT_EQ(image.height, c.height);
         EXPECT_TRUE(image.progressive);
     }
+}
+
+// Not the script's folder: the folder the job was started in.
+TEST_F(batch_run_without_display, relative_file_names_are_taken_against_the_working_directory)
+{
+    std::filesystem::create_directory(folder_.path() / "scripts");
+    std::filesystem::create_directory(folder_.path() / "images");
+    const std::string script =
+        write_script(script_text("Generate_Bitmap images/a.bmp 20 10\nGenerate_Jpeg b.jpg 20 12\nExit\n"),
+                     "scripts/nightly.orv");
+    const ProgramRun batch = run({q(script)});
+    ASSERT_TRUE(batch.ended);
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_TRUE(file_exists(path("images/a.bmp")));
+    EXPECT_TRUE(file_exists(path("b.jpg")));
+    EXPECT_FALSE(file_exists(path("scripts/b.jpg")));
 }
 
 TEST_F(batch_run_without_display, a_failed_series_reports_the_script_s_last_line_and_ends_with_status_1)

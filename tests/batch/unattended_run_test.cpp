@@ -337,13 +337,18 @@ public:
     explicit WindowMaps(const QString& display)
     {
         connection_ = xcb_connect(display.toLatin1().constData(), nullptr);
-        if (xcb_connection_has_error(connection_))
+        if (const int failure = xcb_connection_has_error(connection_)) {
+            problem_ =
+                "cannot connect to " + display.toStdString() + ": xcb error " + std::to_string(failure);
             return;
+        }
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
         const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_generic_error_t* error = xcb_request_check(
             connection_, xcb_change_window_attributes_checked(connection_, root, XCB_CW_EVENT_MASK, &mask));
         watching_ = error == nullptr;
+        if (error != nullptr)
+            problem_ = "the root window's events: X error " + std::to_string(error->error_code);
         std::free(error);
     }
     ~WindowMaps() { xcb_disconnect(connection_); }
@@ -351,6 +356,7 @@ public:
     WindowMaps& operator=(const WindowMaps&) = delete;
 
     bool watching() const { return watching_; }
+    const std::string& problem() const { return problem_; }
 
     // How many were mapped until now.
     int count()
@@ -368,6 +374,7 @@ public:
 private:
     xcb_connection_t* connection_ = nullptr;
     bool watching_ = false;
+    std::string problem_;
     int count_ = 0;
 };
 
@@ -396,6 +403,31 @@ protected:
             remove_pdfs_of_job(printed_title_);
     }
 
+    // File > Exit in the program's window, as a person would choose it.
+    void end_from_the_window() const
+    {
+        const QString window =
+            QString::fromLatin1(xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                                         QStringLiteral("--name"), QStringLiteral("^Orvilo 3.1 - ")})
+                                    .split('\n')
+                                    .value(0));
+        ASSERT_FALSE(window.isEmpty());
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        xdotool({QStringLiteral("key"), QStringLiteral("alt+f")});
+        xdotool({QStringLiteral("key"), QStringLiteral("x")});
+    }
+    QByteArray xdotool(const QStringList& arguments) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment_);
+        process.start(QStringLiteral("xdotool"), arguments);
+        if (!process.waitForFinished(run_timeout_ms)) {
+            process.kill();
+            process.waitForFinished();
+        }
+        return process.readAllStandardOutput();
+    }
+
     static PrivateXDisplay* display_;
     std::string printed_title_; // the job to take out of the PDF folder
 };
@@ -410,7 +442,7 @@ bool same_pixels(const QImage& a, const QImage& b)
 TEST_F(batch_run_on_x_display, copy_then_exit_leaves_the_chart_to_paste_and_never_shows_the_window)
 {
     WindowMaps maps(display_->name());
-    ASSERT_TRUE(maps.watching());
+    ASSERT_TRUE(maps.watching()) << maps.problem();
     const ProgramRun batch = run_script(script_text("Pie3D\nCopy 320, 200\nExit\n"));
     ASSERT_TRUE(batch.ended);
     EXPECT_EQ(batch.status, 0) << batch.err;
@@ -443,7 +475,7 @@ TEST_F(batch_run_on_x_display, a_run_that_reaches_exit_ends_without_a_window_or_
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WindowMaps maps(display_->name());
-        ASSERT_TRUE(maps.watching());
+        ASSERT_TRUE(maps.watching()) << maps.problem();
         const ProgramRun batch = run_script(script_text(c.batch, c.declarations));
         ASSERT_TRUE(batch.ended);
         EXPECT_EQ(batch.status, c.status) << batch.err;
@@ -460,7 +492,7 @@ TEST_F(batch_run_on_x_display, print_then_exit_prints_without_any_window)
     environment_.insert(QStringLiteral("CUPS_SERVER"), q(cups.socket_path()));
     const std::string title = printed_title_ = "orvilo_batch_print_on_x_" + std::to_string(getpid());
     WindowMaps maps(display_->name());
-    ASSERT_TRUE(maps.watching());
+    ASSERT_TRUE(maps.watching()) << maps.problem();
     const ProgramRun batch = run({q(write_script(script_text("Print\nExit\n"), title + ".orv"))});
     ASSERT_TRUE(batch.ended);
     EXPECT_EQ(batch.status, 0) << batch.err;
@@ -470,10 +502,11 @@ TEST_F(batch_run_on_x_display, print_then_exit_prints_without_any_window)
 
 // The window comes after the outputs, and the outputs that failed (a file,
 // then the print that runs once the batch is over) bring no box with it.
-TEST_F(batch_run_on_x_display, without_exit_the_window_shows_after_the_outputs_and_no_box)
+TEST_F(batch_run_on_x_display,
+       without_exit_the_window_shows_after_the_outputs_with_no_box_and_the_user_ends_it_with_0)
 {
     WindowMaps maps(display_->name());
-    ASSERT_TRUE(maps.watching());
+    ASSERT_TRUE(maps.watching()) << maps.problem();
     QProcess program;
     program.setProcessEnvironment(environment_);
     program.setWorkingDirectory(q(folder_.path().string()));
@@ -488,8 +521,17 @@ TEST_F(batch_run_on_x_display, without_exit_the_window_shows_after_the_outputs_a
     QThread::msleep(500);
     EXPECT_EQ(maps.count(), 1);
     EXPECT_EQ(program.state(), QProcess::Running) << "it waits for the user";
-    program.kill();
-    program.waitForFinished();
+
+    // The user has seen the chart and ends the run: the failures were told
+    // on standard error, and the status is the window's own.
+    end_from_the_window();
+    const bool ended = program.waitForFinished(run_timeout_ms);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(program.exitCode(), 0);
     const std::string err = program.readAllStandardError().toStdString();
     EXPECT_NE(err.find("orvilo: cannot write nowhere/x.bmp"), std::string::npos) << err;
     EXPECT_NE(err.find("orvilo: cannot print"), std::string::npos) << err;

@@ -13,11 +13,13 @@ constexpr int xclip_timeout_ms = 5000;
 PrivateXDisplay::PrivateXDisplay()
 {
     // -displayfd 1: the server chooses a free number and writes it on its
-    // standard output once it accepts clients.
+    // standard output once it accepts clients. -noreset: it does not start
+    // over each time its last client goes, when a connection made in that
+    // moment would fail.
     server_.start(QStringLiteral("Xvfb"),
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                    QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp")});
+                   QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!server_.waitForStarted(start_timeout_ms)) {
         problem_ =
             QStringLiteral("cannot start Xvfb (scripts/install-deps installs it): ") + server_.errorString();

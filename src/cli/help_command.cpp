@@ -16,6 +16,12 @@ int show_help(int, char**)
                 "       orvilo OPTION\n\n"
                 "Draws the chart that SCRIPT, a .orv chart script, describes. The whole\n"
                 "command line is the path: blanks in it need no quotes.\n\n"
+                "A [Batch] section in SCRIPT runs before the window shows; when it reaches\n"
+                "Exit the window never shows. Its image sizes have the limits of --export.\n"
+                "Exit status: 0 every batch output was made, or the user ended the program\n"
+                "from the window; 1 the script could not be read, or a batch Series failed;\n"
+                "2 a batch output could not be made or written (one line on standard error\n"
+                "each) and the run ended through the batch Exit, or by itself with no display.\n\n"
                 "Options, recognised only as the first argument:\n");
     for (const Command& command : commands()) {
         // A long synopsis has its summary start on the next line.

@@ -1,5 +1,6 @@
 // The program run as a process: its options, the check of a script and the
 // input-error report, and a plain script path.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -39,6 +40,20 @@ TEST(command_line, help_lists_the_options)
     EXPECT_NE(run.out.find("--check SCRIPT"), std::string::npos);
     EXPECT_NE(run.out.find("--version"), std::string::npos);
     EXPECT_EQ(run.err, "");
+}
+
+// A nightly job that calls the window run needs to know what its status says.
+TEST(command_line, help_states_the_exit_statuses_of_a_window_run)
+{
+    const std::string out = run_program({"--help"}).out;
+    std::string unbroken = out;
+    std::replace(unbroken.begin(), unbroken.end(), '\n', ' ');
+    for (const char* promise :
+         {"0 every batch output was made", "the user ended the program", "1 the script could not be read",
+          "a batch Series failed", "2 a batch output could not be made or written", "batch Exit",
+          "by itself with no display"}) {
+        EXPECT_NE(unbroken.find(promise), std::string::npos) << promise << " in:\n" << out;
+    }
 }
 
 TEST(command_line, an_option_with_the_wrong_arguments_is_a_usage_error)

@@ -3,7 +3,6 @@
 // the copying program runs and after it has ended.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -124,25 +123,6 @@ bool wait_until_gone(pid_t pid)
 QString fd_target(pid_t pid, int fd)
 {
     return QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2").arg(pid).arg(fd));
-}
-
-// The keepers that the program started on this display, found by their command line.
-std::vector<pid_t> keepers_on(const QString& display)
-{
-    std::vector<pid_t> found;
-    const QByteArray command = QByteArray(ORV_PROGRAM) + '\0' + "--keep-clipboard" + '\0';
-    const QByteArray display_entry = "DISPLAY=" + display.toLatin1() + '\0';
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool is_number = false;
-        const pid_t pid = static_cast<pid_t>(entry.toInt(&is_number));
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
-        QFile environ(QStringLiteral("/proc/%1/environ").arg(entry));
-        if (!is_number || !cmdline.open(QIODevice::ReadOnly) || cmdline.readAll() != command)
-            continue;
-        if (environ.open(QIODevice::ReadOnly) && ('\0' + environ.readAll()).contains('\0' + display_entry))
-            found.push_back(pid);
-    }
-    return found;
 }
 
 bool same_pixels(const QImage& a, const QImage& b)
@@ -332,7 +312,7 @@ TEST_F(clipboard_on_x, the_window_s_copy_is_pasted_elsewhere_and_outlives_the_pr
     xdotool({QStringLiteral("key"), QStringLiteral("x")});
     ASSERT_TRUE(program.waitForFinished(probe_timeout_ms));
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-    const std::vector<pid_t> keepers = keepers_on(display_->name());
+    const std::vector<pid_t> keepers = display_->clipboard_keepers();
     keepers_.insert(keepers_.end(), keepers.begin(), keepers.end());
     EXPECT_EQ(keepers.size(), 1u);
     EXPECT_TRUE(same_pixels(pasted(), shown));

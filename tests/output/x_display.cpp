@@ -1,5 +1,8 @@
 #include "x_display.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 
 constexpr int start_timeout_ms = 10000;
@@ -10,11 +13,13 @@ constexpr int xclip_timeout_ms = 5000;
 PrivateXDisplay::PrivateXDisplay()
 {
     // -displayfd 1: the server chooses a free number and writes it on its
-    // standard output once it accepts clients.
+    // standard output once it accepts clients. -noreset: it does not start
+    // over each time its last client goes, when a connection made in that
+    // moment would fail.
     server_.start(QStringLiteral("Xvfb"),
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                    QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp")});
+                   QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!server_.waitForStarted(start_timeout_ms)) {
         problem_ =
             QStringLiteral("cannot start Xvfb (scripts/install-deps installs it): ") + server_.errorString();
@@ -81,4 +86,22 @@ QByteArray PrivateXDisplay::clipboard_as(const QString& type) const
 {
     const ProcessRun run = xclip({QStringLiteral("-t"), type, QStringLiteral("-o")});
     return run.finished && run.status == 0 ? run.out : QByteArray();
+}
+
+std::vector<pid_t> PrivateXDisplay::clipboard_keepers() const
+{
+    std::vector<pid_t> found;
+    const QByteArray command = QByteArray(ORV_PROGRAM) + '\0' + "--keep-clipboard" + '\0';
+    const QByteArray display_entry = "DISPLAY=" + name_.toLatin1() + '\0';
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool is_number = false;
+        const pid_t pid = static_cast<pid_t>(entry.toInt(&is_number));
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(entry));
+        if (!is_number || !cmdline.open(QIODevice::ReadOnly) || cmdline.readAll() != command)
+            continue;
+        if (environ.open(QIODevice::ReadOnly) && ('\0' + environ.readAll()).contains('\0' + display_entry))
+            found.push_back(pid);
+    }
+    return found;
 }

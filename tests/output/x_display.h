@@ -9,6 +9,8 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <sys/types.h>
+#include <vector>
 
 struct ProcessRun {
     bool finished = false;
@@ -35,6 +37,10 @@ public:
     ProcessRun xclip(const QStringList& arguments) const;
     QStringList clipboard_targets() const;
     QByteArray clipboard_as(const QString& type) const;
+
+    // The clipboard keepers (orvilo --keep-clipboard) that the program under
+    // test left serving this display, found by their command line.
+    std::vector<pid_t> clipboard_keepers() const;
 
 private:
     QProcess server_;

@@ -1,0 +1,540 @@
+// Whole unattended runs, as a nightly job makes them: the program started
+// on a script whose [Batch] section writes, copies or prints the chart, in a
+// scratch working directory, with no display or on an Xvfb of the test's
+// own, judged by the files it leaves, its standard error and its status.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+#include <xcb/xcb.h>
+
+#include "output/output_test_support.h"
+#include "output/x_display.h"
+#include "support/cups/private_cups.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+constexpr int run_timeout_ms = 30000;
+
+// Three series on a line chart by default, so every batch chart type is a
+// change; West has a negative value and can never be a pie.
+std::string script_text(const std::string& batch, const std::string& more_declarations = {})
+{
+    return "[Declarations]\n"
+           "Main_Title = Nightly\n"
+           "Default_Graph = Line\n"
+           "Series_Names = North, South, West\n"
+           "Error_Message = Ask Dana\n" +
+           more_declarations +
+           "[Data]\n"
+           "Q1 = 120, 85, 40\n"
+           "Q2 = 135, 90, -5\n"
+           "Q3 = 128, 97, 61\n"
+           "Q4 = 150, 110, 75\n"
+           "[Batch]\n" +
+           batch;
+}
+
+struct ProgramRun {
+    bool ended = false; // by itself, in time
+    int status = -1;    // -1 unless it ended normally
+    std::string err;
+};
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// Runs the program in folder and waits for it to end by itself.
+ProgramRun run_orvilo(const QStringList& arguments, const ScratchDir& folder,
+                      const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(q(folder.path().string()));
+    process.start(QStringLiteral(ORV_PROGRAM), arguments);
+    ProgramRun run;
+    run.ended = process.waitForFinished(run_timeout_ms);
+    if (!run.ended) {
+        process.kill();
+        process.waitForFinished();
+    } else if (process.exitStatus() == QProcess::NormalExit) {
+        run.status = process.exitCode();
+    }
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+}
+
+// What a job started by cron has: no display of any kind, and the settings
+// store of a folder of the test's own.
+QProcessEnvironment without_display(const ScratchDir& config)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), q(config.path().string()));
+    return environment;
+}
+
+int line_count(const std::string& text)
+{
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+class UnattendedRuns : public testing::Test {
+protected:
+    // Writes the script into the working folder; returns its full path.
+    std::string write_script(const std::string& text, const std::string& name = "nightly.orv")
+    {
+        return folder_.write(name, text);
+    }
+    ProgramRun run(const QStringList& arguments) { return run_orvilo(arguments, folder_, environment_); }
+    ProgramRun run_script(const std::string& text) { return run({q(write_script(text))}); }
+    std::string path(const std::string& name) const { return (folder_.path() / name).string(); }
+
+    ScratchDir folder_;
+    ScratchDir config_;
+    QProcessEnvironment environment_ = without_display(config_);
+};
+
+class batch_run_without_display : public UnattendedRuns {};
+
+struct ExportedAs {
+    const char* file;
+    const char* type;
+    const char* series; // nullptr: the script's
+    const char* size;   // nullptr: --export's default
+};
+
+struct RoadCase {
+    const char* what;
+    const char* batch;
+    std::vector<ExportedAs> files;
+};
+
+TEST_F(batch_run_without_display, each_file_is_the_picture_export_makes_of_its_type_series_and_size)
+{
+    const RoadCase roads[] = {
+        {"bar then pie",
+         "Bar\nGenerate_Bitmap a.bmp\nPie\nGenerate_Bitmap b.bmp\nExit\n",
+         {{"a.bmp", "bar", nullptr, nullptr}, {"b.bmp", "pie", nullptr, nullptr}}},
+        {"sizes and a series",
+         "Bar3D\nGenerate_Bitmap c.bmp, 320, 200\nSeries south\nPie3D\nGenerate_Bitmap d.bmp \"333\" 222\n"
+         "Line\nGenerate_Bitmap e.bmp 500\nExit\n",
+         {{"c.bmp", "bar3d", nullptr, "320x200"},
+          {"d.bmp", "pie3d", "South", "333x222"},
+          {"e.bmp", "line", nullptr, "500x0"}}},
+    };
+    for (const RoadCase& road : roads) {
+        SCOPED_TRACE(road.what);
+        const std::string script = write_script(script_text(road.batch));
+        const ProgramRun batch = run({q(script)});
+        ASSERT_TRUE(batch.ended);
+        EXPECT_EQ(batch.status, 0) << batch.err;
+        EXPECT_EQ(batch.err, "");
+        for (const ExportedAs& file : road.files) {
+            QStringList arguments{QStringLiteral("--export"), q(script), QStringLiteral("expected.bmp"),
+                                  QStringLiteral("--type"), QString::fromLatin1(file.type)};
+            if (file.series != nullptr)
+                arguments << QStringLiteral("--series") << QString::fromLatin1(file.series);
+            if (file.size != nullptr)
+                arguments << QStringLiteral("--size") << QString::fromLatin1(file.size);
+            ASSERT_EQ(run(arguments).status, 0) << file.file;
+            const Bytes made = read_bytes(path(file.file));
+            EXPECT_FALSE(made.empty()) << file.file;
+            EXPECT_TRUE(made == read_bytes(path("expected.bmp"))) << file.file << " differs from --export";
+        }
+    }
+    // The type really changed between the files.
+    EXPECT_FALSE(read_bytes(path("a.bmp")) == read_bytes(path("b.bmp")));
+}
+
+TEST_F(batch_run_without_display, a_jpeg_is_rounded_down_to_fours_and_no_size_is_the_chart_view)
+{
+    const struct {
+        const char* batch;
+        const char* file;
+        int width, height;
+    } cases[] = {
+        {"Pie3D\nGenerate_Jpeg chart.jpg, 400, 300\nExit\n", "chart.jpg", 400, 300},
+        {"Generate_Jpeg odd.jpg 401 303\nExit\n", "odd.jpg", 400, 300},
+        {"Generate_Jpeg view.jpg\nExit\n", "view.jpg", 1150, 600},
+        {"Generate_Jpeg tiny.jpg 3 2\nExit\n", "tiny.jpg", 1150, 600}, // rounded to 0: the view
+        {"Generate_Jpeg\nExit\n", "orv_graph.bmp", 1150, 600},         // the batch's one default name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.batch);
+        const ProgramRun batch = run_script(script_text(c.batch));
+        ASSERT_TRUE(batch.ended);
+        EXPECT_EQ(batch.status, 0) << batch.err;
+        EXPECT_EQ(batch.err, "");
+        const DecodedJpeg image = decode_jpeg(read_bytes(path(c.file)));
+        ASSERT_TRUE(image.ok);
+        EXPECT_EQ(image.width, c.width);
+        EXPECT_EQ(image.height, c.height);
+        EXPECT_TRUE(image.progressive);
+    }
+}
+
+// Not the script's folder: the folder the job was started in.
+TEST_F(batch_run_without_display, relative_file_names_are_taken_against_the_working_directory)
+{
+    std::filesystem::create_directory(folder_.path() / "scripts");
+    std::filesystem::create_directory(folder_.path() / "images");
+    const std::string script =
+        write_script(script_text("Generate_Bitmap images/a.bmp 20 10\nGenerate_Jpeg b.jpg 20 12\nExit\n"),
+                     "scripts/nightly.orv");
+    const ProgramRun batch = run({q(script)});
+    ASSERT_TRUE(batch.ended);
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_TRUE(file_exists(path("images/a.bmp")));
+    EXPECT_TRUE(file_exists(path("b.jpg")));
+    EXPECT_FALSE(file_exists(path("scripts/b.jpg")));
+}
+
+TEST_F(batch_run_without_display, a_failed_series_reports_the_script_s_last_line_and_ends_with_status_1)
+{
+    const struct {
+        const char* what;
+        const char* batch;
+        const char* message;
+        const char* earlier_lines;
+    } cases[] = {
+        {"no such series", "Series Nobody\nGenerate_Bitmap after.bmp\nExit\n",
+         "batch command error - series does not exist", ""},
+        {"not a pie, on a bar chart", "Bar\nSeries WEST\nGenerate_Bitmap after.bmp\nExit\nLine\n",
+         "batch command error - can not display this series as a pie chart", ""},
+        {"after an output that failed, with no Exit",
+         "Generate_Bitmap nowhere/x.bmp\nSeries Nobody\nGenerate_Bitmap after.bmp\n",
+         "batch command error - series does not exist",
+         "orvilo: cannot write nowhere/x.bmp: No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = script_text(c.batch);
+        const std::string script = write_script(text);
+        const ProgramRun batch = run({q(script)});
+        ASSERT_TRUE(batch.ended);
+        EXPECT_EQ(batch.status, 1);
+        EXPECT_EQ(batch.err, c.earlier_lines + script + ":" + std::to_string(line_count(text)) + ": " +
+                                 c.message + "\nAsk Dana\n");
+        EXPECT_FALSE(file_exists(path("after.bmp"))) << "the run went on after the failed Series";
+    }
+}
+
+// Each output that cannot be made or written is one line; the others are
+// made; however the run ends by itself, its status says so.
+TEST_F(batch_run_without_display, outputs_that_cannot_be_made_give_a_line_each_and_status_2)
+{
+    const std::string outputs = "Generate_Bitmap good.bmp 40 30\n"
+                                "Generate_Bitmap nowhere/x.bmp 40 30\n"
+                                "Generate_Jpeg negative.jpg -8 32\n"
+                                "Generate_Bitmap wide.bmp 16385 10\n"
+                                "Generate_Jpeg many.jpg 8000 8000\n"
+                                "Copy 0 0\n"
+                                "Generate_Jpeg good.jpg 40 32\n";
+    const char* const failures[] = {
+        "orvilo: cannot write nowhere/x.bmp: No such file or directory",
+        "orvilo: cannot write negative.jpg: an image of -8 x 32 pixels cannot be made",
+        "orvilo: cannot write wide.bmp: an image of 16385 x 10 pixels cannot be made",
+        "orvilo: cannot write many.jpg: an image of 8000 x 8000 pixels cannot be made",
+        "orvilo: the copy cannot be pasted", // no display: nobody else can paste it
+    };
+    for (const char* ending : {"Exit\n", ""}) {
+        SCOPED_TRACE(*ending ? "through Exit" : "by itself");
+        const ProgramRun batch = run_script(script_text(outputs + ending));
+        ASSERT_TRUE(batch.ended);
+        EXPECT_EQ(batch.status, 2);
+        EXPECT_EQ(line_count(batch.err), int(std::size(failures))) << batch.err;
+        for (const char* failure : failures)
+            EXPECT_NE(batch.err.find(std::string(failure)), std::string::npos) << failure << " in\n"
+                                                                               << batch.err;
+        EXPECT_EQ(decode_jpeg(read_bytes(path("good.jpg"))).width, 40);
+        EXPECT_FALSE(read_bytes(path("good.bmp")).empty());
+        for (const char* never : {"negative.jpg", "wide.bmp", "many.jpg"})
+            EXPECT_FALSE(file_exists(path(never))) << never;
+        std::remove(path("good.bmp").c_str());
+        std::remove(path("good.jpg").c_str());
+    }
+}
+
+TEST_F(batch_run_without_display, a_batch_without_exit_ends_by_itself_once_its_outputs_are_made)
+{
+    const ProgramRun batch = run_script(script_text("Pie\nGenerate_Bitmap pie.bmp 50 40\n"));
+    ASSERT_TRUE(batch.ended);
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(batch.err, "");
+    EXPECT_FALSE(read_bytes(path("pie.bmp")).empty());
+}
+
+// The private scheduler's printer writes each job as a PDF named for its
+// title, which is the script's name.
+class batch_print : public UnattendedRuns {
+protected:
+    void TearDown() override { remove_pdfs_of_job(title_); }
+
+    ProgramRun print_on(PrivateCups& cups, const std::string& batch = "Print\nExit\n")
+    {
+        environment_.insert(QStringLiteral("CUPS_SERVER"), q(cups.socket_path()));
+        return run({q(write_script(script_text(batch), title_ + ".orv"))});
+    }
+    int jobs_on(const PrivateCups& cups) const
+    {
+        const CommandOutput jobs = run_command("CUPS_SERVER='" + cups.socket_path() + "' lpstat -W all -o");
+        return line_count(jobs.text);
+    }
+
+    std::string title_ = "orvilo_batch_print_" + std::to_string(getpid());
+};
+
+// With Exit the run waits for the print; without it the print runs once the
+// batch is over, and the run then ends by itself.
+TEST_F(batch_print, a_print_makes_one_page_once_and_the_run_ends_with_status_0)
+{
+    for (const char* batch : {"Print\nExit\n", "Print\n"}) {
+        SCOPED_TRACE(batch);
+        PrivateCups cups(PrivateCups::Printers::pdf);
+        ASSERT_TRUE(cups.running()) << cups.problem();
+        const ProgramRun run = print_on(cups, batch);
+        ASSERT_TRUE(run.ended);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const std::string pdf = pdf_of_job(title_);
+        ASSERT_NE(pdf, "");
+        EXPECT_NE(run_command("pdfinfo '" + pdf + "'").text.find("Pages:           1\n"), std::string::npos);
+        EXPECT_EQ(jobs_on(cups), 1);
+        remove_pdfs_of_job(title_);
+    }
+}
+
+TEST_F(batch_print, with_no_printer_the_print_is_a_line_and_status_2)
+{
+    PrivateCups cups(PrivateCups::Printers::none);
+    ASSERT_TRUE(cups.running()) << cups.problem();
+    const ProgramRun batch = print_on(cups);
+    ASSERT_TRUE(batch.ended);
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_EQ(batch.err, "orvilo: cannot print: no printer is set up\n");
+}
+
+// Every top-level window mapped on a display from the moment this is made:
+// the root window's substructure events tell them all, however briefly a
+// window was shown.
+class WindowMaps {
+public:
+    explicit WindowMaps(const QString& display)
+    {
+        connection_ = xcb_connect(display.toLatin1().constData(), nullptr);
+        if (const int failure = xcb_connection_has_error(connection_)) {
+            problem_ =
+                "cannot connect to " + display.toStdString() + ": xcb error " + std::to_string(failure);
+            return;
+        }
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_generic_error_t* error = xcb_request_check(
+            connection_, xcb_change_window_attributes_checked(connection_, root, XCB_CW_EVENT_MASK, &mask));
+        watching_ = error == nullptr;
+        if (error != nullptr)
+            problem_ = "the root window's events: X error " + std::to_string(error->error_code);
+        std::free(error);
+    }
+    ~WindowMaps() { xcb_disconnect(connection_); }
+    WindowMaps(const WindowMaps&) = delete;
+    WindowMaps& operator=(const WindowMaps&) = delete;
+
+    bool watching() const { return watching_; }
+    const std::string& problem() const { return problem_; }
+
+    // How many were mapped until now.
+    int count()
+    {
+        // A round trip: every event the server made before it is then here.
+        std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY)
+                ++count_;
+            std::free(event);
+        }
+        return count_;
+    }
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+    bool watching_ = false;
+    std::string problem_;
+    int count_ = 0;
+};
+
+class batch_run_on_x_display : public UnattendedRuns {
+protected:
+    static void SetUpTestSuite() { display_ = new PrivateXDisplay; }
+    static void TearDownTestSuite()
+    {
+        delete display_;
+        display_ = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(display_->ready()) << display_->problem().toStdString();
+        environment_ = display_->environment();
+        environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), q(config_.path().string()));
+        // No scheduler there: a print has no printer.
+        environment_.insert(QStringLiteral("CUPS_SERVER"), q(path("no-cups.sock")));
+    }
+    // The keepers of this test's copies and its printed file go with it.
+    void TearDown() override
+    {
+        for (pid_t keeper : display_->clipboard_keepers())
+            ::kill(keeper, SIGTERM);
+        if (!printed_title_.empty())
+            remove_pdfs_of_job(printed_title_);
+    }
+
+    // File > Exit in the program's window, as a person would choose it.
+    void end_from_the_window() const
+    {
+        const QString window =
+            QString::fromLatin1(xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                                         QStringLiteral("--name"), QStringLiteral("^Orvilo 3.1 - ")})
+                                    .split('\n')
+                                    .value(0));
+        ASSERT_FALSE(window.isEmpty());
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        xdotool({QStringLiteral("key"), QStringLiteral("alt+f")});
+        xdotool({QStringLiteral("key"), QStringLiteral("x")});
+    }
+    QByteArray xdotool(const QStringList& arguments) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment_);
+        process.start(QStringLiteral("xdotool"), arguments);
+        if (!process.waitForFinished(run_timeout_ms)) {
+            process.kill();
+            process.waitForFinished();
+        }
+        return process.readAllStandardOutput();
+    }
+
+    static PrivateXDisplay* display_;
+    std::string printed_title_; // the job to take out of the PDF folder
+};
+
+PrivateXDisplay* batch_run_on_x_display::display_ = nullptr;
+
+bool same_pixels(const QImage& a, const QImage& b)
+{
+    return !a.isNull() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(batch_run_on_x_display, copy_then_exit_leaves_the_chart_to_paste_and_never_shows_the_window)
+{
+    WindowMaps maps(display_->name());
+    ASSERT_TRUE(maps.watching()) << maps.problem();
+    const ProgramRun batch = run_script(script_text("Pie3D\nCopy 320, 200\nExit\n"));
+    ASSERT_TRUE(batch.ended);
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(batch.err, "");
+    EXPECT_EQ(maps.count(), 0);
+
+    const QImage pasted = QImage::fromData(display_->clipboard_as(QStringLiteral("image/png")), "PNG");
+    EXPECT_EQ(pasted.size(), QSize(320, 200));
+    ASSERT_EQ(run({QStringLiteral("--export"), q(path("nightly.orv")), QStringLiteral("expected.png"),
+                   QStringLiteral("--type"), QStringLiteral("pie3d"), QStringLiteral("--size"),
+                   QStringLiteral("320x200")})
+                  .status,
+              0);
+    EXPECT_TRUE(same_pixels(pasted, QImage(q(path("expected.png")))));
+}
+
+// With a display, an unattended run must not stop for a box either.
+TEST_F(batch_run_on_x_display, a_run_that_reaches_exit_ends_without_a_window_or_a_box)
+{
+    const struct {
+        const char* what;
+        const char* batch;
+        const char* declarations;
+        int status;
+    } cases[] = {
+        {"a maximized window", "Generate_Bitmap m.bmp 20 20\nExit\n", "Window_Size = Maximized\n", 0},
+        {"an output that failed", "Generate_Bitmap nowhere/x.bmp 20 20\nExit\n", "", 2},
+        {"a print with no printer", "Print\nExit\n", "", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowMaps maps(display_->name());
+        ASSERT_TRUE(maps.watching()) << maps.problem();
+        const ProgramRun batch = run_script(script_text(c.batch, c.declarations));
+        ASSERT_TRUE(batch.ended);
+        EXPECT_EQ(batch.status, c.status) << batch.err;
+        EXPECT_EQ(line_count(batch.err), c.status == 0 ? 0 : 1) << batch.err;
+        EXPECT_EQ(maps.count(), 0);
+    }
+}
+
+// The direct print needs no dialog, so with a display nothing shows either.
+TEST_F(batch_run_on_x_display, print_then_exit_prints_without_any_window)
+{
+    PrivateCups cups(PrivateCups::Printers::pdf);
+    ASSERT_TRUE(cups.running()) << cups.problem();
+    environment_.insert(QStringLiteral("CUPS_SERVER"), q(cups.socket_path()));
+    const std::string title = printed_title_ = "orvilo_batch_print_on_x_" + std::to_string(getpid());
+    WindowMaps maps(display_->name());
+    ASSERT_TRUE(maps.watching()) << maps.problem();
+    const ProgramRun batch = run({q(write_script(script_text("Print\nExit\n"), title + ".orv"))});
+    ASSERT_TRUE(batch.ended);
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(maps.count(), 0);
+    EXPECT_NE(pdf_of_job(title), "");
+}
+
+// The window comes after the outputs, and the outputs that failed (a file,
+// then the print that runs once the batch is over) bring no box with it.
+TEST_F(batch_run_on_x_display,
+       without_exit_the_window_shows_after_the_outputs_with_no_box_and_the_user_ends_it_with_0)
+{
+    WindowMaps maps(display_->name());
+    ASSERT_TRUE(maps.watching()) << maps.problem();
+    QProcess program;
+    program.setProcessEnvironment(environment_);
+    program.setWorkingDirectory(q(folder_.path().string()));
+    const std::string batch = "Bar\nGenerate_Bitmap first.bmp 64 48\nGenerate_Bitmap nowhere/x.bmp\nPrint\n";
+    program.start(QStringLiteral(ORV_PROGRAM), {q(write_script(script_text(batch)))});
+    ASSERT_TRUE(program.waitForStarted(run_timeout_ms));
+    for (int round = 0; round < 200 && maps.count() == 0; ++round)
+        QThread::msleep(50);
+    ASSERT_EQ(maps.count(), 1);
+    EXPECT_FALSE(read_bytes(path("first.bmp")).empty()) << "written before the window came";
+    // Time for the print to have failed and for a box, were there one, to come.
+    QThread::msleep(500);
+    EXPECT_EQ(maps.count(), 1);
+    EXPECT_EQ(program.state(), QProcess::Running) << "it waits for the user";
+
+    // The user has seen the chart and ends the run: the failures were told
+    // on standard error, and the status is the window's own.
+    end_from_the_window();
+    const bool ended = program.waitForFinished(run_timeout_ms);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(program.exitCode(), 0);
+    const std::string err = program.readAllStandardError().toStdString();
+    EXPECT_NE(err.find("orvilo: cannot write nowhere/x.bmp"), std::string::npos) << err;
+    EXPECT_NE(err.find("orvilo: cannot print"), std::string::npos) << err;
+}
+
+} // namespace

@@ -21,6 +21,7 @@
 #include "output/output_test_support.h"
 #include "output/x_display.h"
 #include "support/cups/private_cups.h"
+#include "support/qt_gui/image_checks.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -433,11 +434,6 @@ protected:
 };
 
 PrivateXDisplay* batch_run_on_x_display::display_ = nullptr;
-
-bool same_pixels(const QImage& a, const QImage& b)
-{
-    return !a.isNull() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
-}
 
 TEST_F(batch_run_on_x_display, copy_then_exit_leaves_the_chart_to_paste_and_never_shows_the_window)
 {

@@ -15,6 +15,7 @@
 #include "output/output_test_support.h"
 #include "script/read_script.h"
 #include "support/qt_gui/gui_test_app.h"
+#include "support/qt_gui/image_checks.h"
 
 namespace {
 
@@ -40,17 +41,6 @@ protected:
     }
     static QClipboard* clipboard() { return QGuiApplication::clipboard(); }
 };
-
-bool same_pixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return false;
-    return true;
-}
 
 struct SizeCase {
     int width;

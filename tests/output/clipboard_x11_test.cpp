@@ -14,6 +14,7 @@
 
 #include "output/clipboard_handoff.h"
 #include "output/output_test_support.h"
+#include "support/qt_gui/image_checks.h"
 #include "x_display.h"
 
 namespace {
@@ -123,17 +124,6 @@ bool wait_until_gone(pid_t pid)
 QString fd_target(pid_t pid, int fd)
 {
     return QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2").arg(pid).arg(fd));
-}
-
-bool same_pixels(const QImage& a, const QImage& b)
-{
-    if (a.isNull() || a.size() != b.size())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return false;
-    return true;
 }
 
 class clipboard_on_x : public ::testing::Test {

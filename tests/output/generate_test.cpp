@@ -17,6 +17,7 @@
 #include "output/output_test_support.h"
 #include "script/read_script.h"
 #include "support/qt_gui/gui_test_app.h"
+#include "support/qt_gui/image_checks.h"
 
 namespace {
 
@@ -35,29 +36,9 @@ protected:
     ScratchDir folder;
 };
 
-int non_white_pixels(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) != qRgb(255, 255, 255);
-    return count;
-}
-
 QImage read_image(const std::string& path)
 {
     return QImage(QString::fromStdString(path));
-}
-
-bool same_pixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return false;
-    return true;
 }
 
 // A point whose whole 9 x 9 neighbourhood has the colour, so that a JPEG's

@@ -22,6 +22,7 @@
 #include "shell/main_frame.h"
 #include "shell/orv_view.h"
 #include "shell_fixture.h"
+#include "support/qt_gui/image_checks.h"
 
 namespace {
 
@@ -41,24 +42,9 @@ QImage what_the_view_shows(CMainFrame& frame)
     return image;
 }
 
-bool same_pixels(const QImage& a, const QImage& b)
-{
-    if (a.isNull() || a.size() != b.size())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return false;
-    return true;
-}
-
 bool has_a_chart(const QImage& image)
 {
-    int coloured = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            coloured += image.pixel(x, y) != qRgb(255, 255, 255);
-    return coloured > 1000;
+    return non_white_pixels(image) > 1000;
 }
 
 void press(CMainFrame& frame, const char* key)

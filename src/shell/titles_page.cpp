@@ -38,8 +38,7 @@ CGraphTitles::CGraphTitles(TitleValues& values, bool hebrew, QWidget* parent)
 void CGraphTitles::fill_controls()
 {
     for (int k = 0; k < 4; ++k)
-        control<QLineEdit>(title_fields[k].control)
-            ->setText(decode_setting_text(values_.titles[k], hebrew_));
+        control<QLineEdit>(title_fields[k].control)->setText(decode_setting_text(values_.titles[k], hebrew_));
 }
 
 std::optional<FieldProblem> CGraphTitles::read_controls()

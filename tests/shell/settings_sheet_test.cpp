@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "model/graph.h"
+#include "platform/command_ids.h"
+#include "platform/commands.h"
 #include "resources/resources.h"
 #include "resources/right_text_button.h"
 #include "shell/font_families.h"
@@ -350,7 +352,8 @@ TEST(settings_sheet, without_a_display_the_command_does_nothing)
     ShellFixture shell;
     ASSERT_TRUE(shell.start_with(script_text("", sales_data)));
     const CGraph before = graph;
-    carry_out_settings_command(&shell.frame(), shell.frame().view());
+    // Graph > Settings... and the right-button menu send this command.
+    EXPECT_TRUE(send_command(&shell.frame(), cmd_settings));
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<QDialog*>(window), nullptr);
     EXPECT_EQ(std::memcmp(&before, &graph, sizeof graph), 0);

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFont>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -14,7 +13,6 @@
 #include <QVariant>
 
 #include "platform/dialog_units.h"
-#include "platform/face_matching.h"
 #include "resources/builder.h"
 #include "resources/right_text_button.h"
 
@@ -173,35 +171,6 @@ QRect fit_one_line_label(QWidget* widget, const DialogControl& control, QRect pl
     return place;
 }
 
-// The dialog faces of the original platform that our face table does not
-// know, each with an installed face of like proportions.
-struct DialogFace {
-    const char* requested;
-    const char* installed;
-};
-constexpr DialogFace dialog_faces[] = {
-    {"MS Sans Serif", "Liberation Sans"},
-    {"MS Shell Dlg", "Liberation Sans"},
-};
-
-// The installed face for a template's face, with the letters its texts
-// need: a Culmus face for the Hebrew ones.
-QString installed_dialog_face(const char* face, bool right_to_left)
-{
-    const std::string_view requested(face == nullptr ? "" : face);
-    QString family = substitute_face(requested);
-    for (const DialogFace& known : dialog_faces) {
-        if (requested == known.requested)
-            family = QString::fromLatin1(known.installed);
-    }
-    if (family.isEmpty())
-        family = QString::fromUtf8(requested.data(), qsizetype(requested.size()));
-    const auto needed = right_to_left ? QFontDatabase::Hebrew : QFontDatabase::Latin;
-    if (!QFontDatabase::hasFamily(family) || !QFontDatabase::writingSystems(family).contains(needed))
-        return QStringLiteral("Liberation Sans");
-    return family;
-}
-
 // The template's texts as they stand: the Hebrew ones were written to be
 // drawn with a left-to-right base direction, and are.
 QString template_text(const char* text)
@@ -228,17 +197,6 @@ void build_controls(QWidget* host, const DialogResource& resource)
 }
 
 } // namespace
-
-QFont dialog_font(const DialogResource& resource)
-{
-    QFont font;
-    // Faces of the original platform are seldom installed; the next
-    // families stand in for letters the chosen one lacks.
-    font.setFamilies({installed_dialog_face(resource.font_face, resource.right_to_left),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPointSize(resource.font_points);
-    return font;
-}
 
 QDialog* build_dialog(const DialogResource& resource, QWidget* parent)
 {

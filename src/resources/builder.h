@@ -3,8 +3,10 @@
 // platform/commands.h, so the enable rules apply to menus, toolbar buttons
 // and keys alike.
 //
-// Right-to-left resources are built with a right-to-left layout and their
-// texts made to read right to left (resources/reading_order.h).
+// Right-to-left menus and toolbars are built with a right-to-left layout and
+// their texts made to read right to left (resources/reading_order.h).
+// Right-to-left dialog templates keep their texts as written and put them
+// at the right of their boxes (see DialogResource).
 #pragma once
 
 #include <string_view>
@@ -49,7 +51,8 @@ std::vector<QShortcut*> build_shortcuts(const AcceleratorTable& table, QWidget* 
 // The icon of a toolbar button or dialog, by name (ToolbarButton::icon).
 QIcon resource_icon(const char* name);
 
-// The dialog's font (its face, or a close installed one, at its size).
+// The dialog's font (its face, or an installed one standing in for it with
+// the letters its language needs, at its size).
 QFont dialog_font(const DialogResource& resource);
 
 // A new dialog from a template: fixed client size, caption, font, controls
@@ -57,8 +60,12 @@ QFont dialog_font(const DialogResource& resource);
 // dialog with their control id (OK accepts it).
 QDialog* build_dialog(const DialogResource& resource, QWidget* parent = nullptr);
 
-// The control with the given id in a built dialog, or nullptr.
-QWidget* find_dialog_control(QDialog* dialog, int id);
+// Fills page, a sheet's page, with a template's controls as build_dialog
+// does, at the template's size; its push buttons are left to the page.
+void build_dialog_page(QWidget* page, const DialogResource& resource);
+
+// The control with the given id in a built dialog or page, or nullptr.
+QWidget* find_dialog_control(const QWidget* dialog, int id);
 
 // The first action carrying command id inside a menu bar or menu, searched
 // through submenus in order; nullptr when there is none.

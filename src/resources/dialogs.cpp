@@ -33,7 +33,10 @@ constexpr DialogResource dialogs[] = {
 
 } // namespace
 
+const DialogResource* find_settings_page(int id); // settings_dialogs.cpp
+
 const DialogResource* find_dialog(int id)
 {
-    return find_by_id(dialogs, id);
+    const DialogResource* found = find_by_id(dialogs, id);
+    return found ? found : find_settings_page(id);
 }

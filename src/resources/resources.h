@@ -33,6 +33,43 @@ constexpr int control_error_line = 1019;   // "%d:" of the failing line
 constexpr int control_error_text = 1020;   // the error table's message
 constexpr int control_error_author = 1021; // the script's Error_Message
 
+// The settings sheet's pages, English / Hebrew (resources/settings_dialogs.cpp).
+constexpr int dialog_layout_english = 102;
+constexpr int dialog_layout_hebrew = 147;
+constexpr int dialog_legend_english = 151;
+constexpr int dialog_legend_hebrew = 152;
+constexpr int dialog_titles_english = 145;
+constexpr int dialog_titles_hebrew = 148;
+constexpr int dialog_fonts_english = 146;
+constexpr int dialog_fonts_hebrew = 149;
+
+// Layout page.
+constexpr int control_step = 1072;
+constexpr int control_min_value = 1073;
+constexpr int control_bar_count = 1096;
+constexpr int control_bar3d_count = 1097;
+constexpr int control_line_count = 1098;
+constexpr int control_default = 1092;
+// Legend page: the pie legend's three choices and the five value switches.
+constexpr int control_show_values = 1102;
+constexpr int control_show_percentage = 1103;
+constexpr int control_show_both = 1104;
+constexpr int control_bar_values = 1070;
+constexpr int control_pie_values = 1071;
+constexpr int control_bar3d_values = 1072;
+constexpr int control_pie3d_values = 1073;
+constexpr int control_line_values = 1074;
+// Titles page.
+constexpr int control_main_title = 1079;
+constexpr int control_sub_title = 1080;
+constexpr int control_x_title = 1081;
+constexpr int control_y_title = 1082;
+// Fonts page.
+constexpr int control_main_title_font = 1084;
+constexpr int control_sub_title_font = 1083;
+constexpr int control_legend_font = 1086;
+constexpr int control_graph_font = 1085;
+
 // ---- menus ----
 struct MenuItem {
     enum Kind { command, separator, popup };
@@ -107,6 +144,20 @@ enum class ControlKind {
     default_push_button,
     icon,        // text names the icon (see icon_application)
     etched_line, // a horizontal etched line
+    edit,        // a one-line edit box
+    check_box,
+    radio_button,
+    combo_box, // a sorted drop-down list; the height includes the list
+};
+
+// How a control of a right-to-left dialog shows its text. Labels and group
+// boxes there always read right to left, right-aligned; other controls read
+// left to right, left-aligned, unless their style says otherwise.
+enum ControlStyle : unsigned {
+    style_plain = 0,
+    style_text_right = 1,            // text right-aligned (a box or button stays at the left)
+    style_reading_right_to_left = 2, // text reads right to left
+    style_box_right = 4,             // check box: the box right of the text
 };
 
 // Positions and sizes in dialog units of the dialog's font.
@@ -115,6 +166,7 @@ struct DialogControl {
     int id; // control_none when nothing addresses the control
     const char* text;
     int x, y, width, height;
+    unsigned style = style_plain; // ControlStyle flags
 };
 
 struct DialogResource {
@@ -122,10 +174,29 @@ struct DialogResource {
     const char* caption;
     const char* font_face;
     int font_points;
-    int width, height;  // client area, dialog units
-    bool right_to_left; // text reads right to left; positions stay as given
+    int width, height; // client area, dialog units
+    // A Hebrew template: its texts stand as written for a left-to-right base
+    // direction and at the right of their boxes (ControlStyle); positions
+    // stay as given.
+    bool right_to_left;
     std::span<const DialogControl> controls;
 };
+
+// ---- the settings sheet ----
+// Its caption, its four pages in tab order with their tab texts, the default
+// faces of the Fonts page, and the boxes OK may show afterwards.
+struct SettingsSheetTexts {
+    const char* caption;
+    int pages[4];                 // Layout, Legend, Titles, Fonts
+    const char* tab_texts[4];     // the same order
+    const char* default_faces[4]; // main title, sub title, legend, graph
+    const char* input_error_caption;
+    const char* min_value_error;
+    const char* step_error;
+    const char* step_not_positive; // a step of 0 or less, refused on the page
+};
+
+const SettingsSheetTexts& settings_sheet_texts(bool hebrew);
 
 // ---- what each language uses ----
 struct LanguageResources {

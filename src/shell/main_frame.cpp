@@ -20,6 +20,7 @@
 #include "shell/copy_command.h"
 #include "shell/enable_rules.h"
 #include "shell/orv_view.h"
+#include "shell/settings_sheet.h"
 
 namespace {
 
@@ -183,6 +184,9 @@ bool CMainFrame::carry_out_own_command(int id)
         return true;
     case cmd_view_status_bar:
         statusBar()->setVisible(statusBar()->isHidden());
+        return true;
+    case cmd_settings:
+        carry_out_settings_command(this, view_);
         return true;
     default:
         break;

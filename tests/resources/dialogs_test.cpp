@@ -91,7 +91,7 @@ TEST_F(dialogs, a_push_button_ends_the_dialog_with_its_id)
     EXPECT_FALSE(dialog->isVisible());
 }
 
-TEST_F(dialogs, right_to_left_templates_keep_their_positions_and_read_right_to_left)
+TEST_F(dialogs, right_to_left_templates_keep_their_positions_and_put_their_texts_at_the_right)
 {
     const DialogControl controls[] = {
         {ControlKind::label, control_none, ":צעד", 58, 25, 23, 8},
@@ -102,10 +102,13 @@ TEST_F(dialogs, right_to_left_templates_keep_their_positions_and_read_right_to_l
     std::unique_ptr<QDialog> dialog(build_dialog(page));
     const DialogBaseUnits base = dialog_base_units(dialog_font(page));
 
-    EXPECT_EQ(dialog->layoutDirection(), Qt::RightToLeft);
+    // The texts were written for a left-to-right base direction, closing
+    // colon first, and are drawn so, at the right of their boxes.
+    EXPECT_EQ(dialog->layoutDirection(), Qt::LeftToRight);
     const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
     ASSERT_EQ(labels.size(), 3);
-    EXPECT_EQ(labels[0]->text(), QStringLiteral("צעד:"));
+    EXPECT_EQ(labels[0]->text(), QStringLiteral(":צעד"));
+    EXPECT_TRUE(labels[0]->alignment() & Qt::AlignRight);
     EXPECT_EQ(labels[0]->geometry(), dialog_rect_to_pixels(58, 25, 23, 8, base));
     EXPECT_EQ(label_text(dialog.get(), 7), QStringLiteral("שלום")); // mnemonic mark not shown
     // Too long for its box: grows to the left, its right edge where it was.

@@ -108,11 +108,11 @@ struct LanguageCase {
     friend void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class ScriptRoundTrip : public testing::TestWithParam<LanguageCase> {};
+class script_round_trip : public testing::TestWithParam<LanguageCase> {};
 
 constexpr int scripts_per_language = 300;
 
-TEST_P(ScriptRoundTrip, reads_back_as_the_same_chart_and_writes_the_same_bytes)
+TEST_P(script_round_trip, reads_back_as_the_same_chart_and_writes_the_same_bytes)
 {
     int with_hebrew_line_last = 0;
     for (std::uint32_t seed = 1; seed <= scripts_per_language; ++seed) {
@@ -138,7 +138,7 @@ TEST_P(ScriptRoundTrip, reads_back_as_the_same_chart_and_writes_the_same_bytes)
         EXPECT_EQ(with_hebrew_line_last, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScriptRoundTrip,
+INSTANTIATE_TEST_SUITE_P(Languages, script_round_trip,
                          testing::Values(LanguageCase{"english", ScriptLanguage::english},
                                          LanguageCase{"hebrew_first", ScriptLanguage::hebrew_first},
                                          LanguageCase{"hebrew_between", ScriptLanguage::hebrew_between},

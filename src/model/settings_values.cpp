@@ -1,0 +1,173 @@
+#include "model/settings_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "model/graph.h"
+#include "model/value_scale.h"
+
+namespace {
+
+constexpr int grid_steps = 10;
+
+std::string field_text(const char* field, int size)
+{
+    return std::string(field, strnlen(field, static_cast<size_t>(size)));
+}
+
+// Cut to what the field holds, always terminated.
+void store_text(char* field, int size, const std::string& text)
+{
+    const size_t length = std::min(text.size(), static_cast<size_t>(size - 1));
+    std::memcpy(field, text.data(), length);
+    field[length] = '\0';
+}
+
+char* title_field(int k)
+{
+    char* fields[] = {graph.main_title, graph.sub_title, graph.x_title, graph.y_title};
+    return fields[k];
+}
+
+char* face_field(int k)
+{
+    char* fields[] = {graph.main_title_font, graph.sub_title_font, graph.legend_font, graph.graph_font};
+    return fields[k];
+}
+
+// How many grid steps the Default button puts below zero for negative data.
+// All values equal leave no span: every value is below zero, so all ten.
+int default_steps_below_zero(double data_min, double data_max)
+{
+    const double share =
+        data_max > data_min ? std::ceil(-10.0 * data_min / (data_max - data_min)) : grid_steps;
+    if (share >= grid_steps)
+        return data_max > 0 ? grid_steps - 1 : grid_steps;
+    return static_cast<int>(share);
+}
+
+int default_count(int series_count)
+{
+    if (series_count >= 5)
+        return 4;
+    if (series_count == 4)
+        return 5;
+    if (series_count == 3)
+        return 6;
+    return 8;
+}
+
+// A step the renderers can divide by: a page step that is not a positive
+// finite number never reaches the model.
+bool usable_step(double step)
+{
+    return std::isfinite(step) && step > 0;
+}
+
+void apply_counts_and_switches(const SettingsValues& page)
+{
+    graph.values_in_bar = page.layout.bar_count;
+    graph.values_in_bar3d = page.layout.bar3d_count;
+    graph.values_in_line = page.layout.line_count;
+    graph.bar_values = page.legend.bar_values;
+    graph.bar3d_values = page.legend.bar3d_values;
+    graph.line_values = page.legend.line_values;
+    graph.pie_values = page.legend.pie_values;
+    graph.pie3d_values = page.legend.pie3d_values;
+    graph.pie_legend = page.legend.pie_legend;
+}
+
+// A new minimum recomputes the axis from it; a step that does not fit the
+// new axis gives way to the automatic one.
+// A minimum beyond the double range (from Default on data at the edge of
+// it) is passed over rather than reported: it is below every value.
+bool apply_min_value(float min_value, float* step)
+{
+    if (!std::isfinite(min_value))
+        return true;
+    if (min_value > graph.data_min)
+        return false;
+    graph.min_value_given = 1;
+    graph.min_value = min_value;
+    compute_axis_scale();
+    if (!step_fits(*step))
+        *step = static_cast<float>(graph.axis_step);
+    return true;
+}
+
+bool apply_step(float step)
+{
+    if (!usable_step(step) || !step_fits(step))
+        return false;
+    graph.axis_step = step;
+    return true;
+}
+
+} // namespace
+
+SettingsValues settings_from_model()
+{
+    SettingsValues v;
+    v.layout = {static_cast<float>(graph.axis_min), static_cast<float>(graph.axis_step), graph.values_in_bar,
+                graph.values_in_bar3d, graph.values_in_line};
+    v.legend = {graph.pie_legend,  graph.bar_values, graph.bar3d_values,
+                graph.line_values, graph.pie_values, graph.pie3d_values};
+    for (int k = 0; k < 4; ++k) {
+        v.titles.titles[k] = field_text(title_field(k), title_size);
+        v.fonts.faces[k] = field_text(face_field(k), face_size);
+    }
+    return v;
+}
+
+LayoutValues default_layout(const LayoutValues& page)
+{
+    const double data_min = graph.data_min;
+    const double data_max = graph.data_max;
+    double min = page.min_value;
+    double step = 0;
+    int from = 0;
+    if (data_min >= 0) {
+        min = 0;
+        step = (data_max - graph.axis_min) * 0.1;
+    } else {
+        const int k = default_steps_below_zero(data_min, data_max);
+        from = nice_step_count;
+        step = -data_min / k;
+        for (int i = 0; i < nice_step_count; ++i) {
+            const double t = nice_steps[i];
+            if (-k * t < data_min && (grid_steps - k) * t > data_max) {
+                min = -k * t;
+                step = t;
+                from = i;
+                break;
+            }
+        }
+    }
+    for (int j = from; j < nice_step_count; ++j) {
+        if (step < nice_steps[j]) {
+            step = nice_steps[j];
+            break;
+        }
+    }
+    const int count = default_count(graph.series_count);
+    return {static_cast<float>(min), static_cast<float>(step), count, count, count};
+}
+
+SettingsRefusals apply_settings(const SettingsValues& filled, const SettingsValues& page)
+{
+    SettingsRefusals refusals;
+    const bool min_changed = page.layout.min_value != filled.layout.min_value;
+    const bool step_changed = page.layout.step != filled.layout.step;
+    apply_counts_and_switches(page);
+    float step = page.layout.step;
+    if (min_changed)
+        refusals.min_value_above_data = !apply_min_value(page.layout.min_value, &step);
+    if (step_changed)
+        refusals.step_too_small = !apply_step(step);
+    for (int k = 0; k < 4; ++k) {
+        store_text(title_field(k), longest_title + 1, page.titles.titles[k]);
+        store_text(face_field(k), longest_face + 1, page.fonts.faces[k]);
+    }
+    return refusals;
+}

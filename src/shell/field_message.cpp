@@ -1,0 +1,18 @@
+#include "shell/field_message.h"
+
+#include <cstdio>
+
+#include <QMessageBox>
+
+#include "resources/resources.h"
+#include "shell/headless.h"
+
+void show_field_message(QWidget* owner, const QString& text)
+{
+    if (no_display()) {
+        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+        return;
+    }
+    const char* caption = find_string(string_app_name);
+    QMessageBox::warning(owner, QString::fromUtf8(caption ? caption : "Orv"), text);
+}

@@ -1,0 +1,44 @@
+#include "shell/fonts_page.h"
+
+#include <QComboBox>
+
+#include "resources/resources.h"
+#include "shell/font_families.h"
+#include "shell/settings_text.h"
+
+namespace {
+
+// In the order the faces are kept: main title, sub title, legend, graph.
+constexpr int face_controls[] = {control_main_title_font, control_sub_title_font, control_legend_font,
+                                 control_graph_font};
+
+} // namespace
+
+CGraphFontsSettings::CGraphFontsSettings(FontValues& values, bool hebrew, QWidget* parent)
+    : SettingsPage(hebrew ? dialog_fonts_hebrew : dialog_fonts_english, parent), values_(values),
+      hebrew_(hebrew)
+{
+}
+
+void CGraphFontsSettings::fill_controls()
+{
+    const QStringList families = scalable_font_families();
+    const SettingsSheetTexts& texts = settings_sheet_texts(hebrew_);
+    for (int k = 0; k < 4; ++k) {
+        auto* combo = control<QComboBox>(face_controls[k]);
+        combo->addItems(families);
+        const QString face = decode_setting_text(values_.faces[k], hebrew_);
+        combo->setCurrentIndex(select_face_entry(families, face, QString::fromUtf8(texts.default_faces[k])));
+    }
+}
+
+// A list with no entry chosen leaves its face as it was.
+std::optional<FieldProblem> CGraphFontsSettings::read_controls()
+{
+    for (int k = 0; k < 4; ++k) {
+        const auto* combo = control<QComboBox>(face_controls[k]);
+        if (combo->currentIndex() >= 0)
+            values_.faces[k] = encode_setting_text(combo->currentText().left(longest_face), hebrew_);
+    }
+    return std::nullopt;
+}

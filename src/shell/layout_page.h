@@ -1,0 +1,27 @@
+// The Layout page: the Y axis's minimum and step, how many values the bar,
+// 3-D bar and line charts show at once, and the Default button.
+#pragma once
+
+#include <string>
+
+#include "model/settings_values.h"
+#include "shell/settings_page.h"
+
+class CGraphSettingsLayout : public SettingsPage {
+public:
+    CGraphSettingsLayout(LayoutValues& values, bool hebrew, QWidget* parent);
+
+protected:
+    void fill_controls() override;
+    std::optional<FieldProblem> read_controls() override;
+
+private:
+    void on_default();
+
+    LayoutValues& values_;
+    bool hebrew_;
+    // The axis texts as the page last showed them: left so, they stand for
+    // the values they were made from, even those no text can bring back.
+    QString shown_min_;
+    QString shown_step_;
+};

@@ -1,0 +1,109 @@
+#include "shell/settings_sheet.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "model/graph.h"
+#include "resources/builder.h"
+#include "resources/resources.h"
+#include "shell/fonts_page.h"
+#include "shell/headless.h"
+#include "shell/layout_page.h"
+#include "shell/legend_page.h"
+#include "shell/titles_page.h"
+
+CGraphSettingsDlg::CGraphSettingsDlg(QWidget* owner, bool hebrew, FieldMessage message)
+    : QDialog(owner), filled_(settings_from_model()), values_(filled_), message_(std::move(message))
+{
+    const SettingsSheetTexts& texts = settings_sheet_texts(hebrew);
+    setWindowTitle(QString::fromUtf8(texts.caption));
+    tabs_ = new QTabWidget(this);
+    pages_ = {new CGraphSettingsLayout(values_.layout, hebrew, tabs_),
+              new CGraphSettingsLegend(values_.legend, hebrew, tabs_),
+              new CGraphTitles(values_.titles, hebrew, tabs_),
+              new CGraphFontsSettings(values_.fonts, hebrew, tabs_)};
+    for (int k = 0; k < 4; ++k)
+        tabs_->addTab(pages_[k], QString::fromUtf8(texts.tab_texts[k]));
+    // The tabs stand right to left in Hebrew, the first at the right.
+    tabs_->tabBar()->setLayoutDirection(hebrew ? Qt::RightToLeft : Qt::LeftToRight);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CGraphSettingsDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CGraphSettingsDlg::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    tabs_->setCurrentIndex(layout_tab);
+    pages_[layout_tab]->show_first_time();
+    connect(tabs_, &QTabWidget::currentChanged, this, &CGraphSettingsDlg::on_tab_chosen);
+}
+
+// The page left is read first; when it refuses a field it comes back to
+// the front before the message appears.
+bool CGraphSettingsDlg::leave_page(int index)
+{
+    const std::optional<FieldProblem> problem = pages_[index]->leave();
+    if (!problem)
+        return true;
+    if (tabs_->currentIndex() != index) {
+        const QSignalBlocker quiet(tabs_);
+        tabs_->setCurrentIndex(index);
+    }
+    message_(this, problem->message);
+    problem->field->setFocus(Qt::OtherFocusReason);
+    problem->field->selectAll();
+    return false;
+}
+
+void CGraphSettingsDlg::on_tab_chosen(int index)
+{
+    if (index < 0 || index == current_)
+        return;
+    if (!leave_page(current_))
+        return;
+    current_ = index;
+    pages_[index]->show_first_time();
+}
+
+void CGraphSettingsDlg::accept()
+{
+    if (leave_page(current_))
+        QDialog::accept();
+}
+
+void show_settings_refusals(QWidget* owner, const SettingsRefusals& refusals, bool hebrew)
+{
+    const SettingsSheetTexts& texts = settings_sheet_texts(hebrew);
+    const char* refused[] = {refusals.min_value_above_data ? texts.min_value_error : nullptr,
+                             refusals.step_too_small ? texts.step_error : nullptr};
+    for (const char* text : refused) {
+        if (text == nullptr)
+            continue;
+        QMessageBox box(QMessageBox::Critical, QString::fromUtf8(texts.input_error_caption),
+                        resource_tip(text, hebrew), QMessageBox::Ok, owner);
+        box.setLayoutDirection(hebrew ? Qt::RightToLeft : Qt::LeftToRight);
+        box.exec();
+    }
+}
+
+void carry_out_settings_command(QWidget* owner, QWidget* view)
+{
+    if (no_display())
+        return;
+    SettingsRefusals refusals;
+    {
+        CGraphSettingsDlg sheet(owner, hebrew != 0);
+        if (sheet.exec() != QDialog::Accepted)
+            return;
+        refusals = apply_settings(sheet.filled(), sheet.values());
+    }
+    view->update();
+    show_settings_refusals(owner, refusals, hebrew != 0);
+}

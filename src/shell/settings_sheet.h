@@ -1,0 +1,56 @@
+// The settings sheet, "Graph Settings": the Layout, Legend, Titles and Fonts
+// pages in tabs, with OK and Cancel. It is made anew for every Settings
+// command, in the language of that moment, on a copy of the chart model;
+// only OK gives the copy to apply_settings (model/settings_values.h), and
+// only after the sheet has closed.
+//
+// Leaving a page (another tab, or OK) reads its fields; the first refused
+// one keeps its page in front, gets the message, the focus and a selection
+// of its whole text.
+#pragma once
+
+#include <array>
+
+#include <QDialog>
+
+#include "model/settings_values.h"
+#include "shell/field_message.h"
+
+class QTabWidget;
+class SettingsPage;
+
+class CGraphSettingsDlg : public QDialog {
+public:
+    enum Tab { layout_tab, legend_tab, titles_tab, fonts_tab };
+
+    CGraphSettingsDlg(QWidget* owner, bool hebrew, FieldMessage message = show_field_message);
+
+    // What the pages were filled with, and what they hold now.
+    const SettingsValues& filled() const { return filled_; }
+    const SettingsValues& values() const { return values_; }
+
+    QTabWidget* tabs() const { return tabs_; }
+    SettingsPage* page(Tab tab) const { return pages_[tab]; }
+
+    // OK: the page in front is read; the sheet closes only when it passes.
+    void accept() override;
+
+private:
+    void on_tab_chosen(int index);
+    bool leave_page(int index);
+
+    const SettingsValues filled_;
+    SettingsValues values_;
+    FieldMessage message_;
+    QTabWidget* tabs_ = nullptr;
+    std::array<SettingsPage*, 4> pages_{};
+    int current_ = 0;
+};
+
+// The Settings command: the sheet over owner, then, after OK, the values
+// applied, view redrawn and the boxes of what could not be applied, owned by
+// owner. Without a display nobody could answer the sheet, so it does nothing.
+void carry_out_settings_command(QWidget* owner, QWidget* view);
+
+// The boxes of what OK could not apply, one after the other.
+void show_settings_refusals(QWidget* owner, const SettingsRefusals& refusals, bool hebrew);

@@ -1,0 +1,18 @@
+// The Titles page: the main, sub, X-axis and Y-axis titles.
+#pragma once
+
+#include "model/settings_values.h"
+#include "shell/settings_page.h"
+
+class CGraphTitles : public SettingsPage {
+public:
+    CGraphTitles(TitleValues& values, bool hebrew, QWidget* parent);
+
+protected:
+    void fill_controls() override;
+    std::optional<FieldProblem> read_controls() override;
+
+private:
+    TitleValues& values_;
+    bool hebrew_;
+};

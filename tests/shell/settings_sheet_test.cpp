@@ -1,0 +1,360 @@
+// The settings sheet on the offscreen platform: its field checks with their
+// messages, focus and selection, the pages working on a copy, Cancel, the
+// Default button and the font lists against the installed families.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model/graph.h"
+#include "platform/command_ids.h"
+#include "platform/commands.h"
+#include "resources/resources.h"
+#include "resources/right_text_button.h"
+#include "shell/font_families.h"
+#include "shell/main_frame.h"
+#include "shell/orv_view.h"
+#include "shell/settings_page.h"
+#include "shell/settings_sheet.h"
+#include "shell_fixture.h"
+
+namespace {
+
+const std::string sales_data = "Jan = 20\nFeb = 95\nMar = 40\n";
+
+// A started chart and its sheet, whose messages are kept instead of shown.
+struct SheetFixture {
+    explicit SheetFixture(const std::string& declarations = "", const std::string& data = sales_data)
+    {
+        EXPECT_TRUE(shell.start_with(script_text(declarations, data)));
+        sheet = std::make_unique<CGraphSettingsDlg>(
+            &shell.frame(), hebrew != 0, [this](QWidget*, const QString& text) { messages.push_back(text); });
+        sheet->show();
+        QApplication::setActiveWindow(sheet.get());
+    }
+
+    template <typename Control> Control* control(CGraphSettingsDlg::Tab tab, int id)
+    {
+        return sheet->page(tab)->control<Control>(id);
+    }
+    QLineEdit* edit(int id) { return control<QLineEdit>(CGraphSettingsDlg::layout_tab, id); }
+
+    ShellFixture shell;
+    std::unique_ptr<CGraphSettingsDlg> sheet;
+    std::vector<QString> messages;
+};
+
+} // namespace
+
+TEST(settings_sheet, opens_on_the_layout_page_filled_from_the_model)
+{
+    SheetFixture f;
+    EXPECT_EQ(f.sheet->windowTitle(), "Graph Settings");
+    ASSERT_EQ(f.sheet->tabs()->count(), 4);
+    const char* tabs[] = {"Layout", "Legend", "Titles", "Fonts"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(f.sheet->tabs()->tabText(k), tabs[k]);
+    EXPECT_EQ(f.sheet->tabs()->currentIndex(), 0);
+    EXPECT_EQ(f.edit(control_min_value)->text(), "0");
+    EXPECT_EQ(f.edit(control_step)->text(), "10");
+    EXPECT_EQ(f.edit(control_bar_count)->text(), QString::number(graph.values_in_bar));
+    // A page is filled when its tab is first chosen.
+    EXPECT_FALSE(f.sheet->page(CGraphSettingsDlg::titles_tab)->was_shown());
+    f.sheet->tabs()->setCurrentIndex(CGraphSettingsDlg::titles_tab);
+    EXPECT_TRUE(f.sheet->page(CGraphSettingsDlg::titles_tab)->was_shown());
+}
+
+TEST(settings_sheet, hebrew_sheet_has_its_caption_and_tabs)
+{
+    SheetFixture f("Language = Hebrew\n");
+    EXPECT_EQ(f.sheet->windowTitle(), QString::fromUtf8("הגדרות גרף"));
+    const char* tabs[] = {"תצורה", "מקרא", "כותרות", "גופנים"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(f.sheet->tabs()->tabText(k), QString::fromUtf8(tabs[k]));
+}
+
+TEST(settings_sheet, the_first_refused_field_gets_the_message_the_focus_and_a_selection)
+{
+    struct Typed {
+        int id;
+        const char* text;
+    };
+    struct Case {
+        std::vector<Typed> typed;
+        int refused; // control_none: accepted
+        const char* message;
+    };
+    const char* between = "Please enter an integer between 1 and 20.";
+    const Case cases[] = {
+        {{{control_min_value, "abc"}}, control_min_value, "Please enter a number."},
+        {{{control_min_value, "1e39"}}, control_min_value, "Please enter a number."},
+        {{{control_step, "1,5"}}, control_step, "Please enter a number."},
+        {{{control_step, "0"}}, control_step, "Please enter a step greater than 0."},
+        {{{control_step, "-2"}}, control_step, "Please enter a step greater than 0."},
+        {{{control_bar_count, "x"}}, control_bar_count, "Please enter an integer."},
+        {{{control_bar3d_count, "2.5"}}, control_bar3d_count, "Please enter an integer."},
+        {{{control_bar_count, "0"}}, control_bar_count, between},
+        {{{control_line_count, "21"}}, control_line_count, between},
+        {{{control_line_count, "20"}, {control_min_value, " -5 "}, {control_step, "1e1"}}, control_none, ""},
+        // Read in the page's order: Min Value, Step, Bar, 3-D Bar, Line.
+        {{{control_line_count, "0"}, {control_bar_count, "0"}}, control_bar_count, between},
+        {{{control_bar_count, "0"}, {control_step, "q"}}, control_step, "Please enter a number."},
+        {{{control_step, "q"}, {control_min_value, "q"}}, control_min_value, "Please enter a number."},
+    };
+    for (const Case& c : cases) {
+        SheetFixture f;
+        for (const Typed& typed : c.typed)
+            f.edit(typed.id)->setText(QString::fromUtf8(typed.text));
+        f.sheet->accept();
+        if (c.refused == control_none) {
+            EXPECT_TRUE(f.messages.empty()) << c.typed[0].text;
+            EXPECT_EQ(f.sheet->result(), QDialog::Accepted) << c.typed[0].text;
+            continue;
+        }
+        QLineEdit* field = f.edit(c.refused);
+        ASSERT_EQ(f.messages.size(), 1u) << c.typed[0].text;
+        EXPECT_EQ(f.messages[0], c.message) << c.typed[0].text;
+        EXPECT_TRUE(f.sheet->isVisible()) << c.typed[0].text;
+        EXPECT_EQ(QApplication::focusWidget(), field) << c.typed[0].text;
+        EXPECT_EQ(field->selectedText(), field->text()) << c.typed[0].text;
+        EXPECT_FALSE(field->text().isEmpty());
+    }
+}
+
+TEST(settings_sheet, a_refused_field_keeps_its_page_in_front)
+{
+    SheetFixture f;
+    f.edit(control_bar_count)->setText("99");
+    f.sheet->tabs()->setCurrentIndex(CGraphSettingsDlg::fonts_tab);
+    EXPECT_EQ(f.sheet->tabs()->currentIndex(), CGraphSettingsDlg::layout_tab);
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_FALSE(f.sheet->page(CGraphSettingsDlg::fonts_tab)->was_shown());
+    f.edit(control_bar_count)->setText("9");
+    f.sheet->tabs()->setCurrentIndex(CGraphSettingsDlg::fonts_tab);
+    EXPECT_EQ(f.sheet->tabs()->currentIndex(), CGraphSettingsDlg::fonts_tab);
+    EXPECT_EQ(f.sheet->values().layout.bar_count, 9);
+}
+
+TEST(settings_sheet, the_hebrew_step_message_is_hebrew)
+{
+    SheetFixture f("Language = Hebrew\n");
+    f.edit(control_step)->setText("0");
+    f.sheet->accept();
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_TRUE(f.messages[0].contains(QString::fromUtf8("הצעד חייב להיות גדול מאפס")));
+    // The framework's own messages stay English.
+    f.messages.clear();
+    f.edit(control_step)->setText("10");
+    f.edit(control_line_count)->setText("x");
+    f.sheet->accept();
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_EQ(f.messages[0], "Please enter an integer.");
+}
+
+TEST(settings_sheet, an_axis_beyond_single_precision_left_as_shown_passes_and_stays)
+{
+    SheetFixture f;
+    graph.axis_min = -1e300;
+    graph.axis_step = 1e-300;
+    CGraphSettingsDlg sheet(&f.shell.frame(), false,
+                            [&f](QWidget*, const QString& text) { f.messages.push_back(text); });
+    sheet.accept();
+    EXPECT_TRUE(f.messages.empty());
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    (void)apply_settings(sheet.filled(), sheet.values());
+    EXPECT_EQ(graph.axis_min, -1e300);
+    EXPECT_EQ(graph.axis_step, 1e-300);
+}
+
+TEST(settings_sheet, ok_without_changes_leaves_an_axis_that_needs_many_digits)
+{
+    SheetFixture f("", "a = 1234567.5\nb = 1234600\n");
+    graph.min_value_given = 0;
+    graph.axis_min = 1234567.125;
+    graph.axis_step = 3.3;
+    CGraphSettingsDlg sheet(&f.shell.frame(), false,
+                            [&f](QWidget*, const QString& text) { f.messages.push_back(text); });
+    auto* min_edit = sheet.page(CGraphSettingsDlg::layout_tab)->control<QLineEdit>(control_min_value);
+    EXPECT_EQ(min_edit->text(), "1234567.1");
+    for (int tab = 0; tab < 4; ++tab)
+        sheet.tabs()->setCurrentIndex(tab);
+    sheet.accept();
+    ASSERT_EQ(sheet.result(), QDialog::Accepted);
+    const SettingsRefusals refusals = apply_settings(sheet.filled(), sheet.values());
+    EXPECT_FALSE(refusals.min_value_above_data);
+    EXPECT_EQ(graph.axis_min, 1234567.125);
+    EXPECT_EQ(graph.axis_step, 3.3);
+    EXPECT_EQ(graph.min_value_given, 0);
+}
+
+TEST(settings_sheet, nothing_reaches_the_model_before_ok_and_cancel_applies_nothing)
+{
+    SheetFixture f("Main_Title = Sales\n");
+    const CGraph before = graph;
+    f.edit(control_min_value)->setText("5");
+    f.edit(control_bar_count)->setText("3");
+    f.control<QPushButton>(CGraphSettingsDlg::layout_tab, control_default)->click();
+    f.sheet->tabs()->setCurrentIndex(CGraphSettingsDlg::titles_tab);
+    f.control<QLineEdit>(CGraphSettingsDlg::titles_tab, control_main_title)->setText("Other");
+    f.sheet->tabs()->setCurrentIndex(CGraphSettingsDlg::legend_tab);
+    f.control<QRadioButton>(CGraphSettingsDlg::legend_tab, control_show_both)->click();
+    f.control<QCheckBox>(CGraphSettingsDlg::legend_tab, control_pie_values)->click();
+    f.sheet->tabs()->setCurrentIndex(CGraphSettingsDlg::fonts_tab);
+    EXPECT_EQ(f.sheet->values().legend.pie_legend, pie_legend_both);
+    EXPECT_EQ(f.sheet->values().titles.titles[0], "Other");
+    f.sheet->reject();
+    EXPECT_EQ(std::memcmp(&before, &graph, sizeof graph), 0);
+}
+
+TEST(settings_sheet, the_default_button_refills_the_layout_page)
+{
+    SheetFixture f("", "a = 20, 1, 1, 1\nb = 95, 1, 1, 1\n");
+    f.edit(control_min_value)->setText("7");
+    f.edit(control_step)->setText("3");
+    f.control<QPushButton>(CGraphSettingsDlg::layout_tab, control_default)->click();
+    EXPECT_EQ(f.edit(control_min_value)->text(), "0");
+    EXPECT_EQ(f.edit(control_step)->text(), "10");
+    for (int id : {control_bar_count, control_bar3d_count, control_line_count})
+        EXPECT_EQ(f.edit(id)->text(), "5");
+}
+
+TEST(settings_sheet, the_legend_page_shows_the_switches_and_the_legend_choice)
+{
+    SheetFixture f("Pie_Legend = Percentage\nBar_Values = On\nLine_Values = Off\n");
+    f.sheet->tabs()->setCurrentIndex(CGraphSettingsDlg::legend_tab);
+    const auto check = [&f](int id) {
+        return f.control<QCheckBox>(CGraphSettingsDlg::legend_tab, id)->isChecked();
+    };
+    const auto radio = [&f](int id) {
+        return f.control<QRadioButton>(CGraphSettingsDlg::legend_tab, id)->isChecked();
+    };
+    EXPECT_TRUE(radio(control_show_percentage));
+    EXPECT_FALSE(radio(control_show_values));
+    EXPECT_TRUE(check(control_bar_values));
+    EXPECT_FALSE(check(control_line_values));
+    f.control<QCheckBox>(CGraphSettingsDlg::legend_tab, control_pie3d_values)->setChecked(true);
+    f.control<QCheckBox>(CGraphSettingsDlg::legend_tab, control_bar_values)->setChecked(false);
+    f.sheet->accept();
+    EXPECT_EQ(f.sheet->values().legend.pie3d_values, 1);
+    EXPECT_EQ(f.sheet->values().legend.bar_values, 0);
+}
+
+TEST(settings_sheet, title_fields_limit_what_is_typed_and_read_right_to_left_in_hebrew)
+{
+    SheetFixture f("Language = Hebrew\n");
+    f.sheet->tabs()->setCurrentIndex(CGraphSettingsDlg::titles_tab);
+    struct Case {
+        int id;
+        int max_length;
+        Qt::LayoutDirection reading;
+    };
+    const Case cases[] = {
+        {control_main_title, 100, Qt::RightToLeft},
+        {control_sub_title, 100, Qt::RightToLeft},
+        {control_x_title, 32767, Qt::LeftToRight},
+        {control_y_title, 32767, Qt::LeftToRight},
+    };
+    for (const Case& c : cases) {
+        auto* edit = f.control<QLineEdit>(CGraphSettingsDlg::titles_tab, c.id);
+        EXPECT_EQ(edit->maxLength(), c.max_length) << c.id;
+        EXPECT_EQ(edit->layoutDirection(), c.reading) << c.id;
+        EXPECT_TRUE(edit->alignment() & Qt::AlignRight) << c.id;
+    }
+    // The number fields stay left to right and left-aligned.
+    EXPECT_TRUE(f.edit(control_step)->alignment() & Qt::AlignLeft);
+    EXPECT_EQ(f.edit(control_step)->layoutDirection(), Qt::LeftToRight);
+    // A Hebrew title comes and goes in code page 1255.
+    f.control<QLineEdit>(CGraphSettingsDlg::titles_tab, control_main_title)
+        ->setText(QString::fromUtf8("מכירות"));
+    f.sheet->accept();
+    EXPECT_EQ(f.sheet->values().titles.titles[0], "\xEE\xEB\xE9\xF8\xE5\xFA");
+}
+
+TEST(settings_sheet, hebrew_check_boxes_put_their_text_at_the_right)
+{
+    SheetFixture f("Language = Hebrew\n");
+    const auto box = [&f](int id) { return f.control<QCheckBox>(CGraphSettingsDlg::legend_tab, id); };
+    for (int id : {control_bar_values, control_pie_values}) {
+        EXPECT_EQ(box(id)->layoutDirection(), Qt::RightToLeft) << id;
+        EXPECT_EQ(dynamic_cast<RightTextCheckBox*>(box(id)), nullptr) << id;
+    }
+    for (int id : {control_bar3d_values, control_pie3d_values, control_line_values})
+        EXPECT_NE(dynamic_cast<RightTextCheckBox*>(box(id)), nullptr) << id;
+    EXPECT_NE(dynamic_cast<RightTextRadioButton*>(
+                  f.control<QRadioButton>(CGraphSettingsDlg::legend_tab, control_show_values)),
+              nullptr);
+}
+
+TEST(font_families, are_scalable_sorted_and_one_entry_each)
+{
+    const QStringList families = scalable_font_families();
+    ASSERT_FALSE(families.isEmpty());
+    EXPECT_TRUE(families.contains("Liberation Sans"));
+    EXPECT_TRUE(families.contains("David CLM"));
+    for (int i = 1; i < families.size(); ++i)
+        EXPECT_LT(families[i - 1].compare(families[i], Qt::CaseInsensitive), 0) << families[i].toStdString();
+    for (const QString& family : families) {
+        EXPECT_TRUE(QFontDatabase::isScalable(family)) << family.toStdString();
+        EXPECT_LE(family.size(), 31);
+    }
+}
+
+TEST(font_families, the_selection_rule_tries_the_face_then_the_default_by_prefix)
+{
+    const QStringList entries = {"David CLM", "DejaVu Sans", "DejaVu Sans Mono", "Liberation Mono",
+                                 "Miriam CLM"};
+    struct Case {
+        const char* face;
+        const char* default_face;
+        int selected;
+    };
+    const Case cases[] = {
+        {"DejaVu Sans", "Arial", 1},       {"dejavu sans mono", "Arial", 2}, {"Liberation", "Arial", 3},
+        {"Miriam", "Narkisim", 4},         {"Arial", "Miriam", 4},           {"Arial", "Times New Roman", -1},
+        {"David Transparent", "David", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(select_face_entry(entries, c.face, c.default_face), c.selected) << c.face;
+}
+
+TEST(settings_sheet, the_fonts_page_selects_installed_faces_and_keeps_missing_ones)
+{
+    SheetFixture f("Language = Hebrew\nMain_Title_Font = DejaVu Serif\nSub_Title_Font = Nowhere Face\n"
+                   "Legend_Font = Nowhere Face\nGraph_Font = Liberation Mono\n");
+    f.sheet->tabs()->setCurrentIndex(CGraphSettingsDlg::fonts_tab);
+    const auto combo = [&f](int id) { return f.control<QComboBox>(CGraphSettingsDlg::fonts_tab, id); };
+    EXPECT_EQ(combo(control_main_title_font)->count(), scalable_font_families().size());
+    EXPECT_EQ(combo(control_main_title_font)->currentText(), "DejaVu Serif");
+    // Sub title: the Hebrew default "David Transparent" is not installed.
+    EXPECT_EQ(combo(control_sub_title_font)->currentIndex(), -1);
+    // Legend: the Hebrew default "Miriam" begins "Miriam CLM".
+    EXPECT_EQ(combo(control_legend_font)->currentText(), "Miriam CLM");
+    EXPECT_EQ(combo(control_graph_font)->currentText(), "Liberation Mono");
+    f.sheet->accept();
+    const FontValues& faces = f.sheet->values().fonts;
+    EXPECT_EQ(faces.faces[0], "DejaVu Serif");
+    EXPECT_EQ(faces.faces[1], "Nowhere Face");
+    EXPECT_EQ(faces.faces[2], "Miriam CLM");
+    EXPECT_EQ(faces.faces[3], "Liberation Mono");
+}
+
+TEST(settings_sheet, without_a_display_the_command_does_nothing)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.start_with(script_text("", sales_data)));
+    const CGraph before = graph;
+    // Graph > Settings... and the right-button menu send this command.
+    EXPECT_TRUE(send_command(&shell.frame(), cmd_settings));
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<QDialog*>(window), nullptr);
+    EXPECT_EQ(std::memcmp(&before, &graph, sizeof graph), 0);
+}

@@ -8,11 +8,17 @@
 // painter rounds; logical points come back the same way. In MM_ISOTROPIC the
 // viewport extent of the axis with the larger scale is shrunk so both axes
 // share one scale, each keeping its sign; in MM_ANISOTROPIC the extents stand
-// as given; in MM_TEXT one logical unit is one device unit. A zero extent is refused (the previous one stays),
-// so no later conversion divides by zero.
+// as given; in MM_TEXT one logical unit is one device unit. A zero extent is refused (the previous one
+// stays), so no later conversion divides by zero.
 #pragma once
 
 #include "engine/geometry.h"
+
+// A device position before rounding to a whole unit.
+struct DevicePoint {
+    double x = 0;
+    double y = 0;
+};
 
 class DeviceMapping {
 public:
@@ -23,6 +29,9 @@ public:
 
     Point to_device(Point logical) const;
     Point to_logical(Point device) const;
+    // Unrounded, for directions and angles: two logical points that round to
+    // one device unit still lie apart here.
+    DevicePoint to_device_exact(double x, double y) const;
 
     // Device units per logical unit, with sign (negative: the axis is turned round).
     double scale_x() const { return static_cast<double>(viewport_ext_.cx) / window_ext_.cx; }

@@ -19,16 +19,28 @@ QColor qt_color(COLORREF c)
 const QList<qreal> dot_pattern = {3, 3};
 
 // The angle, in degrees counter-clockwise as seen on the output, of the
-// point where the ray from the box centre through `through` meets the
+// point where the ray from the centre of `box` through `through` meets the
 // ellipse inscribed in the box, in the ellipse's own parameter (the one
-// QPainterPath::arcTo takes). Box and point are whole device units, so a
-// point level with the centre gives exactly 0 degrees.
-double ellipse_angle(Point corner_a, Point corner_b, Point through)
+// QPainterPath::arcTo takes). Taken on the device points before rounding:
+// two rays a fraction of a pixel apart keep their own angles, so a thin
+// slice stays thin instead of sweeping the whole turn.
+double ellipse_angle(const DeviceMapping& mapping, const Rect& box, Point through)
 {
-    const double dx = through.x - (corner_a.x + corner_b.x) / 2.0;
-    const double dy = through.y - (corner_a.y + corner_b.y) / 2.0;
-    const double width = std::abs(corner_b.x - corner_a.x), height = std::abs(corner_b.y - corner_a.y);
-    return std::atan2(-dy / height, dx / width) * 180 / std::numbers::pi;
+    const DevicePoint centre =
+        mapping.to_device_exact((double(box.left) + box.right) / 2, (double(box.top) + box.bottom) / 2);
+    const DevicePoint p = mapping.to_device_exact(through.x, through.y);
+    const double width = std::abs(box.right - box.left) * std::fabs(mapping.scale_x());
+    const double height = std::abs(box.bottom - box.top) * std::fabs(mapping.scale_y());
+    return std::atan2(-(p.y - centre.y) / height, (p.x - centre.x) / width) * 180 / std::numbers::pi;
+}
+
+// Whether the rays from the box centre through the two points point the same
+// way, in logical units: the case in which the whole ellipse is drawn.
+bool rays_coincide(const Rect& box, Point first, Point second)
+{
+    const double cx = (double(box.left) + box.right) / 2, cy = (double(box.top) + box.bottom) / 2;
+    const double x1 = first.x - cx, y1 = first.y - cy, x2 = second.x - cx, y2 = second.y - cy;
+    return first == second || (x1 * y2 == x2 * y1 && x1 * x2 + y1 * y2 > 0);
 }
 
 } // namespace
@@ -239,10 +251,11 @@ void PainterSurface::draw_elliptic(int left, int top, int right, int bottom, int
     QRectF box;
     if (!pixel_box(left, top, right, bottom, &box))
         return;
-    const Point a = mapping_.to_device({left, top}), b = mapping_.to_device({right, bottom});
-    const double start = ellipse_angle(a, b, mapping_.to_device({x1, y1}));
-    double sweep = std::fmod(ellipse_angle(a, b, mapping_.to_device({x2, y2})) - start + 720.0, 360.0);
-    if (sweep < 1e-9)
+    const Rect logical_box{left, top, right, bottom};
+    const Point first{x1, y1}, second{x2, y2};
+    const double start = ellipse_angle(mapping_, logical_box, first);
+    double sweep = std::fmod(ellipse_angle(mapping_, logical_box, second) - start + 720.0, 360.0);
+    if (rays_coincide(logical_box, first, second))
         sweep = 360.0;
     QPainterPath path;
     if (wedge) {

@@ -185,6 +185,19 @@ bool PainterSurface::pixel_box(int left, int top, int right, int bottom, QRectF*
     return true;
 }
 
+// As pixel_box, from the device points before rounding.
+bool PainterSurface::exact_pixel_box(int left, int top, int right, int bottom, QRectF* box) const
+{
+    const DevicePoint a = mapping_.to_device_exact(left, top);
+    const DevicePoint b = mapping_.to_device_exact(right, bottom);
+    const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+    const double y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    if (x1 - x0 < 1 || y1 - y0 < 1)
+        return false;
+    *box = QRectF(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x1 - 0.5, y1 - 0.5));
+    return true;
+}
+
 // ---- primitives ----
 
 void PainterSurface::MoveTo(int x, int y)
@@ -234,38 +247,49 @@ void PainterSurface::Polygon(const Point* points, int count)
 
 void PainterSurface::Pie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
 {
-    draw_elliptic(left, top, right, bottom, x1, y1, x2, y2, true);
+    QRectF box;
+    if (!pixel_box(left, top, right, bottom, &box))
+        return;
+    const ArcAngles angles = arc_angles({left, top, right, bottom}, {x1, y1}, {x2, y2});
+    QPainterPath path;
+    path.moveTo(box.center());
+    path.arcTo(box, angles.start, angles.sweep);
+    path.closeSubpath();
+    use_pen_and_brush(true);
+    painter_.drawPath(path);
 }
 
+// The 3-D pie lays arcs of one shade side by side, a pixel or so apart, to
+// make its side band. Anti-aliased, the soft edges of two neighbours overlap
+// without covering each other and let the background show through in seams;
+// on boxes rounded to whole pixels, neighbours rounded apart leave a row
+// empty. So an arc follows its exact ellipse and is drawn without
+// anti-aliasing: a pen one unit wide is wider than the stripes lie apart,
+// and every pixel between two of them is covered.
 void PainterSurface::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
 {
-    draw_elliptic(left, top, right, bottom, x1, y1, x2, y2, false);
+    QRectF box;
+    if (!exact_pixel_box(left, top, right, bottom, &box))
+        return;
+    const ArcAngles angles = arc_angles({left, top, right, bottom}, {x1, y1}, {x2, y2});
+    QPainterPath path;
+    path.arcMoveTo(box, angles.start);
+    path.arcTo(box, angles.start, angles.sweep);
+    use_pen_and_brush(false);
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.drawPath(path);
+    painter_.restore();
 }
 
 // Angles come from the device points, so the sweep runs counter-clockwise
 // on the output whichever way the mapping turns the axes. Rays that
 // coincide make the whole ellipse.
-void PainterSurface::draw_elliptic(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2,
-                                   bool wedge)
+PainterSurface::ArcAngles PainterSurface::arc_angles(const Rect& box, Point first, Point second) const
 {
-    QRectF box;
-    if (!pixel_box(left, top, right, bottom, &box))
-        return;
-    const Rect logical_box{left, top, right, bottom};
-    const Point first{x1, y1}, second{x2, y2};
-    const double start = ellipse_angle(mapping_, logical_box, first);
-    double sweep = std::fmod(ellipse_angle(mapping_, logical_box, second) - start + 720.0, 360.0);
-    if (rays_coincide(logical_box, first, second))
+    const double start = ellipse_angle(mapping_, box, first);
+    double sweep = std::fmod(ellipse_angle(mapping_, box, second) - start + 720.0, 360.0);
+    if (rays_coincide(box, first, second))
         sweep = 360.0;
-    QPainterPath path;
-    if (wedge) {
-        path.moveTo(box.center());
-        path.arcTo(box, start, sweep);
-        path.closeSubpath();
-    } else {
-        path.arcMoveTo(box, start);
-        path.arcTo(box, start, sweep);
-    }
-    use_pen_and_brush(wedge);
-    painter_.drawPath(path);
+    return {start, sweep};
 }

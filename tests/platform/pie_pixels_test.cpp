@@ -53,12 +53,13 @@ struct DiscOnImage {
         return pixel(image, static_cast<int>(centre_x + fraction * radius_x * std::cos(a)),
                      static_cast<int>(centre_y - fraction * radius_y * std::sin(a)));
     }
-    // A point of the side band under the front rim at `degrees`, halfway down.
-    QColor band_at(const QImage& image, double degrees) const
+    // A point of the side band under the front rim at `degrees`, `down` of
+    // the way from the rim to the band's lower edge.
+    QColor band_at(const QImage& image, double degrees, double down) const
     {
         const double a = degrees * M_PI / 180;
-        return pixel(image, static_cast<int>(centre_x + 0.98 * radius_x * std::cos(a)),
-                     static_cast<int>(centre_y - radius_y * std::sin(a) + depth / 2));
+        return pixel(image, static_cast<int>(centre_x + radius_x * std::cos(a)),
+                     static_cast<int>(centre_y - radius_y * std::sin(a) + down * depth));
     }
 };
 
@@ -221,6 +222,29 @@ TEST(pie3d_pixels, side_band_in_the_shade_below_the_front_rim)
     expect_color(pixel(image, 370, 505), graph.pie_shades[2], "side band under the front rim");
     expect_color(pixel(image, 450, 300), pie_colors[0], "back slice, upper right");
     EXPECT_TRUE(is_near(pixel(image, 370, 535), white)) << "below the band";
+}
+
+// The side band is one surface in the slice's shade: its stripes, laid a
+// pixel or so apart, leave no lighter seams between them at any size.
+TEST(pie3d_pixels, side_band_is_solid_in_its_shade_at_every_size)
+{
+    struct Case {
+        int width, height;
+    };
+    for (const Case& c : {Case{1150, 600}, Case{1150, 1200}, Case{575, 300}, Case{2300, 1200}}) {
+        set_pie_values({1, 1, 2});
+        graph.pie3d_values = 0;
+        const std::string name = "pie3d_band_" + std::to_string(c.width) + "x" + std::to_string(c.height);
+        const QImage image = render_picture(draw_pie3d_chart, name, c.width, c.height);
+        const DiscOnImage disc = pie3d_on_image(c.width, c.height, false);
+        int off_shade = 0, samples = 0;
+        for (double degrees = 200; degrees <= 340; degrees += 2.5)
+            for (double down : {0.2, 0.35, 0.5, 0.65, 0.8}) {
+                ++samples;
+                off_shade += !is_near(disc.band_at(image, degrees, down), to_qcolor(graph.pie_shades[2]), 8);
+            }
+        EXPECT_EQ(off_shade, 0) << name << ": " << off_shade << " of " << samples << " samples";
+    }
 }
 
 TEST(pie3d_pixels, labelled_pie_with_series_name_and_titles)

@@ -159,6 +159,31 @@ TEST(chart_pixels, stretched_text_is_as_wide_as_its_character_width_asks)
     }
 }
 
+// The lowest label of an axis from -24,000,000 is wider than its band: it
+// is narrowed to stand whole between the band's left edge (10) and the gap
+// before the axis (86) instead of losing its leading digits at the image's
+// edge. A label that fits, like the 0 above it, is drawn as ever.
+TEST(chart_pixels, a_long_value_label_is_narrowed_to_stand_whole_in_its_band)
+{
+    reset_chart();
+    set_titles("Loss", "", "", "");
+    set_rows({{-20e6}, {12e6}});
+    graph.axis_min = -24e6;
+    graph.axis_step = 4e6;
+    const QImage image = draw(draw_bar_chart, 1150, 600, "bar_chart_long_value_label");
+    // No axis titles: band B is 10..94, the plot area's bottom 552, labels 21 units high.
+    const QRect lowest = black_ink_bounds(image, QRect(0, 542, 90, 21));
+    ASSERT_FALSE(lowest.isEmpty());
+    EXPECT_GE(lowest.left(), 9);
+    EXPECT_LE(lowest.right(), 86);
+    EXPECT_GT(lowest.width(), 60); // narrowed, not squeezed to nothing
+    // "0" stands right-aligned at 86, six grid steps up (43.2 units each).
+    const QRect zero = black_ink_bounds(image, QRect(0, 552 - 259 - 10, 90, 21));
+    ASSERT_FALSE(zero.isEmpty());
+    EXPECT_NEAR(zero.right(), 85, 2);
+    EXPECT_LT(zero.width(), 14);
+}
+
 TEST(chart_pixels, line_chart_points_carry_the_series_colour)
 {
     bar_example();

@@ -31,9 +31,9 @@ QFont::Weight qt_weight(int weight)
 
 // Horizontal stretch, in percent, that gives the font the wanted average
 // character width per em, against its natural average by the classic rule
-// (classic_average_width_per_em). Measured at a large size, where hinting does not
-// bend the numbers. The font database may switch to a condensed or expanded
-// style for a stretched request, so the first guess is measured and
+// (classic_average_width_per_em). Measured at a large size, where hinting
+// does not bend the numbers. The font database may switch to a condensed or
+// expanded style for a stretched request, so the first guess is measured and
 // corrected once.
 int stretch_for_width(QFont font, double wanted_per_em)
 {

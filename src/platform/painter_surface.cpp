@@ -264,8 +264,9 @@ void PainterSurface::Pie(int left, int top, int right, int bottom, int x1, int y
 // without covering each other and let the background show through in seams;
 // on boxes rounded to whole pixels, neighbours rounded apart leave a row
 // empty. So an arc follows its exact ellipse and is drawn without
-// anti-aliasing: a pen one unit wide is wider than the stripes lie apart,
-// and every pixel between two of them is covered.
+// anti-aliasing: the band's stripes lie 2 y units apart, less than their
+// one-unit pen is wide on the output (the disc plane's y unit is 0.44 of its
+// x unit), so every pixel between two of them is covered by one.
 void PainterSurface::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
 {
     QRectF box;

@@ -7,10 +7,12 @@
 // painter's own coordinate system is the surface's device space: a caller
 // may translate or scale the painter (print margins, preview) beforehand.
 //
-// Drawing is anti-aliased, except arcs, which the 3-D pie lays side by side
-// to make a solid band (see Arc). Geometry follows pixel centres: a one-pixel
-// line from device x = 10 to x = 20 covers pixels 10 to 19, and a rectangle's
-// outline lies on its own edge pixels, the right and bottom ones excluded.
+// Drawing is anti-aliased, except arcs: they follow their exact ellipse,
+// unrounded, and are drawn aliased, because the 3-D pie lays them side by
+// side to make a solid band (see Arc). Geometry follows pixel centres: a
+// one-pixel line from device x = 10 to x = 20 covers pixels 10 to 19, and a
+// rectangle's outline lies on its own edge pixels, the right and bottom ones
+// excluded.
 //
 // The chart's language is given at construction and decides the code page
 // of every text: Windows-1255 for a Hebrew chart, Windows-1252 otherwise.

@@ -1,6 +1,7 @@
-// The pies and the 3-D bar drawn through the painter surface onto an image
-// at scale 1 (1150 x 600): colours sampled where the geometry puts them. Each
-// picture is written to the test output folder for a person to look at.
+// The pies and the 3-D bar drawn through the painter surface onto an image,
+// mostly at scale 1 (1150 x 600), the thin slices and the side band at other
+// sizes too: colours sampled where the geometry puts them. Each picture is
+// written to the test output folder for a person to look at.
 #include <gtest/gtest.h>
 
 #include <QPainter>

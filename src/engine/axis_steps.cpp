@@ -2,6 +2,7 @@
 #include "engine/axis_steps.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/format_value.h"
 #include "model/graph.h"
@@ -10,6 +11,48 @@ namespace {
 
 constexpr COLORREF axis_blue = RGB(0, 0, 160);
 constexpr COLORREF grid_grey = RGB(100, 100, 100);
+
+int extent_of(Surface& surface, const char* text)
+{
+    return surface.GetTextExtentPointA(text, static_cast<int>(std::strlen(text))).cx;
+}
+
+// Makes current the widest narrowing of graph.chart_font in which `text` is
+// at most `room` units long. Text grows with lfWidth in proportion, so one
+// measurement at a known width gives the guess; a step or two down takes up
+// what the device's rounding adds. One unit a letter is as narrow as it gets.
+void select_font_narrowed_to_fit(Surface& surface, RenderObjects& objects, const char* text, int room)
+{
+    LOGFONT& font = graph.chart_font;
+    font.lfWidth = std::max(font.lfHeight, 1);
+    select_chart_font(objects);
+    const int probe_width = font.lfWidth;
+    const int probe_length = std::max(extent_of(surface, text), 1);
+    font.lfWidth = std::max(1, probe_width * std::max(room, 0) / probe_length);
+    select_chart_font(objects);
+    while (font.lfWidth > 1 && extent_of(surface, text) > room) {
+        --font.lfWidth;
+        select_chart_font(objects);
+    }
+}
+
+// A label wider than its rectangle would run on to the left, past the edge of
+// the image for a long one, and lose its leading digits: "-24,000,000" would
+// read "4,000,000". Such a label alone gets narrower letters until it fits;
+// the others are drawn in the font as it stands.
+void draw_value_label(Surface& surface, RenderObjects& objects, const char* text, Rect cell)
+{
+    const int room = cell.right - cell.left;
+    if (extent_of(surface, text) <= room) {
+        surface.DrawTextA(text, -1, &cell, DT_RIGHT_LINE);
+        return;
+    }
+    const int natural_width = graph.chart_font.lfWidth;
+    select_font_narrowed_to_fit(surface, objects, text, room);
+    surface.DrawTextA(text, -1, &cell, DT_RIGHT_LINE);
+    graph.chart_font.lfWidth = natural_width;
+    select_chart_font(objects);
+}
 
 } // namespace
 
@@ -64,8 +107,8 @@ void draw_value_labels(Surface& surface, const AxisLayout& layout)
     surface.SetTextColor(RGB(0, 0, 0));
     for (int i = 0; i <= 10; ++i) {
         const float y = e.bottom - i * layout.grid_spacing;
-        Rect cell{b.left, to_unit(y - half), b.right - 8, to_unit(y + half)};
-        surface.DrawTextA(format_value(graph.axis_min + i * graph.axis_step), -1, &cell, DT_RIGHT_LINE);
+        const Rect cell{b.left, to_unit(y - half), b.right - 8, to_unit(y + half)};
+        draw_value_label(surface, objects, format_value(graph.axis_min + i * graph.axis_step), cell);
     }
 }
 

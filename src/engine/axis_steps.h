@@ -76,7 +76,8 @@ void draw_axis_frame(Surface& surface, const PlotBands& bands);
 // The labels of the rows shown, one per column, alternating between two
 // lines when ten or more values are shown.
 void draw_row_labels(Surface& surface, const AxisLayout& layout);
-// The eleven labels of the value axis, right-aligned in band B.
+// The eleven labels of the value axis, right-aligned in band B; a label too
+// wide for it gets narrower letters.
 void draw_value_labels(Surface& surface, const AxisLayout& layout);
 // The ten dotted grid lines across the plot area (the flat charts' grid).
 void draw_value_grid(Surface& surface, const AxisLayout& layout);

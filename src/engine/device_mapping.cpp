@@ -73,11 +73,16 @@ void DeviceMapping::keep_scales_equal()
         shrunk = sign;
 }
 
+DevicePoint DeviceMapping::to_device_exact(double x, double y) const
+{
+    return {x * viewport_ext_.cx / window_ext_.cx + viewport_org_.x,
+            y * viewport_ext_.cy / window_ext_.cy + viewport_org_.y};
+}
+
 Point DeviceMapping::to_device(Point logical) const
 {
-    return {
-        round_to_unit(static_cast<double>(logical.x) * viewport_ext_.cx / window_ext_.cx + viewport_org_.x),
-        round_to_unit(static_cast<double>(logical.y) * viewport_ext_.cy / window_ext_.cy + viewport_org_.y)};
+    const DevicePoint exact = to_device_exact(logical.x, logical.y);
+    return {round_to_unit(exact.x), round_to_unit(exact.y)};
 }
 
 Point DeviceMapping::to_logical(Point device) const

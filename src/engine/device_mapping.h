@@ -14,6 +14,12 @@
 
 #include "engine/geometry.h"
 
+// A device position before rounding to a whole unit.
+struct DevicePoint {
+    double x = 0;
+    double y = 0;
+};
+
 class DeviceMapping {
 public:
     int set_map_mode(int mode); // returns the previous mode, 0 for a mode not known here
@@ -23,6 +29,9 @@ public:
 
     Point to_device(Point logical) const;
     Point to_logical(Point device) const;
+    // Unrounded, for directions and angles: two logical points that round to
+    // one device unit still lie apart here.
+    DevicePoint to_device_exact(double x, double y) const;
 
     // Device units per logical unit, with sign (negative: the axis is turned round).
     double scale_x() const { return static_cast<double>(viewport_ext_.cx) / window_ext_.cx; }

@@ -75,6 +75,15 @@ void measure_cell(FaceMatch* match)
     match->ascent_per_cell = metrics.ascent() / cell;
 }
 
+// How often each lowercase letter, a to z, occurs in a thousand characters
+// of English text, and the space. Newer faces state an average over all their
+// glyphs instead, capitals and symbols included, which for the substitutes is
+// a quarter to a third wider than the faces they stand in for and would make
+// every stretched text that much too narrow.
+constexpr int letter_weights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
+                                    56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
+constexpr int space_weight = 166;
+
 FaceMatch make_match(std::string_view face_name, bool hebrew_text)
 {
     FaceMatch match;
@@ -86,6 +95,27 @@ FaceMatch make_match(std::string_view face_name, bool hebrew_text)
 }
 
 } // namespace
+
+// A face without every letter the rule weighs (a Hebrew-only face drawing its
+// Latin from a fallback, a symbol face) keeps the average it states itself.
+double classic_average_width_per_em(QFont font)
+{
+    constexpr int em = 1000;
+    font.setPixelSize(em);
+    font.setStretch(QFont::AnyStretch);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(font);
+    double weighted = space_weight * metrics.horizontalAdvance(QChar(' '));
+    int total_weight = space_weight;
+    for (int i = 0; i < 26; ++i) {
+        const QChar letter('a' + i);
+        if (!metrics.inFont(letter))
+            return metrics.averageCharWidth() / em;
+        weighted += letter_weights[i] * metrics.horizontalAdvance(letter);
+        total_weight += letter_weights[i];
+    }
+    return weighted / total_weight / em;
+}
 
 QString substitute_face(std::string_view face_name)
 {

@@ -8,6 +8,7 @@
 // so a script naming a symbol font still draws readable text.
 #pragma once
 
+#include <QFont>
 #include <QStringList>
 #include <string_view>
 
@@ -16,6 +17,12 @@ struct FaceMatch {
     double em_per_cell = 1.0;     // em size / (ascent + descent) of the chosen face
     double ascent_per_cell = 0.8; // ascent / (ascent + descent)
 };
+
+// The natural average character width of a font (its families, weight and
+// style), per em, by the classic rule the faces the scripts name were built
+// with: the advance widths of the lowercase letters and the space, weighted
+// by how often they occur in English text. lfWidth is measured against it.
+double classic_average_width_per_em(QFont font);
 
 // Looked up once per name and language for the whole program run: the font
 // database is searched only the first time. Call from the GUI thread.

@@ -29,23 +29,23 @@ QFont::Weight qt_weight(int weight)
     return QFont::Weight(std::clamp(weight, 100, 900));
 }
 
-// Horizontal stretch, in percent, that gives the face the wanted average
-// character width. Measured at a large size, where hinting does not bend the
-// numbers. The face may itself be declared narrow or wide, or the font
-// database may switch to a condensed style for a narrow request, so the first
-// guess is measured and corrected once.
+// Horizontal stretch, in percent, that gives the font the wanted average
+// character width per em, against its natural average by the classic rule
+// (classic_average_width_per_em). Measured at a large size, where hinting
+// does not bend the numbers. The font database may switch to a condensed or
+// expanded style for a stretched request, so the first guess is measured and
+// corrected once.
 int stretch_for_width(QFont font, double wanted_per_em)
 {
     constexpr int em = 1000;
+    const double natural_per_em = classic_average_width_per_em(font);
     font.setPixelSize(em);
     font.setStretch(QFont::AnyStretch);
     const QString sample = QStringLiteral("abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789");
-    const QFontMetricsF natural(font);
-    const double natural_average = natural.averageCharWidth() / em;
-    const double natural_advance = natural.horizontalAdvance(sample);
-    if (natural_average <= 0 || natural_advance <= 0)
+    const double natural_advance = QFontMetricsF(font).horizontalAdvance(sample);
+    if (natural_per_em <= 0 || natural_advance <= 0)
         return QFont::Unstretched;
-    const double factor = wanted_per_em / natural_average;
+    const double factor = wanted_per_em / natural_per_em;
     int stretch = std::clamp(int(std::lround(100 * factor)), 1, 4000);
     font.setStretch(stretch);
     const double reached = QFontMetricsF(font).horizontalAdvance(sample) / natural_advance;

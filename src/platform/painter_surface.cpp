@@ -19,16 +19,28 @@ QColor qt_color(COLORREF c)
 const QList<qreal> dot_pattern = {3, 3};
 
 // The angle, in degrees counter-clockwise as seen on the output, of the
-// point where the ray from the box centre through `through` meets the
+// point where the ray from the centre of `box` through `through` meets the
 // ellipse inscribed in the box, in the ellipse's own parameter (the one
-// QPainterPath::arcTo takes). Box and point are whole device units, so a
-// point level with the centre gives exactly 0 degrees.
-double ellipse_angle(Point corner_a, Point corner_b, Point through)
+// QPainterPath::arcTo takes). Taken on the device points before rounding:
+// two rays a fraction of a pixel apart keep their own angles, so a thin
+// slice stays thin instead of sweeping the whole turn.
+double ellipse_angle(const DeviceMapping& mapping, const Rect& box, Point through)
 {
-    const double dx = through.x - (corner_a.x + corner_b.x) / 2.0;
-    const double dy = through.y - (corner_a.y + corner_b.y) / 2.0;
-    const double width = std::abs(corner_b.x - corner_a.x), height = std::abs(corner_b.y - corner_a.y);
-    return std::atan2(-dy / height, dx / width) * 180 / std::numbers::pi;
+    const DevicePoint centre =
+        mapping.to_device_exact((double(box.left) + box.right) / 2, (double(box.top) + box.bottom) / 2);
+    const DevicePoint p = mapping.to_device_exact(through.x, through.y);
+    const double width = std::abs(box.right - box.left) * std::fabs(mapping.scale_x());
+    const double height = std::abs(box.bottom - box.top) * std::fabs(mapping.scale_y());
+    return std::atan2(-(p.y - centre.y) / height, (p.x - centre.x) / width) * 180 / std::numbers::pi;
+}
+
+// Whether the rays from the box centre through the two points point the same
+// way, in logical units: the case in which the whole ellipse is drawn.
+bool rays_coincide(const Rect& box, Point first, Point second)
+{
+    const double cx = (double(box.left) + box.right) / 2, cy = (double(box.top) + box.bottom) / 2;
+    const double x1 = first.x - cx, y1 = first.y - cy, x2 = second.x - cx, y2 = second.y - cy;
+    return first == second || (x1 * y2 == x2 * y1 && x1 * x2 + y1 * y2 > 0);
 }
 
 } // namespace
@@ -173,6 +185,19 @@ bool PainterSurface::pixel_box(int left, int top, int right, int bottom, QRectF*
     return true;
 }
 
+// As pixel_box, from the device points before rounding.
+bool PainterSurface::exact_pixel_box(int left, int top, int right, int bottom, QRectF* box) const
+{
+    const DevicePoint a = mapping_.to_device_exact(left, top);
+    const DevicePoint b = mapping_.to_device_exact(right, bottom);
+    const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+    const double y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    if (x1 - x0 < 1 || y1 - y0 < 1)
+        return false;
+    *box = QRectF(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x1 - 0.5, y1 - 0.5));
+    return true;
+}
+
 // ---- primitives ----
 
 void PainterSurface::MoveTo(int x, int y)
@@ -222,37 +247,50 @@ void PainterSurface::Polygon(const Point* points, int count)
 
 void PainterSurface::Pie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
 {
-    draw_elliptic(left, top, right, bottom, x1, y1, x2, y2, true);
+    QRectF box;
+    if (!pixel_box(left, top, right, bottom, &box))
+        return;
+    const ArcAngles angles = arc_angles({left, top, right, bottom}, {x1, y1}, {x2, y2});
+    QPainterPath path;
+    path.moveTo(box.center());
+    path.arcTo(box, angles.start, angles.sweep);
+    path.closeSubpath();
+    use_pen_and_brush(true);
+    painter_.drawPath(path);
 }
 
+// The 3-D pie lays arcs of one shade side by side, a pixel or so apart, to
+// make its side band. Anti-aliased, the soft edges of two neighbours overlap
+// without covering each other and let the background show through in seams;
+// on boxes rounded to whole pixels, neighbours rounded apart leave a row
+// empty. So an arc follows its exact ellipse and is drawn without
+// anti-aliasing: the band's stripes lie 2 y units apart, less than their
+// one-unit pen is wide on the output (the disc plane's y unit is 0.44 of its
+// x unit), so every pixel between two of them is covered by one.
 void PainterSurface::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
 {
-    draw_elliptic(left, top, right, bottom, x1, y1, x2, y2, false);
+    QRectF box;
+    if (!exact_pixel_box(left, top, right, bottom, &box))
+        return;
+    const ArcAngles angles = arc_angles({left, top, right, bottom}, {x1, y1}, {x2, y2});
+    QPainterPath path;
+    path.arcMoveTo(box, angles.start);
+    path.arcTo(box, angles.start, angles.sweep);
+    use_pen_and_brush(false);
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.drawPath(path);
+    painter_.restore();
 }
 
 // Angles come from the device points, so the sweep runs counter-clockwise
 // on the output whichever way the mapping turns the axes. Rays that
 // coincide make the whole ellipse.
-void PainterSurface::draw_elliptic(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2,
-                                   bool wedge)
+PainterSurface::ArcAngles PainterSurface::arc_angles(const Rect& box, Point first, Point second) const
 {
-    QRectF box;
-    if (!pixel_box(left, top, right, bottom, &box))
-        return;
-    const Point a = mapping_.to_device({left, top}), b = mapping_.to_device({right, bottom});
-    const double start = ellipse_angle(a, b, mapping_.to_device({x1, y1}));
-    double sweep = std::fmod(ellipse_angle(a, b, mapping_.to_device({x2, y2})) - start + 720.0, 360.0);
-    if (sweep < 1e-9)
+    const double start = ellipse_angle(mapping_, box, first);
+    double sweep = std::fmod(ellipse_angle(mapping_, box, second) - start + 720.0, 360.0);
+    if (rays_coincide(box, first, second))
         sweep = 360.0;
-    QPainterPath path;
-    if (wedge) {
-        path.moveTo(box.center());
-        path.arcTo(box, start, sweep);
-        path.closeSubpath();
-    } else {
-        path.arcMoveTo(box, start);
-        path.arcTo(box, start, sweep);
-    }
-    use_pen_and_brush(wedge);
-    painter_.drawPath(path);
+    return {start, sweep};
 }

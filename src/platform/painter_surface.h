@@ -7,9 +7,12 @@
 // painter's own coordinate system is the surface's device space: a caller
 // may translate or scale the painter (print margins, preview) beforehand.
 //
-// Drawing is anti-aliased. Geometry follows pixel centres: a one-pixel line
-// from device x = 10 to x = 20 covers pixels 10 to 19, and a rectangle's
-// outline lies on its own edge pixels, the right and bottom ones excluded.
+// Drawing is anti-aliased, except arcs: they follow their exact ellipse,
+// unrounded, and are drawn aliased, because the 3-D pie lays them side by
+// side to make a solid band (see Arc). Geometry follows pixel centres: a
+// one-pixel line from device x = 10 to x = 20 covers pixels 10 to 19, and a
+// rectangle's outline lies on its own edge pixels, the right and bottom ones
+// excluded.
 //
 // The chart's language is given at construction and decides the code page
 // of every text: Windows-1255 for a Hebrew chart, Windows-1252 otherwise.
@@ -77,7 +80,11 @@ private:
     void use_pen_and_brush(bool fill);
     QPointF pixel_centre(int x, int y) const;
     bool pixel_box(int left, int top, int right, int bottom, QRectF* box) const;
-    void draw_elliptic(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2, bool wedge);
+    bool exact_pixel_box(int left, int top, int right, int bottom, QRectF* box) const;
+    struct ArcAngles {
+        double start, sweep; // degrees, counter-clockwise as seen
+    };
+    ArcAngles arc_angles(const Rect& box, Point first, Point second) const;
 
     const RealizedFont& current_font();
     QString decode(const char* text, int length) const;

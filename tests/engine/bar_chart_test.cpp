@@ -283,3 +283,65 @@ TEST(axis_charts, restore_the_pen_and_font_and_release_what_they_made)
         EXPECT_EQ(s.viewport_ext(), (Size{1150, 600}));
     }
 }
+
+// A value-axis label too long for its rectangle (band B less the 8-unit gap
+// before the axis) is drawn in the widest narrowing of its font that fits;
+// labels that fit keep the font as it was. A letter on the recording surface
+// is lfWidth wide, or half the 20-unit height when lfWidth is 0, so the
+// 76 units of band B hold 7 letters of the natural font.
+TEST(axis_steps, a_value_label_too_wide_for_its_band_is_narrowed_until_it_fits)
+{
+    using Chart = void (*)(Surface&, int, int);
+    struct Case {
+        const char* name;
+        Chart draw;
+        const char* y_title;
+        double axis_min, axis_step;
+        int narrowed; // labels of more than 7 characters
+    };
+    const Case cases[] = {
+        {"bar", draw_bar_chart, "Units", -24e6, 4e6, 10},
+        {"bar without a y title", draw_bar_chart, "", -24e6, 4e6, 10},
+        {"line", draw_line_chart, "Units", -24e6, 4e6, 10},
+        {"3-D bar", draw_bar3d_chart, "", -24e6, 4e6, 10},
+        {"bar up to a million", draw_bar_chart, "Units", 0, 1e5, 1}, // 0 to 900,000 fit, 1,000,000 does not
+        {"bar of small numbers", draw_bar_chart, "Units", 0, 15, 0},
+    };
+    for (const Case& c : cases) {
+        reset_chart();
+        set_titles("Loss", "", "Year", c.y_title);
+        set_rows({{-20e6}, {12e6}});
+        graph.axis_min = c.axis_min;
+        graph.axis_step = c.axis_step;
+        graph.bar_values = graph.line_values = graph.bar3d_values = 1;
+        RecordingSurface s;
+        c.draw(s, 1150, 600);
+
+        std::vector<RecordedOp> labels;
+        for (const RecordedOp& op : ops_of(s, OpKind::draw_text))
+            if (op.flags == DT_RIGHT_LINE)
+                labels.push_back(op);
+        ASSERT_EQ(labels.size(), 11u) << c.name;
+        int narrowed = 0;
+        for (const RecordedOp& label : labels) {
+            const int room = label.rect.right - label.rect.left;
+            const int letters = static_cast<int>(label.text.size());
+            EXPECT_EQ(room, 76) << c.name;
+            EXPECT_EQ(label.state.font.lfHeight, 20) << c.name;
+            if (letters * 10 <= room) {
+                EXPECT_EQ(label.state.font.lfWidth, 0) << c.name << ": " << label.text;
+                continue;
+            }
+            ++narrowed;
+            EXPECT_LE(letters * label.state.font.lfWidth, room) << c.name << ": " << label.text;
+            EXPECT_GT(letters * (label.state.font.lfWidth + 1), room) << c.name << ": " << label.text;
+        }
+        EXPECT_EQ(narrowed, c.narrowed) << c.name;
+        // The values written on the bars and points keep the natural width.
+        for (const RecordedOp& op : ops_of(s, OpKind::text_out)) {
+            if (std::string(op.state.font.lfFaceName) == graph.graph_font) {
+                EXPECT_EQ(op.state.font.lfWidth, 0) << c.name << ": " << op.text;
+            }
+        }
+    }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/device_mapping.h"
 #include "engine/surface.h"
 
@@ -107,6 +109,27 @@ TEST(device_mapping, rounds_the_whole_sum_half_upwards_in_both_directions_and_fo
         EXPECT_EQ(mapped, c.to) << (c.direction == to_device ? "to device" : "to logical") << ", window "
                                 << c.window.cx << "," << c.window.cy << ", viewport " << c.viewport.cx << ","
                                 << c.viewport.cy;
+    }
+}
+
+TEST(device_mapping, exact_points_keep_what_rounding_merges)
+{
+    // The 3-D pie's disc plane: 0.49 device units per y unit, turned upwards.
+    DeviceMapping disc = chart_mapping(1150, 600);
+    disc.set_map_mode(MM_ANISOTROPIC);
+    disc.set_window_ext(1024, 1213);
+    disc.set_viewport_ext(1150, -600);
+    disc.set_viewport_org(370, 355);
+    EXPECT_EQ(disc.to_device({258, 0}), disc.to_device({258, -1})); // one pixel for two units
+    const DevicePoint level = disc.to_device_exact(258, 0), below = disc.to_device_exact(258, -1);
+    EXPECT_DOUBLE_EQ(level.y, 355);
+    EXPECT_NEAR(below.y - level.y, 600.0 / 1213, 1e-12); // downwards on the output
+    EXPECT_NEAR(level.x, 370 + 258 * 1150.0 / 1024, 1e-9);
+    // Whole device units round to the points to_device gives.
+    const DeviceMapping half = chart_mapping(575, 300);
+    for (Point p : {Point{1, 3}, Point{-1, -3}, Point{5, 4}, Point{1149, 599}}) {
+        const DevicePoint exact = half.to_device_exact(p.x, p.y);
+        EXPECT_EQ(half.to_device(p), (Point{int(std::floor(exact.x + 0.5)), int(std::floor(exact.y + 0.5))}));
     }
 }
 

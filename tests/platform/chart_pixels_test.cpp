@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <cstring>
+#include <string>
 
 #include "engine/renderers.h"
 #include "model/palettes.h"
@@ -121,6 +123,65 @@ TEST(chart_pixels, hebrew_legend_has_its_swatches_on_the_right)
     // Two different names of four letters each: real glyphs differ, boxes would not.
     const QImage second_name = image.copy(first_name.translated(0, 24));
     EXPECT_GT(differing_pixels(image.copy(first_name), second_name, QRect(0, 0, 184, 24)), 20);
+}
+
+// The titles and legend names get letters of a given width, so that a title
+// fills its share of the box and a long name its column. Ink of ordinary
+// words is about that many units a letter.
+TEST(chart_pixels, stretched_text_is_as_wide_as_its_character_width_asks)
+{
+    struct Case {
+        const char* name;
+        const char* main_title;
+        const char* series_name;
+        bool in_legend; // measures the series name, else the main title
+        QRect area;     // where that text alone stands
+        double letters; // units a letter
+    };
+    const Case cases[] = {
+        // 66 units high with a sub title; the width limit 0.7 x 630 / 4 = 110 leaves the height.
+        {"title_of_4_characters", "Sale", "North", false, QRect(120, 5, 630, 66), 66},
+        // 0.7 x 630 / 15 = 29 units a letter: the title fills 70 % of its box.
+        {"title_of_15_characters", "Quarterly Sales", "North", false, QRect(120, 5, 630, 66), 29},
+        // Two series: rows of 23 units, names 20 high; 0.8 x 190 / 20 = 7 units a letter.
+        {"name_of_20_characters", "Sale", "Northern sales areas", true, QRect(905, 14, 190, 23), 7},
+    };
+    for (const Case& c : cases) {
+        reset_chart();
+        set_titles(c.main_title, "2026", "", "");
+        set_series_names({c.series_name, "South"});
+        set_rows({{1, 2}});
+        const QImage image = draw(draw_bar_chart, 1150, 600, std::string("stretched_") + c.name);
+        const QRect ink = ink_bounds(image.copy(c.area), Qt::white);
+        const double expected =
+            c.letters * std::strlen(c.name == cases[2].name ? c.series_name : c.main_title);
+        EXPECT_NEAR(ink.width(), expected, expected * 0.1) << c.name;
+    }
+}
+
+// The lowest label of an axis from -24,000,000 is wider than its band: it
+// is narrowed to stand whole between the band's left edge (10) and the gap
+// before the axis (86) instead of losing its leading digits at the image's
+// edge. A label that fits, like the 0 above it, is drawn as ever.
+TEST(chart_pixels, a_long_value_label_is_narrowed_to_stand_whole_in_its_band)
+{
+    reset_chart();
+    set_titles("Loss", "", "", "");
+    set_rows({{-20e6}, {12e6}});
+    graph.axis_min = -24e6;
+    graph.axis_step = 4e6;
+    const QImage image = draw(draw_bar_chart, 1150, 600, "bar_chart_long_value_label");
+    // No axis titles: band B is 10..94, the plot area's bottom 552, labels 21 units high.
+    const QRect lowest = black_ink_bounds(image, QRect(0, 542, 90, 21));
+    ASSERT_FALSE(lowest.isEmpty());
+    EXPECT_GE(lowest.left(), 9);
+    EXPECT_LE(lowest.right(), 86);
+    EXPECT_GT(lowest.width(), 60); // narrowed, not squeezed to nothing
+    // "0" stands right-aligned at 86, six grid steps up (43.2 units each).
+    const QRect zero = black_ink_bounds(image, QRect(0, 552 - 259 - 10, 90, 21));
+    ASSERT_FALSE(zero.isEmpty());
+    EXPECT_NEAR(zero.right(), 85, 2);
+    EXPECT_LT(zero.width(), 14);
 }
 
 TEST(chart_pixels, line_chart_points_carry_the_series_colour)

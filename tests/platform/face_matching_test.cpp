@@ -68,3 +68,29 @@ TEST(face_matching, other_names_go_through_the_system_and_keep_the_glyphs_needed
     // The lookup is made once: the same record comes back.
     EXPECT_EQ(&match_face("Arial", false), &match_face("ARIAL", false));
 }
+
+// The natural average character width by the classic rule, from the
+// substitutes' own advance widths: metric-compatible faces give the figures
+// the faces they stand in for state (904, 983, 821 and 1229 of 2048 units to
+// the em), where their own headers, averaged over all glyphs, say 0.55 to
+// 0.61. The fixed-pitch face is 0.60 either way.
+TEST(face_matching, natural_average_width_follows_the_classic_weighted_rule)
+{
+    ensure_gui_application();
+    struct Case {
+        const char* requested;
+        QFont::Weight weight;
+        double per_em;
+    };
+    const Case cases[] = {
+        {"Arial", QFont::Normal, 904 / 2048.0},           {"Arial", QFont::Bold, 983 / 2048.0},
+        {"Times New Roman", QFont::Normal, 821 / 2048.0}, {"Courier New", QFont::Normal, 1229 / 2048.0},
+        {"Courier New", QFont::Bold, 1229 / 2048.0},
+    };
+    for (const Case& c : cases) {
+        QFont font;
+        font.setFamilies(match_face(c.requested, false).families);
+        font.setWeight(c.weight);
+        EXPECT_NEAR(classic_average_width_per_em(font), c.per_em, 0.003) << c.requested << " " << c.weight;
+    }
+}

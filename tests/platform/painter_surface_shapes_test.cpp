@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <cmath>
+#include <string>
 
 #include "platform/painter_surface.h"
 #include "platform/surface_pixels.h"
@@ -178,6 +180,7 @@ TEST(painter_surface, pie_runs_counter_clockwise_as_seen_under_either_y_directio
         {"y_up_lower_half", true, {-100, 0}, {100, 0}, {false, false, true, true}},
         {"y_down_first_quadrant", false, {100, 0}, {0, -100}, {true, false, false, false}},
         {"y_up_whole_disc", true, {195, 0}, {195, 0}, {true, true, true, true}},
+        {"y_up_whole_disc_rays_of_two_lengths", true, {50, 0}, {195, 0}, {true, true, true, true}},
     };
     const QPoint probes[4] = {{200, 100}, {100, 100}, {100, 200}, {200, 200}};
     for (const QuadrantCase& c : cases) {
@@ -187,6 +190,35 @@ TEST(painter_surface, pie_runs_counter_clockwise_as_seen_under_either_y_directio
             EXPECT_TRUE(is_near(seen, c.filled[q] ? QColor(128, 0, 0) : white, 5))
                 << c.name << " quadrant " << q;
         }
+    }
+}
+
+// Two rays one logical unit apart at the rim land on one pixel when a unit
+// is less than a pixel; they still make a sliver, not the whole disc.
+TEST(painter_surface, rays_that_round_to_one_pixel_draw_a_sliver)
+{
+    struct Case {
+        int target_width, target_height;
+        bool y_up;
+    };
+    for (const Case& c : {Case{575, 300, true}, Case{575, 300, false}, Case{288, 150, true}}) {
+        const std::string name = "pie_sliver_" + std::to_string(c.target_width) + (c.y_up ? "_y_up" : "");
+        const QImage image = draw_picture(name, 200, 200, white, [&](Surface& s) {
+            set_chart_mapping(s, c.target_width, c.target_height);
+            if (c.y_up)
+                s.SetViewportExt(c.target_width, -c.target_height);
+            s.SetViewportOrg(100, 100);
+            select_new_brush(s, RGB(128, 0, 0));
+            s.Pie(-150, 150, 150, -150, 150, 0, 150, c.y_up ? 1 : -1); // one unit up as seen
+        });
+        const double radius_px = 150 * c.target_width / 1150.0;
+        for (double degrees : {45.0, 135.0, 225.0, 315.0}) {
+            const double a = degrees * M_PI / 180;
+            const QColor seen = pixel(image, int(100 + 0.6 * radius_px * std::cos(a)),
+                                      int(100 - 0.6 * radius_px * std::sin(a)));
+            EXPECT_TRUE(is_near(seen, white, 5)) << name << " at " << degrees;
+        }
+        EXPECT_TRUE(is_near(pixel(image, 100, 40), white, 5)) << name;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <cstring>
+#include <string>
 
 #include "platform/painter_surface.h"
 #include "platform/surface_pixels.h"
@@ -103,21 +104,30 @@ TEST(painter_surface_text, cell_height_is_the_font_height_in_device_units)
 TEST(painter_surface_text, width_sets_the_average_character_width_by_stretching)
 {
     const char* sample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    const int length = int(std::strlen(sample));
+    // lfWidth is the average width of ordinary text: lowercase letters and
+    // spaces in their usual mix, as the faces the scripts name count it.
+    const char* english =
+        "the quick summary of the year shows that sales in the north rose while the south held "
+        "its ground and the west grew faster than any region had done before";
+    const int english_length = int(std::strlen(english));
     struct Case {
         const char* face;
-        bool average_near_sample; // the face's declared average fits ordinary text
+        int weight;
     };
-    for (const Case& c : {Case{"Courier New", true}, Case{"Times New Roman", true}, Case{"Miriam", true},
-                          Case{"DejaVu Sans", false}}) {
-        const char* face = c.face;
-        const Size narrow = extent_of(sample, chart_font(face, 30, 8));
-        const Size wide = extent_of(sample, chart_font(face, 30, 16));
-        EXPECT_NEAR(double(wide.cx) / narrow.cx, 2.0, 0.05) << face;
-        if (c.average_near_sample) {
-            EXPECT_NEAR(double(wide.cx) / length, 16, 16 * 0.2) << face;
+    const Case cases[] = {{"Courier New", FW_NORMAL},   {"Times New Roman", FW_NORMAL},
+                          {"Times New Roman", FW_BOLD}, {"Arial", FW_NORMAL},
+                          {"Arial", FW_BOLD},           {"Miriam", FW_NORMAL},
+                          {"DejaVu Sans", FW_NORMAL}};
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.face) + (c.weight == FW_BOLD ? " bold" : "");
+        const Size narrow = extent_of(sample, chart_font(c.face, 30, 8, 0, c.weight));
+        const Size wide = extent_of(sample, chart_font(c.face, 30, 16, 0, c.weight));
+        EXPECT_NEAR(double(wide.cx) / narrow.cx, 2.0, 0.05) << name;
+        EXPECT_EQ(wide.cy, 30) << name; // the height stays
+        for (int width : {7, 16, 40}) {
+            const Size text = extent_of(english, chart_font(c.face, 30, width, 0, c.weight));
+            EXPECT_NEAR(double(text.cx) / english_length, width, width * 0.03) << name << ", width " << width;
         }
-        EXPECT_EQ(wide.cy, 30) << face; // the height stays
     }
     // A fixed-pitch face has every character exactly as wide as asked.
     EXPECT_NEAR(extent_of("0123456789", chart_font("Courier New", 30, 12)).cx, 120, 2);

@@ -1,11 +1,19 @@
-// The pies and the 3-D bar drawn through the painter surface onto an image
-// at scale 1 (1150 x 600): colours sampled where the geometry puts them. Each
-// picture is written to the test output folder for a person to look at.
+// The pies and the 3-D bar drawn through the painter surface onto an image,
+// mostly at scale 1 (1150 x 600), the thin slices and the side band at other
+// sizes too: colours sampled where the geometry puts them. Each picture is
+// written to the test output folder for a person to look at.
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
 
+#include "engine/frame.h"
+#include "engine/pie3d_geometry.h"
+#include "engine/pie_geometry.h"
 #include "engine/renderers.h"
 #include "model/palettes.h"
 #include "platform/painter_surface.h"
@@ -17,16 +25,67 @@ namespace {
 constexpr int width = 1150, height = 600;
 const QColor white(255, 255, 255);
 
-QImage render_picture(Renderer draw, const std::string& name)
+QImage render_picture(Renderer draw, const std::string& name, int target_width = width,
+                      int target_height = height)
 {
-    QImage image = make_canvas(width, height);
+    QImage image = make_canvas(target_width, target_height);
     {
         QPainter painter(&image);
         PainterSurface surface(painter, hebrew != 0);
-        draw(surface, width, height);
+        draw(surface, target_width, target_height);
     }
     save_picture(image, name);
     return image;
+}
+
+// Where a pie's top face lands on an image of any size, taken from the
+// engine's own plane of the disc: its centre and its radii in pixels, and the
+// depth of the 3-D pie's side band.
+struct DiscOnImage {
+    double centre_x, centre_y;
+    double radius_x, radius_y;
+    double depth = 0;
+
+    // A point at `degrees` counter-clockwise from 3 o'clock as seen, at
+    // `fraction` of the radius.
+    QColor at(const QImage& image, double degrees, double fraction) const
+    {
+        const double a = degrees * M_PI / 180;
+        return pixel(image, static_cast<int>(centre_x + fraction * radius_x * std::cos(a)),
+                     static_cast<int>(centre_y - fraction * radius_y * std::sin(a)));
+    }
+    // A point of the side band under the front rim at `degrees`, `down` of
+    // the way from the rim to the band's lower edge.
+    QColor band_at(const QImage& image, double degrees, double down) const
+    {
+        const double a = degrees * M_PI / 180;
+        return pixel(image, static_cast<int>(centre_x + radius_x * std::cos(a)),
+                     static_cast<int>(centre_y - radius_y * std::sin(a) + down * depth));
+    }
+};
+
+DiscOnImage disc_from_plane(const RecordingSurface& plane, double radius, double depth)
+{
+    const double scale_x = double(plane.viewport_ext().cx) / plane.window_ext().cx;
+    const double scale_y = std::fabs(double(plane.viewport_ext().cy) / plane.window_ext().cy);
+    return {double(plane.viewport_org().x), double(plane.viewport_org().y), radius * scale_x,
+            radius * scale_y, depth * scale_y};
+}
+
+DiscOnImage flat_pie_on_image(int w, int h, bool labelled)
+{
+    RecordingSurface plane;
+    map_logical_plane(plane, w, h);
+    map_pie_plane(plane, w, h);
+    return disc_from_plane(plane, pie_radius(labelled), 0);
+}
+
+DiscOnImage pie3d_on_image(int w, int h, bool labelled)
+{
+    RecordingSurface plane;
+    map_logical_plane(plane, w, h);
+    const DiscPlane disc = enter_disc_plane(plane, w, h, labelled);
+    return disc_from_plane(plane, disc.radius, disc.depth);
 }
 
 // The flat pie's centre on this target, and a point at `degrees`
@@ -68,6 +127,64 @@ TEST(pie_pixels, single_value_is_a_full_disc)
         expect_color(pie_pixel(image, degrees, 180), pie_colors[1], "around the disc");
 }
 
+// A slice of a few hundredths of a percent ends a fraction of a pixel from
+// where it starts; it must stay a sliver, not paint the whole disc in its
+// colour. Line 0 holds nearly the whole pie, so its colour shows all round.
+TEST(pie_pixels, a_thin_slice_stays_thin_at_every_size)
+{
+    struct Case {
+        Renderer draw;
+        bool three_d;
+        std::vector<double> values;
+        int width, height; // below 1150 x 600 a logical unit is less than a pixel
+    };
+    const Case cases[] = {
+        {draw_pie_chart, false, {9900, 8, 92}, 575, 300},
+        {draw_pie_chart, false, {9900, 8, 92}, 1150, 600},
+        {draw_pie_chart, false, {9900, 8, 92}, 288, 150},
+        {draw_pie_chart, false, {9900, 8, 92}, 2300, 1200},
+        {draw_pie3d_chart, true, {9900, 10, 90}, 1150, 600},
+        {draw_pie3d_chart, true, {9900, 10, 90}, 575, 300},
+        {draw_pie3d_chart, true, {8413, 10, 1577}, 575, 300},
+        {draw_pie3d_chart, true, {8413, 10, 1577}, 1150, 1200},
+    };
+    for (const Case& c : cases) {
+        set_pie_values(c.values);
+        const std::string name = std::string(c.three_d ? "pie3d" : "pie") + "_thin_slice_" +
+                                 std::to_string(int(c.values[1])) + "_" + std::to_string(c.width);
+        const QImage image = render_picture(c.draw, name, c.width, c.height);
+        const DiscOnImage disc =
+            c.three_d ? pie3d_on_image(c.width, c.height, true) : flat_pie_on_image(c.width, c.height, true);
+        for (double degrees : {90.0, 180.0, 270.0})
+            for (double fraction : {0.5, 0.9})
+                expect_color(disc.at(image, degrees, fraction), pie_colors[0], name.c_str());
+    }
+}
+
+// Five hundred slices of under two degrees each, of sizes 1 to 7: many end a
+// fraction of a pixel from where they start. Every one keeps its own wedge,
+// so the top face shows the whole palette instead of one colour.
+TEST(pie3d_pixels, five_hundred_slices_show_their_own_colours)
+{
+    std::vector<double> values;
+    for (int line = 0; line < 500; ++line)
+        values.push_back(line % 7 + 1);
+    set_pie_values(values);
+    graph.pie3d_values = 0;
+    const QImage image = render_picture(draw_pie3d_chart, "pie3d_500_lines");
+    const DiscOnImage disc = pie3d_on_image(width, height, false);
+    const double total = 500 / 7 * 28 + 1 + 2 + 3; // 71 rounds of 1 to 7, then 1, 2, 3
+    bool seen[pie_color_count] = {};
+    double sum = 0;
+    for (double v : values) {
+        const QColor found = disc.at(image, (sum + v / 2) * 360 / total, 0.95);
+        sum += v;
+        for (int k = 0; k < pie_color_count; ++k)
+            seen[k] = seen[k] || is_near(found, to_qcolor(pie_colors[k]), 12);
+    }
+    EXPECT_GE(std::count(std::begin(seen), std::end(seen), true), 24);
+}
+
 TEST(pie_pixels, line_32_has_the_colour_of_line_0)
 {
     set_pie_values(std::vector<double>(33, 1.0));
@@ -106,6 +223,29 @@ TEST(pie3d_pixels, side_band_in_the_shade_below_the_front_rim)
     expect_color(pixel(image, 370, 505), graph.pie_shades[2], "side band under the front rim");
     expect_color(pixel(image, 450, 300), pie_colors[0], "back slice, upper right");
     EXPECT_TRUE(is_near(pixel(image, 370, 535), white)) << "below the band";
+}
+
+// The side band is one surface in the slice's shade: its stripes, laid a
+// pixel or so apart, leave no lighter seams between them at any size.
+TEST(pie3d_pixels, side_band_is_solid_in_its_shade_at_every_size)
+{
+    struct Case {
+        int width, height;
+    };
+    for (const Case& c : {Case{1150, 600}, Case{1150, 1200}, Case{575, 300}, Case{2300, 1200}}) {
+        set_pie_values({1, 1, 2});
+        graph.pie3d_values = 0;
+        const std::string name = "pie3d_band_" + std::to_string(c.width) + "x" + std::to_string(c.height);
+        const QImage image = render_picture(draw_pie3d_chart, name, c.width, c.height);
+        const DiscOnImage disc = pie3d_on_image(c.width, c.height, false);
+        int off_shade = 0, samples = 0;
+        for (double degrees = 200; degrees <= 340; degrees += 2.5)
+            for (double down : {0.2, 0.35, 0.5, 0.65, 0.8}) {
+                ++samples;
+                off_shade += !is_near(disc.band_at(image, degrees, down), to_qcolor(graph.pie_shades[2]), 8);
+            }
+        EXPECT_EQ(off_shade, 0) << name << ": " << off_shade << " of " << samples << " samples";
+    }
 }
 
 TEST(pie3d_pixels, labelled_pie_with_series_name_and_titles)

@@ -21,13 +21,14 @@ constexpr NamedValue chart_types[] = {
 
 struct Ending {
     std::string_view text;
-    ImageFormat format;
+    ExportFormat format;
 };
 
-constexpr Ending endings[] = {{".bmp", ImageFormat::bmp},
-                              {".jpg", ImageFormat::jpeg},
-                              {".jpeg", ImageFormat::jpeg},
-                              {".png", ImageFormat::png}};
+constexpr Ending endings[] = {{".bmp", ExportFormat::bmp},
+                              {".jpg", ExportFormat::jpeg},
+                              {".jpeg", ExportFormat::jpeg},
+                              {".png", ExportFormat::png},
+                              {".orv", ExportFormat::script}};
 
 std::optional<int> chart_type_named(std::string_view name)
 {
@@ -70,6 +71,7 @@ bool take_option(ExportArguments& arguments, std::string_view option, const char
         return true;
     }
     if (option == "--size") {
+        arguments.size_given = true;
         if (parse_size(value, &arguments.width, &arguments.height))
             return true;
         *problem = "bad size '" + std::string(value) + "' (WIDTHxHEIGHT in pixels, such as 1150x600)";
@@ -81,7 +83,7 @@ bool take_option(ExportArguments& arguments, std::string_view option, const char
 
 } // namespace
 
-std::optional<ImageFormat> format_of_file_name(std::string_view name)
+std::optional<ExportFormat> format_of_file_name(std::string_view name)
 {
     for (const Ending& ending : endings) {
         if (name.size() > ending.text.size() &&
@@ -111,9 +113,13 @@ std::optional<ExportArguments> parse_export_arguments(int operand_count, char** 
     }
     const auto format = format_of_file_name(arguments.output);
     if (!format) {
-        *problem = std::string(arguments.output) + ": the name must end in .bmp, .jpg, .jpeg or .png";
+        *problem = std::string(arguments.output) + ": the name must end in .bmp, .jpg, .jpeg, .png or .orv";
         return std::nullopt;
     }
     arguments.format = *format;
+    if (arguments.format == ExportFormat::script && arguments.size_given) {
+        *problem = std::string(arguments.output) + ": --size has no meaning for a script, which has no size";
+        return std::nullopt;
+    }
     return arguments;
 }

@@ -6,16 +6,18 @@
 
 #include "output/chart_view_size.h"
 
-enum class ImageFormat { bmp, jpeg, png };
+// The images, or the chart written back as a script (.orv).
+enum class ExportFormat { bmp, jpeg, png, script };
 
 struct ExportArguments {
     const char* script = nullptr;
     const char* output = nullptr;
-    ImageFormat format = ImageFormat::bmp;
+    ExportFormat format = ExportFormat::bmp;
     int chart_type = 0; // 0: the script's default chart
     const char* series = nullptr;
     int width = hidden_view_size.width;
     int height = hidden_view_size.height;
+    bool size_given = false; // a script has no size, so --size is refused for one
 };
 
 // The arguments, or nothing with the reason in problem.
@@ -23,4 +25,4 @@ std::optional<ExportArguments> parse_export_arguments(int operand_count, char** 
                                                       std::string* problem);
 
 // The format an output name's ending chooses, compared ignoring case.
-std::optional<ImageFormat> format_of_file_name(std::string_view name);
+std::optional<ExportFormat> format_of_file_name(std::string_view name);

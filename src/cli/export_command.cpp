@@ -8,6 +8,7 @@
 #include "model/graph.h"
 #include "output/generate_bitmap.h"
 #include "output/generate_jpeg.h"
+#include "output/script_file.h"
 #include "platform/application_start.h"
 #include "script/codepage.h"
 #include "script/error_table.h"
@@ -54,15 +55,21 @@ bool pie_of_a_series_that_cannot_be_one()
     return (graph_type == chart_pie || graph_type == chart_pie3d) && !graph.pie_ok[graph.current_series];
 }
 
-OutputResult write_image(const ExportArguments& arguments)
+// A script needs no drawing, so no application object either.
+OutputResult write_output(const ExportArguments& arguments)
 {
+    if (arguments.format == ExportFormat::script)
+        return write_script_file(arguments.output, graph_type);
+    ensure_gui_application();
     switch (arguments.format) {
-    case ImageFormat::bmp:
+    case ExportFormat::bmp:
         return generate_bitmap(arguments.output, arguments.width, arguments.height);
-    case ImageFormat::jpeg:
+    case ExportFormat::jpeg:
         return generate_jpeg(arguments.output, arguments.width, arguments.height);
-    case ImageFormat::png:
+    case ExportFormat::png:
         return generate_png(arguments.output, arguments.width, arguments.height);
+    case ExportFormat::script:
+        break;
     }
     return output_not_made(0, "cannot write " + std::string(arguments.output) + ": no writer for its format");
 }
@@ -88,8 +95,7 @@ int run_export_command(int operand_count, char** operands)
     if (pie_of_a_series_that_cannot_be_one())
         return report_input_error(arguments->script, error_series_not_pie);
 
-    ensure_gui_application();
-    const OutputResult written = write_image(*arguments);
+    const OutputResult written = write_output(*arguments);
     if (!written.ok()) {
         std::fprintf(stderr, "orvilo: %s\n", written.problem.c_str());
         return exit_not_written;

@@ -10,7 +10,10 @@
 // application installs.
 #pragma once
 
+#include <QSize>
 #include <QString>
+
+#include "output/output_result.h"
 
 class DocumentHost {
 public:
@@ -46,6 +49,21 @@ public:
     void close_document();
     // New: no path, the title "Untitled"; the chart model is left as it is.
     void on_new_document();
+
+    // Save As and Save end here: writes the chart to path in the form its
+    // ending chooses (save_format.h), an image at client_size, the main
+    // window's client area. Once the file is written the document takes the
+    // path, and the title that puts the whole path in the window's caption,
+    // but not yet a place in the recent files. A file not written leaves the
+    // document's path and title as they were: the chart is not under that
+    // name, so nothing may say it is.
+    OutputResult save_to_path(const QString& path, QSize client_size);
+    // Save, once the name is settled: save_to_path, then the path is the
+    // document's own (its title the file's name) and the newest recent file.
+    OutputResult save_document(const QString& path, QSize client_size);
+    // Whether Save may write to the document's own file without asking for a
+    // name: it has one, and that file is there and may be written.
+    bool own_file_is_writable() const;
 
     const QString& path_name() const { return path_name_; }
     const QString& title() const { return title_; }

@@ -47,6 +47,13 @@ CommandState data_rule()
     return when(have_data());
 }
 
+// A script that forbids saving takes Save and Save As out of the menus; the
+// rule keeps them from coming back by Ctrl+S or a posted command.
+CommandState save_rule()
+{
+    return when(have_data() && allow_save_file != 0);
+}
+
 // The View menu's check marks show whether a bar is meant to be shown, also
 // while the main window itself is hidden. The rule outlives the window, so it
 // watches the bar through a pointer that empties when the bar goes.
@@ -78,10 +85,10 @@ std::vector<EnableRuleEntry> rule_table(QToolBar* toolbar, QStatusBar* status_ba
         {cmd_settings, data_rule},
         {cmd_file_close, data_rule},
         {cmd_heb_close, data_rule},
-        {cmd_file_save_as, data_rule},
+        {cmd_file_save_as, save_rule},
         {cmd_print_preview, data_rule},
         {cmd_print, data_rule},
-        {cmd_file_save, [] { return when(have_data() && allow_save_file != 0); }},
+        {cmd_file_save, save_rule},
         {cmd_file_open, [] { return when(allow_open_file != 0); }},
         {cmd_next_pane, [] { return when(false); }},
         {cmd_prev_pane, [] { return when(false); }},

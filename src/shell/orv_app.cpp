@@ -19,6 +19,7 @@
 #include "shell/headless.h"
 #include "shell/input_error_dlg.h"
 #include "shell/orv_view.h"
+#include "shell/save_commands.h"
 
 namespace {
 
@@ -112,6 +113,12 @@ bool COrvApp::on_command(int id)
     case cmd_file_close:
     case cmd_heb_close:
         document().close_document();
+        return true;
+    case cmd_file_save:
+        carry_out_save(document(), *frame(), ask_save_path_);
+        return true;
+    case cmd_file_save_as:
+        carry_out_save_as(document(), *frame(), ask_save_path_);
         return true;
     case cmd_about:
     case cmd_heb_about:

@@ -1,5 +1,6 @@
 // The application: start-up, the settings store, the single-document
-// template, and the application-level commands (New, Open, About, Exit).
+// template, and the application-level commands (New, Open, Close, Save,
+// Save As, About, Exit).
 //
 // Start-up opens the document named on the command line (or an empty one)
 // with the main window still hidden, then sends the document-ready command
@@ -15,11 +16,13 @@
 #include <QObject>
 #include <QString>
 #include <string>
+#include <utility>
 
 #include "document/orv_doc.h"
 #include "platform/commands.h"
 #include "shell/app_settings.h"
 #include "shell/doc_template.h"
+#include "shell/save_dialogs.h"
 
 class COrvApp : public QObject, public CommandTarget, public DocumentHost {
     Q_OBJECT
@@ -46,6 +49,9 @@ public:
     COrvDoc& document() { return template_.document(); }
     AppSettings& settings() { return settings_; }
     bool ended() const { return ended_; }
+    // Where Save and Save As get their file names: the save dialogs, unless
+    // something else answers for them.
+    void set_save_path_asker(SavePathAsker ask) { ask_save_path_ = std::move(ask); }
     int exit_code() const { return exit_code_; }
 
     // DocumentHost
@@ -73,6 +79,7 @@ private:
     bool ended_ = false;
     int exit_code_ = 0;
     int idle_end_status_ = 0; // the status of a run that ends by itself
+    SavePathAsker ask_save_path_ = ask_save_path;
 };
 
 // Everything from the QApplication to the exit status, for the script path

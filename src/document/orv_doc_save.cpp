@@ -1,0 +1,67 @@
+// Saving the chart: the document's part of Save and Save As. The dialogs
+// that choose the name, and the message when a save fails, are the window's.
+#include <QFile>
+#include <QFileInfo>
+
+#include "document/orv_doc.h"
+#include "document/save_format.h"
+#include "model/graph.h"
+#include "output/generate_bitmap.h"
+#include "output/generate_jpeg.h"
+#include "output/script_file.h"
+
+namespace {
+
+// The code of a save refused for its name; the writers' own codes are 0 and up.
+constexpr int no_writer_for_name = -2;
+
+OutputResult write_in_format(SaveFormat format, const QByteArray& file_name, QSize client_size)
+{
+    switch (format) {
+    case SaveFormat::script:
+        return write_script_file(file_name.constData(), graph_type);
+    case SaveFormat::bitmap:
+        return generate_bitmap(file_name.constData(), client_size.width(), client_size.height());
+    case SaveFormat::jpeg:
+        return generate_jpeg(file_name.constData(), client_size.width(), client_size.height());
+    case SaveFormat::png:
+        return generate_png(file_name.constData(), client_size.width(), client_size.height());
+    }
+    return output_not_made(no_writer_for_name, "cannot write " + file_name.toStdString());
+}
+
+} // namespace
+
+OutputResult COrvDoc::save_to_path(const QString& path, QSize client_size)
+{
+    const QString full = full_path(path);
+    const std::optional<SaveFormat> format = save_format_of(full);
+    if (!format) {
+        return output_not_made(no_writer_for_name, "cannot write " + full.toStdString() +
+                                                       ": a chart is saved only under a name ending in " +
+                                                       saved_endings_text().toStdString());
+    }
+    OutputResult result = write_in_format(*format, QFile::encodeName(full), client_size);
+    if (result.ok()) {
+        path_name_ = full;
+        // The window's caption puts the title in brackets after the program's name.
+        set_title(full);
+    }
+    return result;
+}
+
+OutputResult COrvDoc::save_document(const QString& path, QSize client_size)
+{
+    OutputResult result = save_to_path(path, client_size);
+    if (result.ok())
+        set_path_name(path_name_, true);
+    return result;
+}
+
+bool COrvDoc::own_file_is_writable() const
+{
+    if (path_name_.trimmed().isEmpty())
+        return false;
+    const QFileInfo file(path_name_);
+    return file.isFile() && file.isWritable();
+}

@@ -1,0 +1,16 @@
+#include "output/script_file.h"
+
+#include <string>
+
+#include "output/atomic_file.h"
+#include "output/output_problem.h"
+
+OutputResult write_script_file(const char* file_name, int graph_type_on_screen, const WriteOptions& options)
+{
+    const std::string bytes = script_text(graph_type_on_screen, options);
+    AtomicFile file;
+    if (!file.open(file_name) || !file.write(bytes.data(), bytes.size()) || !file.commit())
+        return output_not_written(script_file_not_written,
+                                  cannot_write(file_name, write_problem(file.error())));
+    return output_written(script_file_written);
+}

@@ -1,0 +1,50 @@
+#include "shell/save_dialogs.h"
+
+#include <QFileDialog>
+#include <cstdio>
+
+#include "model/graph.h"
+#include "shell/framework_dialog_language.h"
+#include "shell/headless.h"
+
+namespace {
+
+struct SaveDialogLook {
+    QStringList filters;
+    const char* default_suffix; // empty: the name is kept as typed
+};
+
+SaveDialogLook look_of(SaveDialog dialog)
+{
+    if (dialog == SaveDialog::save_as)
+        return {{QStringLiteral("Orvilo file (*.orv)"), QStringLiteral("Bitmap (*.bmp)"),
+                 QStringLiteral("Jpeg (*.jpg)")},
+                "orv"};
+    return {{QStringLiteral("All Files (*.*)")}, ""};
+}
+
+} // namespace
+
+QString ask_save_path(QWidget* parent, SaveDialog dialog)
+{
+    if (no_display()) {
+        std::fputs("orvilo: Save As: no display to choose a file name on; nothing was saved\n", stderr);
+        std::fflush(stderr);
+        return {};
+    }
+    const SaveDialogLook look = look_of(dialog);
+    const FrameworkDialogLanguage language(hebrew != 0);
+    // Qt's own dialog, not the desktop's: it is the one that takes the
+    // chart's language rather than the desktop's.
+    QFileDialog chooser(parent);
+    language.dress(chooser);
+    chooser.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setFileMode(QFileDialog::AnyFile);
+    chooser.setNameFilters(look.filters);
+    chooser.selectNameFilter(look.filters.front());
+    chooser.setDefaultSuffix(QString::fromLatin1(look.default_suffix));
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return {};
+    return chooser.selectedFiles().front();
+}

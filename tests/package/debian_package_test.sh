@@ -22,7 +22,7 @@ debs=("$scratch"/out/*.deb)
 deb="${debs[0]}"
 
 # What it holds: the program, its manual page, the desktop's launcher entry,
-# the MIME type of .orv files, the icon and the bash completion.
+# the MIME type of .orv files, the icons and the bash completion.
 contents="$(dpkg-deb -c "$deb")"
 for entry in \
     '-rwxr-xr-x root/root .* \./usr/bin/orvilo' \
@@ -30,6 +30,7 @@ for entry in \
     '-rw-r--r-- root/root .* \./usr/share/applications/orvilo\.desktop' \
     '-rw-r--r-- root/root .* \./usr/share/mime/packages/orvilo\.xml' \
     '-rw-r--r-- root/root .* \./usr/share/icons/hicolor/scalable/apps/orvilo\.svg' \
+    '-rw-r--r-- root/root .* \./usr/share/icons/hicolor/48x48/apps/orvilo\.png' \
     '-rw-r--r-- root/root .* \./usr/share/bash-completion/completions/orvilo'; do
     grep -q -- "^$entry$" <<<"$contents" || fail "no entry matching '$entry' in the package"
 done
@@ -85,6 +86,21 @@ grep -qx 'Exec=orvilo %f' "$desktop" || fail "the launcher does not run orvilo"
 icon="$(sed -n 's/^Icon=//p' "$desktop")"
 [[ -f $root/usr/share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "the launcher's icon '$icon' is not in the package"
 bash -n "$root/usr/share/bash-completion/completions/orvilo" || fail "the packed completion does not parse"
+# The PNG icons are of the size their folder names (bytes 16 to 23 of a PNG
+# hold its width and height) and not left blank: an empty one packs to a few
+# hundred bytes at any size, the icon's edges take bytes on every row.
+for size in 16 22 24 32 48 64 128 256; do
+    png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png"
+    if [[ ! -f $png ]]; then
+        fail "no ${size}x${size} PNG icon"
+        continue
+    fi
+    read -r -a header <<<"$(od -An -tu1 -j16 -N8 "$png")"
+    width=$(((header[0] << 24) | (header[1] << 16) | (header[2] << 8) | header[3]))
+    height=$(((header[4] << 24) | (header[5] << 16) | (header[6] << 8) | header[7]))
+    ((width == size && height == size)) || fail "the ${size}x${size} icon is $width x $height"
+    (($(stat -c %s "$png") > size * 8)) || fail "the ${size}x${size} icon holds no picture"
+done
 
 ((failures == 0)) && echo "package $(basename "$deb") holds and depends on what it should"
 exit $((failures > 0))

@@ -50,6 +50,7 @@ expect "orvilo --export sales.orv out.png --type bar --s" "--series --size"
 expect "orvilo --export three.orv out.png --series " "North South West"
 expect "orvilo --export three.orv out.png --series so" "South"
 expect "orvilo --export spaced.orv out.png --series b" 'Big\ North'
+HOME="$scratch" expect "orvilo --export ~/three.orv out.png --series " "North South West"
 expect "orvilo --export missing.orv out.png --series " ""
 expect "orvilo --export sales.orv out.png --size 11" "1150x600"
 expect "orvilo my " "OLD.ORV charts sales.orv spaced.orv three.orv"

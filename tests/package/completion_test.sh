@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The bash completion, loaded into a bash of its own and asked to complete
+# words the way a user types them: completion_test.sh COMPLETION PROGRAM EXAMPLES
+set -uo pipefail
+completion="$1" program="$2" examples="$3"
+
+bash -n "$completion" || { echo "FAIL: $completion does not parse"; exit 1; }
+# shellcheck source=/dev/null
+source "$completion"
+complete -p orvilo >/dev/null || { echo "FAIL: no completion registered for orvilo"; exit 1; }
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch" || exit 1
+mkdir charts
+touch sales.orv OLD.ORV photo.png scan.JPG notes.txt charts/q1.orv
+cp "$examples/sales.orv" "$scratch/three.orv"
+printf '[Declarations]\nMain_Title = T\nSeries_Names = Big North, South\n[Data]\nQ1 = 1, 2\n' >spaced.orv
+
+failures=0
+# expect "WORDS OF THE LINE, THE LAST ONE BEING COMPLETED" "SORTED REPLIES"
+expect()
+{
+    local line="$1" want="$2" got
+    read -r -a COMP_WORDS <<<"$line"
+    [[ $line == *' ' ]] && COMP_WORDS+=("")
+    COMP_WORDS[0]="$program"
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _orvilo
+    got="$(printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd ' ')"
+    if [[ $got != "$want" ]]; then
+        echo "FAIL: '$line' completes to '$got', expected '$want'"
+        failures=$((failures + 1))
+    fi
+}
+
+expect "orvilo --" "--check --export --help --version"
+expect "orvilo --e" "--export"
+expect "orvilo " "OLD.ORV charts sales.orv spaced.orv three.orv"
+expect "orvilo sa" "sales.orv"
+expect "orvilo --check " "OLD.ORV charts sales.orv spaced.orv three.orv"
+expect "orvilo --check sales.orv " ""
+expect "orvilo --help " ""
+expect "orvilo --export sales.orv " "charts photo.png scan.JPG"
+expect "orvilo --export sales.orv out.png --" "--series --size --type"
+expect "orvilo --export sales.orv out.png --type " "bar bar3d line pie pie3d"
+expect "orvilo --export sales.orv out.png --type pie" "pie pie3d"
+expect "orvilo --export sales.orv out.png --type bar --s" "--series --size"
+expect "orvilo --export three.orv out.png --series " "North South West"
+expect "orvilo --export three.orv out.png --series so" "South"
+expect "orvilo --export spaced.orv out.png --series b" 'Big\ North'
+HOME="$scratch" expect "orvilo --export ~/three.orv out.png --series " "North South West"
+expect "orvilo --export missing.orv out.png --series " ""
+expect "orvilo --export sales.orv out.png --size 11" "1150x600"
+expect "orvilo my " "OLD.ORV charts sales.orv spaced.orv three.orv"
+
+((failures == 0)) && echo "all completions as expected"
+exit $((failures > 0))

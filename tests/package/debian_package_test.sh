@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Builds the Debian package from this build tree, as scripts/package does, and
+# reads it back with dpkg-deb: debian_package_test.sh BUILD_DIR PROGRAM
+set -uo pipefail
+build="$1" program="$2"
+failures=0
+fail()
+{
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+if ! cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1; then
+    cat "$scratch/cpack.log"
+    echo "FAIL: cpack could not make the package"
+    exit 1
+fi
+debs=("$scratch"/out/*.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "FAIL: cpack made no single .deb"; exit 1; }
+deb="${debs[0]}"
+
+# What it holds: the program, its manual page, the desktop's launcher entry,
+# the MIME type of .orv files, the icons and the bash completion.
+contents="$(dpkg-deb -c "$deb")"
+for entry in \
+    '-rwxr-xr-x root/root .* \./usr/bin/orvilo' \
+    '-rw-r--r-- root/root .* \./usr/share/man/man1/orvilo\.1\.gz' \
+    '-rw-r--r-- root/root .* \./usr/share/applications/orvilo\.desktop' \
+    '-rw-r--r-- root/root .* \./usr/share/mime/packages/orvilo\.xml' \
+    '-rw-r--r-- root/root .* \./usr/share/icons/hicolor/scalable/apps/orvilo\.svg' \
+    '-rw-r--r-- root/root .* \./usr/share/icons/hicolor/48x48/apps/orvilo\.png' \
+    '-rw-r--r-- root/root .* \./usr/share/bash-completion/completions/orvilo'; do
+    grep -q -- "^$entry$" <<<"$contents" || fail "no entry matching '$entry' in the package"
+done
+grep -v ' \./usr/' <<<"$contents" | grep -q . && fail "files outside /usr: $(grep -v ' \./usr/' <<<"$contents")"
+
+dpkg-deb -x "$deb" "$scratch/root"
+root="$scratch/root"
+field() { dpkg-deb -f "$deb" "$1"; }
+
+# The version is the program's own, and the program in the package still runs.
+version="$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/orvilo" --version)"
+[[ $version == "Orvilo $(field Version)" ]] || fail "package version $(field Version), program says '$version'"
+[[ $(field Package) == orvilo && $(field Section) == graphics ]] || fail "package name or section wrong"
+[[ -n $(field Maintainer) && -n $(field Description) ]] || fail "no Maintainer or Description"
+
+# Every shared library the program itself names comes from a package that
+# Depends names, and dpkg-shlibdeps gave the lowest versions it read from
+# the libraries' symbols.
+depends="$(field Depends)"
+depended=" $(sed 's/ ([^)]*)//g; s/,/ /g' <<<"$depends" | xargs) "
+owner_of()
+{
+    local path="$1" alias
+    for alias in "$path" "/usr$path" "${path#/usr}"; do
+        dpkg -S "$alias" 2>/dev/null | sed -n '1s/:.*//p' | grep . && return
+    done
+}
+needed="$(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }')"
+[[ -n $needed ]] || fail "objdump finds no NEEDED library in $program"
+for library in $needed; do
+    path="$(ldd "$program" | awk -v soname="$library" '$1 == soname && $2 == "=>" { print $3 }')"
+    package="$(owner_of "$path")"
+    if [[ -z $package ]]; then
+        fail "no package holds $library ($path)"
+    elif [[ $depended != *" $package "* ]]; then
+        fail "$library comes from $package, which Depends does not name: $depends"
+    fi
+done
+grep -q 'libc6 (>= ' <<<"$depends" || fail "Depends has no versioned libc6, so shlibdeps did not run: $depends"
+# Loaded without being linked: the SVG plugins and the faces scripts name.
+for package in libqt6svg6 fonts-liberation2 culmus; do
+    [[ $depended == *" $package "* ]] || fail "Depends does not name $package"
+done
+
+# The installed files fit together: the manual page reads cleanly, the
+# launcher opens the MIME type the package defines with the icon it holds.
+warnings="$(zcat "$root/usr/share/man/man1/orvilo.1.gz" | groff -man -Tutf8 -ww -z 2>&1)"
+[[ -z $warnings ]] || fail "the packed manual page warns: $warnings"
+desktop="$root/usr/share/applications/orvilo.desktop"
+mime_type="$(grep -o 'mime-type type="[^"]*"' "$root/usr/share/mime/packages/orvilo.xml" | cut -d'"' -f2)"
+grep -qx "MimeType=$mime_type;" "$desktop" || fail "the launcher does not open '$mime_type'"
+grep -qx 'Exec=orvilo %f' "$desktop" || fail "the launcher does not run orvilo"
+icon="$(sed -n 's/^Icon=//p' "$desktop")"
+[[ -f $root/usr/share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "the launcher's icon '$icon' is not in the package"
+bash -n "$root/usr/share/bash-completion/completions/orvilo" || fail "the packed completion does not parse"
+# The PNG icons are of the size their folder names (bytes 16 to 23 of a PNG
+# hold its width and height) and not left blank: an empty one packs to a few
+# hundred bytes at any size, the icon's edges take bytes on every row.
+for size in 16 22 24 32 48 64 128 256; do
+    png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png"
+    if [[ ! -f $png ]]; then
+        fail "no ${size}x${size} PNG icon"
+        continue
+    fi
+    read -r -a header <<<"$(od -An -tu1 -j16 -N8 "$png")"
+    width=$(((header[0] << 24) | (header[1] << 16) | (header[2] << 8) | header[3]))
+    height=$(((header[4] << 24) | (header[5] << 16) | (header[6] << 8) | header[7]))
+    ((width == size && height == size)) || fail "the ${size}x${size} icon is $width x $height"
+    (($(stat -c %s "$png") > size * 8)) || fail "the ${size}x${size} icon holds no picture"
+done
+
+((failures == 0)) && echo "package $(basename "$deb") holds and depends on what it should"
+exit $((failures > 0))

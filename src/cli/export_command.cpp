@@ -6,8 +6,10 @@
 
 #include "cli/export_arguments.h"
 #include "model/graph.h"
+#include "output/chart_image_file.h"
 #include "output/generate_bitmap.h"
 #include "output/generate_jpeg.h"
+#include "output/script_itself.h"
 #include "platform/application_start.h"
 #include "script/codepage.h"
 #include "script/error_table.h"
@@ -56,6 +58,8 @@ bool pie_of_a_series_that_cannot_be_one()
 
 OutputResult write_image(const ExportArguments& arguments)
 {
+    if (is_the_script_itself(arguments.output, arguments.script))
+        return refused_as_the_script(image_not_drawn, arguments.output);
     switch (arguments.format) {
     case ImageFormat::bmp:
         return generate_bitmap(arguments.output, arguments.width, arguments.height);

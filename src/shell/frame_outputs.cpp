@@ -3,11 +3,14 @@
 // asked for never came.
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 
+#include "output/chart_image_file.h"
 #include "output/clipboard_copy.h"
 #include "output/generate_bitmap.h"
 #include "output/generate_jpeg.h"
+#include "output/script_itself.h"
 #include "shell/main_frame.h"
 
 OutputResult CMainFrame::copy_chart_to_clipboard(int width, int height)
@@ -15,13 +18,23 @@ OutputResult CMainFrame::copy_chart_to_clipboard(int width, int height)
     return ::copy_chart_to_clipboard(width, height);
 }
 
+// A batch Generate_* line that names the script itself is refused, never obeyed.
+bool CMainFrame::names_the_script(const char* file_name) const
+{
+    return is_the_script_itself(file_name, QFile::encodeName(document_path()).constData());
+}
+
 OutputResult CMainFrame::generate_bitmap(const char* file_name, int width, int height)
 {
+    if (names_the_script(file_name))
+        return refused_as_the_script(image_not_drawn, file_name);
     return ::generate_bitmap(file_name, width, height);
 }
 
 OutputResult CMainFrame::generate_jpeg(const char* file_name, int width, int height)
 {
+    if (names_the_script(file_name))
+        return refused_as_the_script(image_not_drawn, file_name);
     return ::generate_jpeg(file_name, width, height);
 }
 

@@ -12,10 +12,9 @@ namespace {
 
 [[noreturn]] void become_program(const std::vector<std::string>& arguments,
                                  const std::vector<RunSetting>& settings, const std::string& directory,
-                                 int out_fd, int err_fd)
+                                 int in_fd, int out_fd, int err_fd)
 {
-    const int nothing = open("/dev/null", O_RDONLY);
-    dup2(nothing, STDIN_FILENO);
+    dup2(in_fd >= 0 ? in_fd : open("/dev/null", O_RDONLY), STDIN_FILENO);
     dup2(out_fd, STDOUT_FILENO);
     dup2(err_fd, STDERR_FILENO);
     for (const RunSetting& setting : settings) {
@@ -67,6 +66,22 @@ bool drain_until(int out_fd, int err_fd, std::chrono::steady_clock::time_point d
     return true;
 }
 
+// The input, small enough for the pipe to hold, is written whole before the
+// program starts reading; then the pipe has no writer left.
+int input_pipe(const std::optional<std::string>& input)
+{
+    int ends[2];
+    if (!input || pipe(ends) != 0)
+        return -1;
+    const ssize_t written = write(ends[1], input->data(), input->size());
+    close(ends[1]);
+    if (written != static_cast<ssize_t>(input->size())) {
+        close(ends[0]);
+        return -1;
+    }
+    return ends[0];
+}
+
 } // namespace
 
 std::vector<RunSetting> without_display()
@@ -75,22 +90,25 @@ std::vector<RunSetting> without_display()
 }
 
 GuardedRun guarded_run(const std::vector<std::string>& arguments, const std::vector<RunSetting>& settings,
-                       const std::string& directory, int seconds)
+                       const RunPlace& place)
 {
     GuardedRun run;
     int out_pipe[2];
     int err_pipe[2];
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0)
         return run;
+    const int in_fd = input_pipe(place.standard_input);
     const pid_t child = fork();
     if (child == 0) {
         close(out_pipe[0]);
         close(err_pipe[0]);
-        become_program(arguments, settings, directory, out_pipe[1], err_pipe[1]);
+        become_program(arguments, settings, place.directory, in_fd, out_pipe[1], err_pipe[1]);
     }
+    if (in_fd >= 0)
+        close(in_fd);
     close(out_pipe[1]);
     close(err_pipe[1]);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(place.seconds);
     if (child > 0 && !drain_until(out_pipe[0], err_pipe[0], deadline, run)) {
         run.hung = true;
         kill(child, SIGKILL);

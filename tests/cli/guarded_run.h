@@ -23,8 +23,13 @@ struct RunSetting {
 // No display at all, as on a server; a test adds what it tries on top.
 std::vector<RunSetting> without_display();
 
+struct RunPlace {
+    std::string directory;                     // empty: this process's own
+    std::optional<std::string> standard_input; // sent through a pipe; none: /dev/null
+    int seconds = 20;                          // then the run counts as hung
+};
+
 // Runs ORV_PROGRAM with the arguments and the settings applied to this
-// process's environment, standard input from /dev/null, in `directory` when
-// one is given, for at most `seconds`.
+// process's environment.
 GuardedRun guarded_run(const std::vector<std::string>& arguments, const std::vector<RunSetting>& settings,
-                       const std::string& directory = {}, int seconds = 20);
+                       const RunPlace& place = {});

@@ -14,6 +14,7 @@
 #include "script/codepage.h"
 #include "script/error_table.h"
 #include "script/input_error_report.h"
+#include "script/printable_text.h"
 #include "script/read_script.h"
 #include "script/script_words.h"
 #include "script/series_by_name.h"
@@ -78,7 +79,7 @@ int run_export_command(int operand_count, char** operands)
     std::string problem;
     const auto arguments = parse_export_arguments(operand_count, operands, &problem);
     if (!arguments) {
-        std::fprintf(stderr, "orvilo: --export: %s\n", problem.c_str());
+        std::fprintf(stderr, "orvilo: --export: %s\n", printable_text(problem).c_str());
         return exit_not_written;
     }
 
@@ -95,7 +96,7 @@ int run_export_command(int operand_count, char** operands)
     ensure_gui_application();
     const OutputResult written = write_image(*arguments);
     if (!written.ok()) {
-        std::fprintf(stderr, "orvilo: %s\n", written.problem.c_str());
+        std::fprintf(stderr, "orvilo: %s\n", printable_text(written.problem).c_str());
         return exit_not_written;
     }
     return exit_written;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/qt_noise.h"
+#include "script/printable_text.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void report_platform_fallback()
     if (QGuiApplication::platformName() != QLatin1String(offscreen))
         return;
     std::fprintf(stderr, "orvilo: cannot open the display (platform %s); running without one\n",
-                 chosen_platforms.constData());
+                 printable_text(chosen_platforms.toStdString()).c_str());
 }
 
 int& application_argument_count()

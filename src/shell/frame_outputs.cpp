@@ -11,6 +11,7 @@
 #include "output/generate_bitmap.h"
 #include "output/generate_jpeg.h"
 #include "output/script_itself.h"
+#include "script/printable_text.h"
 #include "shell/main_frame.h"
 
 OutputResult CMainFrame::copy_chart_to_clipboard(int width, int height)
@@ -43,7 +44,7 @@ OutputResult CMainFrame::generate_jpeg(const char* file_name, int width, int hei
 void CMainFrame::note_failed_output(const OutputResult& result)
 {
     output_failed_ = true;
-    std::fprintf(stderr, "orvilo: %s\n", result.problem.c_str());
+    std::fprintf(stderr, "orvilo: %s\n", printable_text(result.problem).c_str());
     std::fflush(stderr);
 }
 

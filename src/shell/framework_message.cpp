@@ -5,11 +5,12 @@
 #include <QMessageBox>
 
 #include "resources/resources.h"
+#include "script/printable_text.h"
 #include "shell/headless.h"
 
 void show_framework_message(QWidget* parent, const QString& box_text, const QString& error_line)
 {
-    std::fprintf(stderr, "%s\n", error_line.toUtf8().constData());
+    std::fprintf(stderr, "%s\n", printable_text(error_line.toUtf8().toStdString()).c_str());
     std::fflush(stderr);
     if (no_display())
         return;

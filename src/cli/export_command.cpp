@@ -1,6 +1,7 @@
 #include "cli/export_command.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -26,6 +27,17 @@ enum : int { exit_written = 0, exit_script_error = 1, exit_not_written = 2 };
 int report_input_error(const char* script, int code)
 {
     print_input_error(script, code);
+    return exit_script_error;
+}
+
+// The series was named on the command line, not in the script: the report
+// names the option, not a line of the script that has nothing wrong with it.
+int report_series_error(const char* series, int code)
+{
+    std::string message = error_text(code - error_base);
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    std::fprintf(stderr, "orvilo: --export: --series %s: %s\n", printable_text(series).c_str(),
+                 printable_text(message).c_str());
     return exit_script_error;
 }
 
@@ -88,7 +100,7 @@ int run_export_command(int operand_count, char** operands)
     graph_type = arguments->chart_type ? arguments->chart_type : default_graph;
     if (arguments->series) {
         if (int code = select_named_series(stored_series_name(arguments->series)))
-            return report_input_error(arguments->script, code);
+            return report_series_error(arguments->series, code);
     }
     if (pie_of_a_series_that_cannot_be_one())
         return report_input_error(arguments->script, error_series_not_pie);

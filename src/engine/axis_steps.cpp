@@ -5,6 +5,7 @@
 
 #include "engine/format_value.h"
 #include "model/graph.h"
+#include "model/value_scale.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void draw_value_labels(Surface& surface, const AxisLayout& layout)
     for (int i = 0; i <= 10; ++i) {
         const float y = e.bottom - i * layout.grid_spacing;
         Rect cell{b.left, to_unit(y - half), b.right - 8, to_unit(y + half)};
-        surface.DrawTextA(format_value(graph.axis_min + i * graph.axis_step), -1, &cell, DT_RIGHT_LINE);
+        surface.DrawTextA(format_value(grid_value(i)), -1, &cell, DT_RIGHT_LINE);
     }
 }
 

@@ -3,7 +3,6 @@
 // asked for never came.
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QFile>
 #include <cstdio>
 
 #include "output/chart_image_file.h"
@@ -11,6 +10,7 @@
 #include "output/generate_bitmap.h"
 #include "output/generate_jpeg.h"
 #include "output/script_itself.h"
+#include "platform/file_name_text.h"
 #include "script/printable_text.h"
 #include "shell/main_frame.h"
 
@@ -22,7 +22,7 @@ OutputResult CMainFrame::copy_chart_to_clipboard(int width, int height)
 // A batch Generate_* line that names the script itself is refused, never obeyed.
 bool CMainFrame::names_the_script(const char* file_name) const
 {
-    return is_the_script_itself(file_name, QFile::encodeName(document_path()).constData());
+    return is_the_script_itself(file_name, file_name_bytes(document_path()).constData());
 }
 
 OutputResult CMainFrame::generate_bitmap(const char* file_name, int width, int height)

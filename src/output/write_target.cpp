@@ -1,7 +1,10 @@
 #include "output/write_target.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
+#include <deque>
 #include <unistd.h>
 
 namespace {
@@ -25,24 +28,107 @@ bool may_use(const struct stat& entry, const std::string& folder_path)
 
 std::string planted_refusal(const char* what, const std::string& folder)
 {
-    return std::string("it is ") + what + " in the shared folder " + folder +
-           " that belongs to another user, so it is not written through";
+    return std::string("it is another user's ") + what + " in the shared folder " + folder +
+           ", which is not written through";
 }
 
-// The name a link points to, taken from the link's own folder when relative.
-bool read_link(const std::string& link, std::string* next)
+// The path taken apart at its slashes, empty parts and "." left out.
+std::deque<std::string> components_of(const std::string& path)
 {
-    char text[PATH_MAX];
-    const ssize_t length = ::readlink(link.c_str(), text, sizeof text - 1);
-    if (length < 0)
-        return false;
-    std::string pointed(text, static_cast<std::size_t>(length));
-    const std::string folder = folder_of(link);
-    *next = (!pointed.empty() && pointed.front() == '/') || link.find('/') == std::string::npos
-                ? pointed
-                : folder + "/" + pointed;
-    return true;
+    std::deque<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        std::string part = path.substr(start, slash - start);
+        if (!part.empty() && part != ".")
+            parts.push_back(std::move(part));
+        start = slash + 1;
+    }
+    return parts;
 }
+
+std::string joined(const std::string& folder, const std::string& name)
+{
+    std::string entry = folder;
+    if (entry != "/")
+        entry += '/';
+    return entry += name;
+}
+
+// The walk along a path, the way the kernel takes it: one name after the
+// other, every link on the way (a folder's as well as the file's) replaced
+// by what it points to, once the rule for shared folders allows it.
+class TargetWalk {
+public:
+    explicit TargetWalk(const char* path) : reached_(path[0] == '/' ? "/" : "."), left_(components_of(path))
+    {
+    }
+
+    WriteTarget walk()
+    {
+        while (!left_.empty() && target_.error == 0 && target_.refusal.empty())
+            step();
+        if (target_.error == 0 && target_.refusal.empty() && target_.path.empty())
+            target_.error = EISDIR; // the path named a folder, not a file in it
+        return target_;
+    }
+
+private:
+    void step()
+    {
+        const std::string name = left_.front();
+        left_.pop_front();
+        const std::string entry = joined(reached_, name);
+        struct stat status {};
+        if (::lstat(entry.c_str(), &status) != 0) {
+            // A new file, or the one a dangling link names; a missing folder
+            // on the way is the writer's error to report.
+            target_.error = errno == ENOENT && left_.empty() ? 0 : errno;
+            target_.path = entry;
+            left_.clear();
+            return;
+        }
+        if (S_ISLNK(status.st_mode))
+            return follow(entry, status);
+        if (!left_.empty()) {
+            reached_ = entry;
+            return;
+        }
+        target_.path = entry;
+        target_.exists = true;
+        target_.status = status;
+        if (S_ISFIFO(status.st_mode) && !may_use(status, reached_))
+            target_.refusal = planted_refusal("a named pipe", reached_);
+    }
+
+    void follow(const std::string& link, const struct stat& status)
+    {
+        if (!may_use(status, reached_)) {
+            target_.refusal = planted_refusal("a symbolic link", reached_);
+            return;
+        }
+        if (++links_followed_ > most_links_followed) {
+            target_.error = ELOOP;
+            return;
+        }
+        char text[PATH_MAX];
+        const ssize_t length = ::readlink(link.c_str(), text, sizeof text - 1);
+        if (length <= 0) {
+            target_.error = length < 0 ? errno : ENOENT;
+            return;
+        }
+        const std::string pointed(text, static_cast<std::size_t>(length));
+        if (pointed.front() == '/')
+            reached_.assign(1, '/'); // absolute: the walk starts again at the root
+        const std::deque<std::string> parts = components_of(pointed);
+        left_.insert(left_.begin(), parts.begin(), parts.end());
+    }
+
+    WriteTarget target_;
+    std::string reached_; // the folder walked to, free of links
+    std::deque<std::string> left_;
+    int links_followed_ = 0;
+};
 
 } // namespace
 
@@ -56,28 +142,11 @@ std::string folder_of(const std::string& path)
 
 WriteTarget find_write_target(const char* path)
 {
-    WriteTarget target;
-    target.path = path;
-    for (int followed = 0; followed <= most_links_followed; ++followed) {
-        if (::lstat(target.path.c_str(), &target.status) != 0) {
-            target.error = errno == ENOENT ? 0 : errno; // a new file, or a dangling link's
-            return target;
-        }
-        if (!S_ISLNK(target.status.st_mode)) {
-            target.exists = true;
-            if (S_ISFIFO(target.status.st_mode) && !may_use(target.status, folder_of(target.path)))
-                target.refusal = planted_refusal("a named pipe", folder_of(target.path));
-            return target;
-        }
-        if (!may_use(target.status, folder_of(target.path))) {
-            target.refusal = planted_refusal("a symbolic link", folder_of(target.path));
-            return target;
-        }
-        if (!read_link(target.path, &target.path)) {
-            target.error = errno;
-            return target;
-        }
+    const std::size_t length = std::strlen(path);
+    if (length == 0 || path[length - 1] == '/') {
+        WriteTarget folder;
+        folder.error = EISDIR;
+        return folder;
     }
-    target.error = ELOOP;
-    return target;
+    return TargetWalk(path).walk();
 }

@@ -4,8 +4,9 @@
 // temporary folder is) another user can plant a link or a named pipe under
 // the name a program is about to write, to send the bytes elsewhere. There a
 // link is followed, and a pipe written into, only when it belongs to the
-// writer or to the folder's owner. Everywhere else links are followed as the
-// user made them, a dangling one naming the file to create.
+// writer or to the folder's owner, and so for the links to folders on the
+// way as for the last one. Everywhere else links are followed as the user
+// made them, a dangling one naming the file to create.
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 // stopped by a signal leaves no temporary file behind.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -99,6 +100,39 @@ TEST(write_rules, a_link_or_pipe_in_a_shared_folder_is_used_only_when_its_owner_
                 << outcome.problem;
         }
     }
+}
+
+TEST(write_rules, a_link_to_a_folder_planted_on_the_way_is_not_followed_either)
+{
+    if (!is_root())
+        GTEST_SKIP() << "needs files of another user";
+    ScratchDir folder;
+    const std::string shared = folder.path("shared");
+    ASSERT_EQ(mkdir(shared.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(mkdir(folder.path("victim").c_str(), 0755), 0);
+    ASSERT_EQ(symlink(folder.path("victim").c_str(), (shared + "/reports").c_str()), 0);
+    ASSERT_EQ(lchown((shared + "/reports").c_str(), other_user, other_group), 0);
+
+    const WriteOutcome outcome = write_whole(shared + "/reports/out.png", Bytes{1});
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.problem.find("symbolic link in the shared folder"), std::string::npos)
+        << outcome.problem;
+    EXPECT_FALSE(file_exists(folder.path("victim/out.png")));
+}
+
+TEST(write_rules, links_on_the_way_are_followed_relative_to_their_own_folder)
+{
+    ScratchDir folder;
+    ASSERT_EQ(mkdir(folder.path("real").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(folder.path("links").c_str(), 0755), 0);
+    ASSERT_EQ(symlink("../real", folder.path("links/to_real").c_str()), 0);
+    ASSERT_EQ(symlink("to_real/chart.png", folder.path("links/chart.png").c_str()), 0);
+    ASSERT_TRUE(write_whole(folder.path("links/chart.png"), Bytes{9}).ok);
+    EXPECT_EQ(read_bytes(folder.path("real/chart.png")), Bytes{9});
+    ASSERT_EQ(symlink("loop", folder.path("loop").c_str()), 0);
+    EXPECT_EQ(write_whole(folder.path("loop"), Bytes{1}).error, ELOOP);
+    EXPECT_EQ(write_whole(folder.path("real/chart.png/x"), Bytes{1}).error, ENOTDIR);
 }
 
 TEST(write_rules, a_replaced_file_keeps_its_mode_owner_and_group_and_gets_a_new_inode)

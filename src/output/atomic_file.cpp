@@ -114,18 +114,19 @@ bool AtomicFile::open(const char* target)
     if (::access(target_path.c_str(), W_OK) != 0)
         return fail(errno);
     if (!S_ISREG(found.status.st_mode))
-        return open_in_place(S_ISFIFO(found.status.st_mode));
+        return open_in_place(S_ISFIFO(found.status.st_mode), found.through_kernel_link);
     return open_replacement(&found.status);
 }
 
-// A device or a pipe, never a link put in its place since it was looked at.
+// A device or a pipe, never a link put in its place since it was looked at
+// (but for the links of /proc/PID/fd, which only the kernel can follow).
 // A pipe opened without waiting has a reader or fails with ENXIO; once open
 // it is written as any file, waiting while the reader catches up.
-bool AtomicFile::open_in_place(bool is_pipe)
+bool AtomicFile::open_in_place(bool is_pipe, bool through_kernel_link)
 {
     const int waiting = is_pipe ? O_NONBLOCK : 0;
-    descriptor =
-        ::open(target_path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | waiting);
+    const int following = through_kernel_link ? 0 : O_NOFOLLOW;
+    descriptor = ::open(target_path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | following | waiting);
     if (descriptor < 0)
         return fail(errno);
     if (is_pipe) {

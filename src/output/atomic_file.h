@@ -49,7 +49,7 @@ public:
 private:
     bool fail(int error_number);
     bool refuse(int error_number, const std::string& reason);
-    bool open_in_place(bool is_pipe);
+    bool open_in_place(bool is_pipe, bool through_kernel_link);
     bool open_replacement(const struct stat* existing);
     void abandon();
 

@@ -118,10 +118,32 @@ private:
             return;
         }
         const std::string pointed(text, static_cast<std::size_t>(length));
+        if (is_kernel_link(link, pointed))
+            return reach_through(link);
         if (pointed.front() == '/')
             reached_.assign(1, '/'); // absolute: the walk starts again at the root
         const std::deque<std::string> parts = components_of(pointed);
         left_.insert(left_.begin(), parts.begin(), parts.end());
+    }
+
+    // The links of /proc/PID/fd name a pipe or a terminal that the kernel
+    // reaches however the text reads ("pipe:[4026]"); no walk along the text
+    // gets there. Such a link is known by the kernel reaching something
+    // that the text, read as a name in the link's folder, does not name.
+    bool is_kernel_link(const std::string& link, const std::string& pointed) const
+    {
+        struct stat through {};
+        struct stat named {};
+        return pointed.front() != '/' && ::stat(link.c_str(), &through) == 0 &&
+               ::lstat(joined(reached_, pointed).c_str(), &named) != 0;
+    }
+
+    void reach_through(const std::string& link)
+    {
+        left_.clear();
+        target_.path = link;
+        target_.exists = ::stat(link.c_str(), &target_.status) == 0;
+        target_.through_kernel_link = true;
     }
 
     WriteTarget target_;

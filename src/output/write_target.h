@@ -16,8 +16,9 @@ struct WriteTarget {
     std::string path;    // the name to write, every link followed
     bool exists = false; // and status holds what is there
     struct stat status {};
-    int error = 0;       // errno when the path could not be followed
-    std::string refusal; // why the write must not go there; empty when it may
+    bool through_kernel_link = false; // path is a /proc/PID/fd link that only the kernel follows
+    int error = 0;                    // errno when the path could not be followed
+    std::string refusal;              // why the write must not go there; empty when it may
 };
 
 WriteTarget find_write_target(const char* path);

@@ -186,6 +186,25 @@ TEST(write_rules, a_pipe_nobody_reads_is_refused_at_once_and_one_with_a_reader_i
     close(reader);
 }
 
+TEST(write_rules, the_standard_output_as_a_link_reaches_its_pipe)
+{
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    ScratchDir folder;
+    const std::string descriptor_link = "/proc/self/fd/" + std::to_string(ends[1]);
+    ASSERT_EQ(symlink(descriptor_link.c_str(), folder.path("out.png").c_str()), 0);
+    for (const std::string& path : {descriptor_link, folder.path("out.png")}) {
+        SCOPED_TRACE(path);
+        const WriteOutcome outcome = write_whole(path, Bytes{4, 2});
+        EXPECT_TRUE(outcome.ok) << outcome.problem;
+        unsigned char received[4] = {};
+        EXPECT_EQ(read(ends[0], received, sizeof received), 2);
+        EXPECT_EQ(received[0], 4);
+    }
+    close(ends[0]);
+    close(ends[1]);
+}
+
 TEST(write_rules, a_write_stopped_by_a_signal_leaves_no_temporary_file)
 {
     for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {

@@ -62,8 +62,6 @@ std::string AtomicFile::problem() const
 {
     if (!refusal.empty())
         return refusal;
-    if (first_error == ENXIO)
-        return "it is a named pipe that nobody reads";
     return first_error != 0 ? std::strerror(first_error) : std::string();
 }
 
@@ -127,6 +125,8 @@ bool AtomicFile::open_in_place(bool is_pipe, bool through_kernel_link)
     const int waiting = is_pipe ? O_NONBLOCK : 0;
     const int following = through_kernel_link ? 0 : O_NOFOLLOW;
     descriptor = ::open(target_path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | following | waiting);
+    if (descriptor < 0 && is_pipe && errno == ENXIO)
+        return refuse(ENXIO, "it is a named pipe that nobody reads");
     if (descriptor < 0)
         return fail(errno);
     if (is_pipe) {

@@ -53,7 +53,7 @@ constexpr const char* messages[] = {
     "script too long.\nno more than 64 MiB are read.",                             // 943
     "batch section too long.\nno more than 500 bytes of batch commands.",          // 944
     "script is UTF-16 text.\nsave it as ANSI text.",                               // 945
-    "values too large to draw.",                                                   // 946
+    "values too large to draw.\nthe axis would end past the largest number.",      // 946
 };
 static_assert(std::size(messages) == error_message_count, "one message for every code");
 

@@ -82,7 +82,8 @@ TEST(error_text, indexes_every_message)
     EXPECT_STREQ(error_text(42), "Y-Axis title expected.");
     EXPECT_STREQ(error_text(error_script_too_long - error_base),
                  "script too long.\nno more than 64 MiB are read.");
-    EXPECT_STREQ(error_text(error_message_count - 1), "values too large to draw.");
+    EXPECT_STREQ(error_text(error_message_count - 1),
+                 "values too large to draw.\nthe axis would end past the largest number.");
     EXPECT_STREQ(error_text(error_message_count), "");
     EXPECT_STREQ(error_text(-1), "");
 }

@@ -40,8 +40,11 @@ float value_y(const PlotBands& bands, double v)
 
 double height_below_zero(double plot_height)
 {
-    const double plain = plot_height * graph.axis_min / (10 * graph.axis_step);
-    return std::isfinite(plain) ? plain : -plot_height * axis_fraction(0);
+    const double scaled_min = plot_height * graph.axis_min;
+    const double span = 10 * graph.axis_step;
+    if (std::isfinite(scaled_min) && std::isfinite(span))
+        return scaled_min / span;
+    return -plot_height * axis_fraction(0); // values near the largest double
 }
 
 BarGroup bar_group(int column_width, int series_count)

@@ -24,10 +24,13 @@ int line_start_y(const AxisLayout& layout, int series)
     const Rect& e = layout.bands.plot_area;
     const double p = graph.rows[first - 1].values[series];
     const double q = graph.rows[first].values[series];
-    double mean_fraction = (p + q - 2 * graph.axis_min) / (10 * graph.axis_step);
-    if (!std::isfinite(mean_fraction))
-        mean_fraction = axis_fraction(p) + axis_fraction(q); // values near the largest double
-    return to_unit(e.bottom - mean_fraction * ((e.bottom - e.top) / 2));
+    const double from_bottom = p + q - 2 * graph.axis_min;
+    const double span = 10 * graph.axis_step;
+    // Values near the largest double: the fractions one by one.
+    const double fraction = std::isfinite(from_bottom) && std::isfinite(span)
+                                ? from_bottom / span
+                                : axis_fraction(p) + axis_fraction(q);
+    return to_unit(e.bottom - fraction * ((e.bottom - e.top) / 2));
 }
 
 // Points sit on whole units: x grows twice by half a column per point, the

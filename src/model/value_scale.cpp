@@ -138,9 +138,12 @@ double grid_value(int i)
 
 double axis_fraction(double v)
 {
-    const double plain = (v - graph.axis_min) / (grid_steps * graph.axis_step);
-    if (std::isfinite(plain))
-        return plain;
+    // Both parts must be numbers: over an axis span that overflowed, any
+    // value would sit at 0.
+    const double from_bottom = v - graph.axis_min;
+    const double span = grid_steps * graph.axis_step;
+    if (std::isfinite(from_bottom) && std::isfinite(span))
+        return from_bottom / span;
     return (std::ldexp(v, scale_exponent) - std::ldexp(graph.axis_min, scale_exponent)) /
            (grid_steps * std::ldexp(graph.axis_step, scale_exponent));
 }

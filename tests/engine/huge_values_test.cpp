@@ -79,26 +79,55 @@ bool shows_text(const RecordingSurface& s, const std::string& text)
     return std::any_of(s.ops().begin(), s.ops().end(), [&](const RecordedOp& op) { return op.text == text; });
 }
 
+// The shapes of a render, its texts left out.
+std::vector<std::string> geometry_of(const RecordingSurface& s)
+{
+    std::vector<std::string> shapes;
+    for (const RecordedOp& op : s.ops()) {
+        std::string shape = std::to_string(static_cast<int>(op.kind));
+        for (Point p : corners_of(op))
+            shape += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+        shape += " " + std::to_string(op.from.x) + "," + std::to_string(op.from.y);
+        shapes.push_back(shape);
+    }
+    return shapes;
+}
+
+RecordingSurface rendered(const std::string& data, int type)
+{
+    RecordingSurface s;
+    EXPECT_EQ(read_text("[Data]\n" + data), 0) << data;
+    draw_chart_of_type(type, s, 1150, 600);
+    return s;
+}
+
 TEST(huge_values, every_chart_of_values_near_the_largest_double_is_drawn_right)
 {
+    // The same data at 1e300, where no arithmetic overflows, draws the same shapes.
     struct Case {
         const char* data;
+        const char* ordinary_data;
         const char* top_label; // the axis's top grid line
         int pie_slices;        // at least; a series with a negative value has no pie
     };
     const Case cases[] = {
-        {"a = 1e308\nb = 1e308\n", "1e+308", 2},
-        {"a = -1e308\nb = 1e308\n", "1e+308", 0},
-        {"a = 1.7976931348623157e308\nb = 1.7976931348623157e308\nc = 1\n", "1.7977e+308", 2},
+        {"a = 1e308\nb = 1e308\n", "a = 1e300\nb = 1e300\n", "1e+308", 2},
+        {"a = -1e308\nb = 1e308\n", "a = -1e300\nb = 1e300\n", "1e+308", 0},
+        {"a = -1e308, 1e308\nb = 1e308, -1e308\nc = 0, 5e307\n",
+         "a = -1e300, 1e300\nb = 1e300, -1e300\nc = 0, 5e299\n", "1e+308", 0},
+        {"a = 1.7976931348623157e308\nb = 1.7976931348623157e308\nc = 1\n",
+         "a = 1.7976931348623157e300\nb = 1.7976931348623157e300\nc = 1\n", "1.7977e+308", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
-        ASSERT_EQ(read_text(std::string("[Data]\n") + c.data), 0);
         for (int type : chart_types) {
             SCOPED_TRACE(type);
-            RecordingSurface s;
-            draw_chart_of_type(type, s, 1150, 600);
+            const RecordingSurface s = rendered(c.data, type);
+            if (!is_pie(type) || c.pie_slices > 0) {
+                EXPECT_FALSE(s.ops().empty());
+            }
             expect_drawn_right(s, type);
+            EXPECT_EQ(geometry_of(s), geometry_of(rendered(c.ordinary_data, type)));
             if (type == chart_pie) {
                 EXPECT_GE(count_of(s, OpKind::pie), c.pie_slices) << "each of the large slices is drawn";
             }

@@ -100,8 +100,6 @@ bool AtomicFile::open(const char* target)
     if (found.error != 0)
         return fail(found.error);
     target_path = found.path;
-    if (target_path.empty() || target_path.back() == '/')
-        return fail(EISDIR);
     if (!found.exists)
         return open_replacement(nullptr);
 

@@ -23,9 +23,14 @@ QByteArray first_choice(WindowUse use)
         return named; // the user's own choice stands, as far as it can be opened
     if (use == WindowUse::never_shows_windows)
         return offscreen;
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!x11 && !wayland)
         return offscreen;
-    return qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland" : "xcb";
+    if (!x11 || !wayland)
+        return x11 ? "xcb" : "wayland";
+    // Both: the session's own kind first, as Qt's default choice has it.
+    return qgetenv("XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb;wayland";
 }
 
 QByteArray chosen_platforms;

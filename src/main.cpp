@@ -6,6 +6,7 @@
 #include "cli/script_path.h"
 #include "model/reset_model.h"
 #include "output/clipboard_keeper.h"
+#include "platform/script_file_open.h"
 #include "shell/orv_app.h"
 
 int main(int argc, char** argv)
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     // The chart starts empty, with the program-wide defaults, before anything else runs.
     reset_model();
     set_program_defaults();
+    use_script_file_open(); // a named pipe as the script never blocks the open
 
     if (const auto status = run_command(argc, argv))
         return *status;

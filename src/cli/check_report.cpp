@@ -6,6 +6,7 @@
 
 #include "model/graph.h"
 #include "script/codepage.h"
+#include "script/printable_text.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ std::string shown_series_names()
 
 void add_line(std::string& report, std::string_view name, const std::string& value)
 {
-    report.append(name).append(": ").append(value).append("\n");
+    report.append(name).append(": ").append(printable_text(value)).append("\n");
 }
 
 } // namespace

@@ -1,18 +1,22 @@
 #include "cli/export_command.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "cli/export_arguments.h"
 #include "model/graph.h"
+#include "output/chart_image_file.h"
 #include "output/generate_bitmap.h"
 #include "output/generate_jpeg.h"
 #include "output/script_file.h"
+#include "output/script_itself.h"
 #include "platform/application_start.h"
 #include "script/codepage.h"
 #include "script/error_table.h"
 #include "script/input_error_report.h"
+#include "script/printable_text.h"
 #include "script/read_script.h"
 #include "script/script_words.h"
 #include "script/series_by_name.h"
@@ -24,6 +28,17 @@ enum : int { exit_written = 0, exit_script_error = 1, exit_not_written = 2 };
 int report_input_error(const char* script, int code)
 {
     print_input_error(script, code);
+    return exit_script_error;
+}
+
+// The series was named on the command line, not in the script: the report
+// names the option, not a line of the script that has nothing wrong with it.
+int report_series_error(const char* series, int code)
+{
+    std::string message = error_text(code - error_base);
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    std::fprintf(stderr, "orvilo: --export: --series %s: %s\n", printable_text(series).c_str(),
+                 printable_text(message).c_str());
     return exit_script_error;
 }
 
@@ -58,8 +73,12 @@ bool pie_of_a_series_that_cannot_be_one()
 // A script needs no drawing, so no application object either.
 OutputResult write_output(const ExportArguments& arguments)
 {
+    // Rewriting a script over itself is what saving is for; an image never
+    // replaces the script it was drawn from.
     if (arguments.format == ExportFormat::script)
         return write_script_file(arguments.output, graph_type);
+    if (is_the_script_itself(arguments.output, arguments.script))
+        return refused_as_the_script(image_not_drawn, arguments.output);
     ensure_gui_application();
     switch (arguments.format) {
     case ExportFormat::bmp:
@@ -81,7 +100,7 @@ int run_export_command(int operand_count, char** operands)
     std::string problem;
     const auto arguments = parse_export_arguments(operand_count, operands, &problem);
     if (!arguments) {
-        std::fprintf(stderr, "orvilo: --export: %s\n", problem.c_str());
+        std::fprintf(stderr, "orvilo: --export: %s\n", printable_text(problem).c_str());
         return exit_not_written;
     }
 
@@ -90,14 +109,14 @@ int run_export_command(int operand_count, char** operands)
     graph_type = arguments->chart_type ? arguments->chart_type : default_graph;
     if (arguments->series) {
         if (int code = select_named_series(stored_series_name(arguments->series)))
-            return report_input_error(arguments->script, code);
+            return report_series_error(arguments->series, code);
     }
     if (pie_of_a_series_that_cannot_be_one())
         return report_input_error(arguments->script, error_series_not_pie);
 
     const OutputResult written = write_output(*arguments);
     if (!written.ok()) {
-        std::fprintf(stderr, "orvilo: %s\n", written.problem.c_str());
+        std::fprintf(stderr, "orvilo: %s\n", printable_text(written.problem).c_str());
         return exit_not_written;
     }
     return exit_written;

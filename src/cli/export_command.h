@@ -15,7 +15,9 @@
 // (Allow_Save_File = No) is rewritten still forbidding it.
 //
 // Exit status: 0 the file was written; 1 the script or the series could not
-// be used (the input-error report on standard error); 2 a wrong command line,
+// be used (the input-error report on standard error; for NAME one line
+// naming the option instead, since no line of the script is wrong); 2 a
+// wrong command line,
 // or the image could not be made or written (one line on standard error
 // naming the file and the reason). A file that could not be written leaves
 // any earlier file of that name as it was.

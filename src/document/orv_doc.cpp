@@ -2,12 +2,17 @@
 
 #include <QCursor>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "model/graph.h"
 #include "model/reset_model.h"
+#include "platform/file_name_text.h"
 #include "script/error_table.h"
 #include "script/read_script.h"
 
@@ -48,18 +53,23 @@ OpenResult COrvDoc::open_document_file(const QString& path)
 
     // A folder, a device or a pipe is no script: a pipe would block the
     // open until something writes to it, and a device reports no size, so
-    // it would pass for an empty file.
-    if (const QFileInfo info(full); info.exists() && !info.isFile()) {
+    // it would pass for an empty file. The name goes to the system as the
+    // bytes it came as (file_name_text.h).
+    const QByteArray name = file_name_bytes(full);
+    struct stat status {};
+    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
         host_.report_open_failure(full, QStringLiteral("Not a regular file"));
         return OpenResult::cannot_open;
     }
-    QFile file(full);
-    if (!file.open(QIODevice::ReadOnly)) {
-        host_.report_open_failure(full, file.errorString());
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
+        host_.report_open_failure(full, QString::fromLocal8Bit(std::strerror(errno)));
+        if (descriptor >= 0)
+            ::close(descriptor);
         return OpenResult::cannot_open;
     }
-    const bool empty = file.size() == 0;
-    file.close();
+    ::close(descriptor);
+    const bool empty = status.st_size == 0;
 
     // An empty file is not read: it takes the name, the chart stays.
     if (!empty && !load_document(full))
@@ -73,7 +83,7 @@ bool COrvDoc::load_document(const QString& full)
     reset_model();
     set_program_defaults();
     WaitCursor wait;
-    if (int code = read_script(QFile::encodeName(full).constData())) {
+    if (int code = read_script(file_name_bytes(full).constData())) {
         batch_error = code - error_base;
         host_.show_input_error(full);
         wait.restore();

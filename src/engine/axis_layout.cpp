@@ -1,9 +1,11 @@
 // The numbers the axis charts compute alike: the value window, the columns,
 // the value scale on the plot area and the bars of one column.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/axis_steps.h"
 #include "model/graph.h"
+#include "model/value_scale.h"
 
 ValueWindow visible_window(int values_shown)
 {
@@ -26,16 +28,23 @@ AxisLayout layout_axis_chart(int values_shown)
     // Computed in double and then held in single precision, which puts the
     // tenth grid line exactly on the top of the plot area.
     layout.grid_spacing = static_cast<float>((e.bottom - e.top) * 0.1);
-    layout.baseline = graph.axis_min < 0
-                          ? to_unit(e.bottom + (e.bottom - e.top) * graph.axis_min / (10 * graph.axis_step))
-                          : e.bottom;
+    layout.baseline = graph.axis_min < 0 ? to_unit(e.bottom + height_below_zero(e.bottom - e.top)) : e.bottom;
     return layout;
 }
 
 float value_y(const PlotBands& bands, double v)
 {
     const Rect& e = bands.plot_area;
-    return static_cast<float>(e.bottom - (v - graph.axis_min) / (10 * graph.axis_step) * (e.bottom - e.top));
+    return static_cast<float>(e.bottom - axis_fraction(v) * (e.bottom - e.top));
+}
+
+double height_below_zero(double plot_height)
+{
+    const double scaled_min = plot_height * graph.axis_min;
+    const double span = 10 * graph.axis_step;
+    if (std::isfinite(scaled_min) && std::isfinite(span))
+        return scaled_min / span;
+    return -plot_height * axis_fraction(0); // values near the largest double
 }
 
 BarGroup bar_group(int column_width, int series_count)

@@ -6,6 +6,7 @@
 
 #include "engine/format_value.h"
 #include "model/graph.h"
+#include "model/value_scale.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void draw_value_labels(Surface& surface, const AxisLayout& layout)
     for (int i = 0; i <= 10; ++i) {
         const float y = e.bottom - i * layout.grid_spacing;
         const Rect cell{b.left, to_unit(y - half), b.right - 8, to_unit(y + half)};
-        draw_value_label(surface, objects, format_value(graph.axis_min + i * graph.axis_step), cell);
+        draw_value_label(surface, objects, format_value(grid_value(i)), cell);
     }
 }
 

@@ -36,6 +36,10 @@ AxisLayout layout_axis_chart(int values_shown);
 // The y of value v in the plot area, unrounded.
 float value_y(const PlotBands& bands, double v);
 
+// How far below the bottom of the plot area value 0 lies, as a negative
+// height: plot_height * axis_min / (10 * axis_step), without overflow.
+double height_below_zero(double plot_height);
+
 // Side-by-side bars in one column: n * bar_width + group_gap = column width.
 struct BarGroup {
     float slot = 0;

@@ -43,9 +43,8 @@ BoxGeometry box_geometry()
     g.depth_dx = g.group.bar_width * 0.5f;
     g.depth_dy = g.group.bar_width * 0.3;
     const Rect& e = g.layout.bands.plot_area;
-    g.base = graph.axis_min <= 0
-                 ? static_cast<float>(e.bottom + (e.bottom - e.top) * graph.axis_min / (10 * graph.axis_step))
-                 : static_cast<float>(e.bottom);
+    g.base = graph.axis_min <= 0 ? static_cast<float>(e.bottom + height_below_zero(e.bottom - e.top))
+                                 : static_cast<float>(e.bottom);
     return g;
 }
 

@@ -2,6 +2,7 @@
 // shown, a square marker on every point and, when asked, each point's value.
 // All lines are drawn before any marker, so markers lie on top.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/axis_steps.h"
@@ -9,6 +10,7 @@
 #include "engine/renderers.h"
 #include "model/graph.h"
 #include "model/palettes.h"
+#include "model/value_scale.h"
 
 namespace {
 
@@ -22,8 +24,13 @@ int line_start_y(const AxisLayout& layout, int series)
     const Rect& e = layout.bands.plot_area;
     const double p = graph.rows[first - 1].values[series];
     const double q = graph.rows[first].values[series];
-    return to_unit(e.bottom -
-                   (p + q - 2 * graph.axis_min) / (10 * graph.axis_step) * ((e.bottom - e.top) / 2));
+    const double from_bottom = p + q - 2 * graph.axis_min;
+    const double span = 10 * graph.axis_step;
+    // Values near the largest double: the fractions one by one.
+    const double fraction = std::isfinite(from_bottom) && std::isfinite(span)
+                                ? from_bottom / span
+                                : axis_fraction(p) + axis_fraction(q);
+    return to_unit(e.bottom - fraction * ((e.bottom - e.top) / 2));
 }
 
 // Points sit on whole units: x grows twice by half a column per point, the

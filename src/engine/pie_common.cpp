@@ -14,6 +14,25 @@ int pie_series()
     return std::clamp(graph.current_series, 0, max_series - 1);
 }
 
+namespace {
+
+// 2^-16 of every value: 500 values near the largest double then sum to a
+// finite total, and a power of two scales without losing a bit.
+constexpr int pie_scale_exponent = -16;
+
+bool sums_are_finite(const RunningSums& s)
+{
+    for (int i = 1; i <= s.count; ++i) {
+        if (!std::isfinite(s.sums[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The pies use only the sums' ratios to the total, so when the plain sums
+// overflow, sums of the values scaled down draw the very same pie.
 RunningSums running_sums_of_current_series()
 {
     RunningSums s{};
@@ -21,6 +40,10 @@ RunningSums running_sums_of_current_series()
     const int series = pie_series();
     for (int i = 0; i < s.count; ++i)
         s.sums[i + 1] = s.sums[i] + graph.rows[i].values[series];
+    if (sums_are_finite(s))
+        return s;
+    for (int i = 0; i < s.count; ++i)
+        s.sums[i + 1] = s.sums[i] + std::ldexp(graph.rows[i].values[series], pie_scale_exponent);
     return s;
 }
 

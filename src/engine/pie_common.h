@@ -19,6 +19,8 @@ constexpr double two_pi = 6.283185308;
 // sums[0] = 0 and sums[i + 1] = sums[i] + value of data line i in the
 // current series, over all data lines in order. Negative values draw no
 // slice but still lower the sums, so the slices after them end earlier.
+// Only the sums' ratios to the total are used, so where the plain sums would
+// overflow they are sums of the values scaled down by a power of two.
 struct RunningSums {
     double sums[max_rows + 1];
     int count; // data lines

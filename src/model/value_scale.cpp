@@ -106,5 +106,44 @@ void compute_axis_scale()
 
 bool step_fits(double step)
 {
-    return graph.axis_min + grid_steps * step >= graph.data_max;
+    return axis_top_is_finite(step) && graph.axis_min + grid_steps * step >= graph.data_max;
+}
+
+namespace {
+
+// 2^-16: a tenth of ten steps of values up to the largest double stays far
+// inside the range, and scaling by a power of two is exact.
+constexpr int scale_exponent = -16;
+
+double grid_value_of(double step, int i)
+{
+    const double plain = graph.axis_min + i * step;
+    if (std::isfinite(plain))
+        return plain;
+    const double scaled = std::ldexp(graph.axis_min, scale_exponent) + i * std::ldexp(step, scale_exponent);
+    return std::ldexp(scaled, -scale_exponent);
+}
+
+} // namespace
+
+bool axis_top_is_finite(double step)
+{
+    return std::isfinite(grid_value_of(step, grid_steps));
+}
+
+double grid_value(int i)
+{
+    return grid_value_of(graph.axis_step, i);
+}
+
+double axis_fraction(double v)
+{
+    // Both parts must be numbers: over an axis span that overflowed, any
+    // value would sit at 0.
+    const double from_bottom = v - graph.axis_min;
+    const double span = grid_steps * graph.axis_step;
+    if (std::isfinite(from_bottom) && std::isfinite(span))
+        return from_bottom / span;
+    return (std::ldexp(v, scale_exponent) - std::ldexp(graph.axis_min, scale_exponent)) /
+           (grid_steps * std::ldexp(graph.axis_step, scale_exponent));
 }

@@ -11,5 +11,21 @@ extern const double nice_steps[nice_step_count];
 // data_min, data_max, min_value_given and min_value.
 void compute_axis_scale();
 
-// True when axis_min + 10 * step reaches data_max.
+// True when axis_min + 10 * step reaches data_max, and is a number: a step
+// whose axis would end beyond the largest double gives no axis to draw.
 bool step_fits(double step);
+
+// Whether the axis top, axis_min + 10 * step, is a finite double.
+bool axis_top_is_finite(double step);
+
+// Values near the largest double: the axis of data at +-1e308 is finite, but
+// 10 * axis_step or axis_min + i * axis_step on the way to it may not be.
+// These give the same numbers as the plain arithmetic wherever that stays
+// finite, and compute on values scaled down by a power of two (which loses
+// nothing) where it does not.
+//
+// The value of grid line i (0 to 10): axis_min + i * axis_step.
+double grid_value(int i);
+// Where v sits on the axis: (v - axis_min) / (10 * axis_step), 0 at the
+// bottom and 1 at the top.
+double axis_fraction(double v);

@@ -3,21 +3,15 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+#include "output/write_signals.h"
+#include "output/write_target.h"
 
-// The file a symbolic link points to, so that the link keeps working.
-std::string followed_path(const char* target)
-{
-    struct stat link_status {};
-    if (lstat(target, &link_status) != 0 || !S_ISLNK(link_status.st_mode))
-        return target;
-    char resolved[PATH_MAX];
-    return realpath(target, resolved) ? resolved : target;
-}
+namespace {
 
 std::string temporary_template(const std::string& target)
 {
@@ -35,11 +29,40 @@ mode_t new_file_mode()
     return 0666 & ~mask;
 }
 
+// The replaced file's owner and group where this writer may give them (root
+// may; anybody may keep a group they belong to), then its mode, since a
+// change of owner clears bits of it.
+bool take_over_identity(int descriptor, const struct stat& existing)
+{
+    if (::fchown(descriptor, existing.st_uid, existing.st_gid) != 0)
+        (void)::fchown(descriptor, static_cast<uid_t>(-1), existing.st_gid);
+    return ::fchmod(descriptor, existing.st_mode & 0777) == 0;
+}
+
+// After a rename the new name is only in the folder's cached copy until the
+// folder itself is flushed. File systems that cannot flush a folder say EINVAL.
+bool flush_folder(const std::string& path)
+{
+    const int folder = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return true; // a folder that cannot be opened for reading still took the name
+    const bool flushed = ::fsync(folder) == 0 || errno == EINVAL || errno == EROFS;
+    ::close(folder);
+    return flushed;
+}
+
 } // namespace
 
 AtomicFile::~AtomicFile()
 {
     abandon();
+}
+
+std::string AtomicFile::problem() const
+{
+    if (!refusal.empty())
+        return refusal;
+    return first_error != 0 ? std::strerror(first_error) : std::string();
 }
 
 bool AtomicFile::fail(int error_number)
@@ -50,60 +73,102 @@ bool AtomicFile::fail(int error_number)
     return false;
 }
 
+bool AtomicFile::refuse(int error_number, const std::string& reason)
+{
+    if (first_error == 0)
+        refusal = reason;
+    return fail(error_number);
+}
+
 void AtomicFile::abandon()
 {
     if (descriptor >= 0)
         ::close(descriptor);
     descriptor = -1;
-    if (!temporary_path.empty())
+    if (!temporary_path.empty()) {
         ::unlink(temporary_path.c_str());
+        forget_temporary_file(temporary_path.c_str());
+    }
     temporary_path.clear();
 }
 
 bool AtomicFile::open(const char* target)
 {
-    target_path = followed_path(target);
-    if (target_path.empty() || target_path.back() == '/')
-        return fail(EISDIR);
+    const WriteTarget found = find_write_target(target);
+    if (!found.refusal.empty())
+        return refuse(EACCES, found.refusal);
+    if (found.error != 0)
+        return fail(found.error);
+    target_path = found.path;
+    if (!found.exists)
+        return open_replacement(nullptr);
 
-    struct stat existing {};
-    const bool exists = ::stat(target_path.c_str(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode))
+    if (S_ISDIR(found.status.st_mode))
         return fail(EISDIR);
     // Renaming would replace a file the user has made read-only; writing it
     // in place would have failed, so this does too.
-    if (exists && ::access(target_path.c_str(), W_OK) != 0)
+    if (::access(target_path.c_str(), W_OK) != 0)
         return fail(errno);
-    if (exists && !S_ISREG(existing.st_mode)) {
-        descriptor = ::open(target_path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        return descriptor >= 0 || fail(errno);
-    }
+    if (!S_ISREG(found.status.st_mode))
+        return open_in_place(S_ISFIFO(found.status.st_mode), found.through_kernel_link);
+    return open_replacement(&found.status);
+}
 
+// A device or a pipe, never a link put in its place since it was looked at
+// (but for the links of /proc/PID/fd, which only the kernel can follow).
+// A pipe opened without waiting has a reader or fails with ENXIO; once open
+// it is written as any file, waiting while the reader catches up.
+bool AtomicFile::open_in_place(bool is_pipe, bool through_kernel_link)
+{
+    const int waiting = is_pipe ? O_NONBLOCK : 0;
+    const int following = through_kernel_link ? 0 : O_NOFOLLOW;
+    descriptor = ::open(target_path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | following | waiting);
+    if (descriptor < 0 && is_pipe && errno == ENXIO)
+        return refuse(ENXIO, "it is a named pipe that nobody reads");
+    if (descriptor < 0)
+        return fail(errno);
+    if (is_pipe) {
+        const int flags = ::fcntl(descriptor, F_GETFL);
+        if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0)
+            return fail(errno);
+    }
+    return true;
+}
+
+bool AtomicFile::open_replacement(const struct stat* existing)
+{
     std::string name = temporary_template(target_path);
     descriptor = ::mkstemp(name.data());
     if (descriptor < 0)
         return fail(errno);
     temporary_path = name;
-    // mkstemp makes the file private; give it the mode the target had or
-    // the one a newly created file gets.
-    const mode_t mode = exists ? existing.st_mode & 0777 : new_file_mode();
-    if (::fchmod(descriptor, mode) != 0)
-        return fail(errno);
-    return true;
+    remove_on_stop_signal(temporary_path.c_str());
+    // mkstemp makes the file private; give it what the target had or the
+    // mode a newly created file gets.
+    const bool given =
+        existing ? take_over_identity(descriptor, *existing) : ::fchmod(descriptor, new_file_mode()) == 0;
+    return given || fail(errno);
 }
 
 bool AtomicFile::write(const void* data, std::size_t size)
 {
     if (descriptor < 0)
         return false;
-    ssize_t written;
-    do
-        written = ::write(descriptor, data, size);
-    while (written < 0 && errno == EINTR);
-    if (written < 0)
-        return fail(errno);
-    // A regular file writes short only when the disk is full or a size limit is reached.
-    return static_cast<std::size_t>(written) == size || fail(ENOSPC);
+    const char* bytes = static_cast<const char*>(data);
+    // A short write is followed by another, so that a full disk or a file
+    // size limit gives its own error rather than a guess.
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, bytes, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return fail(errno);
+        if (written == 0)
+            return fail(ENOSPC);
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
 }
 
 bool AtomicFile::commit()
@@ -123,6 +188,7 @@ bool AtomicFile::commit()
         return fail(errno);
     if (::rename(temporary_path.c_str(), target_path.c_str()) != 0)
         return fail(errno);
+    forget_temporary_file(temporary_path.c_str());
     temporary_path.clear();
-    return true;
+    return flush_folder(target_path) || fail(errno);
 }

@@ -1,14 +1,25 @@
-// Writing a file so that a failed write never destroys the one it replaces.
+// Writing a file so that a failed write never destroys the one it replaces,
+// and the bytes go where the user meant and only there.
 //
 // The bytes go to a new file beside the target (same folder, so the rename
 // cannot cross file systems); once every byte is written and flushed to the
-// disk, the new file is renamed over the target in one step. On any failure
-// the new file is removed and the old one, if any, stays as it was. An
-// existing target is replaced without asking, keeping its permission bits.
+// disk, the new file is renamed over the target in one step and the folder
+// is flushed too, so the new name is on the disk. On any failure the new
+// file is removed and the old one, if any, stays as it was; so it is when
+// SIGINT, SIGTERM or SIGHUP end the program meanwhile (write_signals.h). An
+// existing target is replaced without asking, keeping its permission bits
+// and, where the writer may set them, its owner and group. Replacing gives
+// the name a new inode: other hard links to the old file keep the old bytes.
+//
+// Symbolic links are followed, a dangling one creating the file it names;
+// in a shared folder (world-writable and sticky, as /tmp is) only a link of
+// the writer's own or of the folder's owner is (write_target.h).
 //
 // A target that exists but is not a regular file (a device such as
-// /dev/stdout, a pipe) cannot be replaced by renaming, so it is written in
-// place. A symbolic link is followed, so the file it points to is replaced.
+// /dev/stdout, a named pipe) cannot be replaced by renaming, so it is
+// written in place. A named pipe is opened without waiting: one that nobody
+// reads is refused at once instead of holding the write for ever, and one
+// planted in a shared folder by another user is refused as such links are.
 #pragma once
 
 #include <cstddef>
@@ -28,15 +39,23 @@ public:
     // Flushes, closes and puts the file in place of the target.
     bool commit();
 
-    // The errno of the first failure, 0 while all went well.
+    // The errno of the first failure, 0 while all went well (EACCES for a
+    // refused link or pipe, ENXIO for a pipe nobody reads).
     int error() const { return first_error; }
+    // The first failure in words: the writer's own for a refused target,
+    // else the system's for error(); empty while all went well.
+    std::string problem() const;
 
 private:
     bool fail(int error_number);
+    bool refuse(int error_number, const std::string& reason);
+    bool open_in_place(bool is_pipe, bool through_kernel_link);
+    bool open_replacement(const struct stat* existing);
     void abandon();
 
     int descriptor = -1;
     std::string target_path;
     std::string temporary_path; // empty when writing in place
     int first_error = 0;
+    std::string refusal;
 };

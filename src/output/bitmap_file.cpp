@@ -52,6 +52,6 @@ OutputResult save_dib(std::uint8_t* dib, const char* file_name)
         done += piece;
     }
     if (!written || !file.commit())
-        return output_not_written(dib_not_saved, cannot_write(file_name, write_problem(file.error())));
+        return output_not_written(dib_not_saved, cannot_write(file_name, file.problem()));
     return output_written(dib_saved);
 }

@@ -7,6 +7,6 @@ OutputResult write_chart_image(const char* file_name, int width, int height, Siz
 {
     OffscreenImage offscreen = render_offscreen(width, height, rule);
     if (offscreen.image.isNull())
-        return output_not_made(image_not_drawn, cannot_write(file_name, size_problem(offscreen.size)));
+        return output_not_made(image_not_drawn, cannot_write(file_name, image_problem(offscreen.size)));
     return write_file(std::move(offscreen), file_name);
 }

@@ -44,7 +44,7 @@ OutputResult copy_chart_to_clipboard(int width, int height)
 {
     const OffscreenImage picture = render_offscreen(width, height, SizeRule::as_requested);
     if (picture.image.isNull())
-        return output_not_made(no_image, "cannot copy the chart: " + size_problem(picture.size));
+        return output_not_made(no_image, "cannot copy the chart: " + image_problem(picture.size));
     // The clipboard shares the picture's block, which lives until the
     // clipboard lets go of its last copy.
     return put_image_on_clipboard(picture.image);

@@ -31,7 +31,7 @@ OutputResult write_png_file(OffscreenImage&& offscreen, const char* file_name)
     AtomicFile file;
     if (!file.open(file_name) || !file.write(encoded.constData(), std::size_t(encoded.size())) ||
         !file.commit())
-        return output_not_written(image_drawn, cannot_write(file_name, write_problem(file.error())));
+        return output_not_written(image_drawn, cannot_write(file_name, file.problem()));
     return output_written(image_drawn);
 }
 

@@ -38,9 +38,9 @@ OutputResult write_stream(const JpegBuffer& stream, const char* file_name)
 {
     AtomicFile file;
     if (!file.open(file_name))
-        return output_not_written(file_not_created, cannot_write(file_name, write_problem(file.error())));
+        return output_not_written(file_not_created, cannot_write(file_name, file.problem()));
     if (!file.write(stream.data, stream.size) || !file.commit())
-        return output_not_written(ran_to_end, cannot_write(file_name, write_problem(file.error())));
+        return output_not_written(ran_to_end, cannot_write(file_name, file.problem()));
     return output_written(ran_to_end);
 }
 

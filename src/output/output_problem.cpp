@@ -14,6 +14,14 @@ std::string size_problem(ImageSize size)
            std::to_string(max_image_pixels) + " pixels in all)";
 }
 
+std::string image_problem(ImageSize size)
+{
+    if (!image_size_can_be_made(size))
+        return size_problem(size);
+    return "there is not enough memory for an image of " + std::to_string(size.width) + " x " +
+           std::to_string(size.height) + " pixels";
+}
+
 std::string write_problem(int error)
 {
     return std::strerror(error);

@@ -15,12 +15,20 @@ enum class WindowUse {
     never_shows_windows,
     // The chart window is drawn offscreen only when there is no X11 or
     // Wayland display to show it on, or when QT_QPA_PLATFORM asks for it
-    // (set at all, even empty: the user's own choice stands).
+    // (a platform named there is the user's own choice; empty names none).
     shows_windows_on_a_display,
 };
 
 // Must run before the application object exists, which it then may be.
+// Whatever platform is chosen, Qt is told to fall back to the offscreen one
+// when it cannot be opened (a DISPLAY with no server behind it, a Wayland
+// platform on a machine without Wayland), since Qt itself would abort.
 void prepare_application_start(WindowUse use);
+
+// Once the application object exists: when Qt had to fall back to the
+// offscreen platform, one line on standard error says so, and the run goes
+// on as one with no display.
+void report_platform_fallback();
 
 // The argument count and vector every application object is made with; they
 // outlive it, as Qt requires.
@@ -31,5 +39,7 @@ char** application_arguments();
 template <class Application> std::unique_ptr<Application> start_application(WindowUse use)
 {
     prepare_application_start(use);
-    return std::make_unique<Application>(application_argument_count(), application_arguments());
+    auto application = std::make_unique<Application>(application_argument_count(), application_arguments());
+    report_platform_fallback();
+    return application;
 }

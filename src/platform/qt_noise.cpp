@@ -8,16 +8,28 @@ namespace {
 QtMessageHandler previous_handler = nullptr;
 bool installed = false;
 
+// A platform that could not be opened before Qt fell back to the offscreen
+// one: start-up says that itself, in one line (application_start.h).
+bool is_platform_fallback(const QString& message)
+{
+    return message.startsWith(QLatin1String("could not connect to display")) ||
+           message.startsWith(QLatin1String("Could not load the Qt platform plugin")) ||
+           message.startsWith(QLatin1String("Could not find the Qt platform plugin"));
+}
+
 bool is_platform_remark(const QString& message)
 {
     return message.contains(QLatin1String("propagateSizeHints")) ||
            message.contains(QLatin1String("XDG_RUNTIME_DIR not set")) ||
-           message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"));
+           message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")) ||
+           is_platform_fallback(message);
 }
 
 void filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtWarningMsg && is_platform_remark(message))
+        return;
+    if (type == QtInfoMsg && is_platform_fallback(message))
         return;
     if (previous_handler != nullptr)
         previous_handler(type, context, message);

@@ -1,7 +1,9 @@
 // Qt's own remarks that say nothing to a user of this program: the
 // offscreen platform's note that it cannot pass size hints on, and its
 // notes on the runtime folder it never uses here (missing in a session
-// without a desktop, or pointing nowhere on a server). Everything else Qt
+// without a desktop, or pointing nowhere on a server), and its notes on a
+// display it could not open before falling back to the offscreen platform,
+// which start-up reports in a line of its own. Everything else Qt
 // reports still goes to standard error, so an unattended run's standard
 // error holds nothing but the outcome.
 #pragma once

@@ -32,7 +32,7 @@ void BatchCommandBuilder::add_int32(std::int32_t value)
 int BatchCommandBuilder::append_to_program() const
 {
     if (too_long_ || graph.batch_length < 0 || length_ > batch_capacity - graph.batch_length)
-        return error_system;
+        return error_batch_too_long;
     std::memcpy(graph.batch_program + graph.batch_length, bytes_, static_cast<std::size_t>(length_));
     graph.batch_length += length_;
     ++graph.batch_count;

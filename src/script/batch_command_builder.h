@@ -15,7 +15,7 @@ public:
     void add_name(std::string_view name); // its characters and a zero byte
     void add_int32(std::int32_t value);   // little-endian
 
-    // Appends the command and counts it; error_system when it does not fit.
+    // Appends the command and counts it; error_batch_too_long when it does not fit.
     int append_to_program() const;
 
 private:

@@ -50,6 +50,10 @@ constexpr const char* messages[] = {
     "batch command error - can not display this series as a pie chart",            // 940
     "X-Axis title expected.",                                                      // 941
     "Y-Axis title expected.",                                                      // 942
+    "script too long.\nno more than 64 MiB are read.",                             // 943
+    "batch section too long.\nno more than 500 bytes of batch commands.",          // 944
+    "script is UTF-16 text.\nsave it as ANSI text.",                               // 945
+    "values too large to draw.\nthe axis would end past the largest number.",      // 946
 };
 static_assert(std::size(messages) == error_message_count, "one message for every code");
 

@@ -30,7 +30,7 @@ enum ScriptError : int {
     error_bad_rgb = 918,                     // no check gives it
     error_no_data = 919,                     // no data line was read
     error_syntax = 920,                      // an unknown key or command, or a value before any section
-    error_system = 921,                      // the compiled batch program is full
+    error_system = 921,                      // no check gives it (a full batch program has 944)
     error_bad_show_values = 922,             // a *_Values key is neither On nor Off
     error_step_too_small = 923,              // YStep gives too many steps for the data
     error_font_not_loaded_first = 924,       // no check gives it (three codes share the text)
@@ -52,6 +52,10 @@ enum ScriptError : int {
     error_batch_series_not_pie = 940,        // the batch Series command's series cannot be a pie
     error_x_title_expected = 941,            // X_Title is empty
     error_y_title_expected = 942,            // Y_Title is empty
+    error_script_too_long = 943,             // the source goes on past script_size_limit bytes
+    error_batch_too_long = 944,              // the [Batch] commands would not fit the program's 500 bytes
+    error_utf16_script = 945,                // the script is UTF-16 text, not single-byte
+    error_values_too_large = 946,            // no correct picture can be drawn of the values
     error_code_end                           // one past the last code
 };
 

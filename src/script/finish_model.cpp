@@ -63,6 +63,9 @@ int apply_ystep()
 {
     if (graph.ystep == 0)
         return 0;
+    // Ten such steps would end beyond the largest number: no axis can show them.
+    if (!axis_top_is_finite(graph.ystep))
+        return error_values_too_large;
     if (!step_fits(graph.ystep))
         return error_step_too_small;
     graph.axis_step = graph.ystep;

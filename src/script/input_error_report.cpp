@@ -8,6 +8,7 @@
 #include "model/graph.h"
 #include "script/codepage.h"
 #include "script/error_table.h"
+#include "script/printable_text.h"
 
 namespace {
 
@@ -26,13 +27,13 @@ std::string on_one_line(std::string_view message)
 
 std::string input_error_report(const char* script_path)
 {
-    std::string report = script_path;
+    std::string report = printable_text(script_path);
     report += ':' + std::to_string(line_number) + ": " + on_one_line(error_text(batch_error)) + '\n';
 
     std::string_view author_text(graph.error_message, strnlen(graph.error_message, title_size));
     while (!author_text.empty()) {
         std::size_t end = author_text.find('\n');
-        report += chart_text_to_utf8(author_text.substr(0, end), hebrew == 1) + '\n';
+        report += printable_text(chart_text_to_utf8(author_text.substr(0, end), hebrew == 1)) + '\n';
         if (end == std::string_view::npos)
             break;
         author_text.remove_prefix(end + 1);

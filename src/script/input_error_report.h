@@ -6,7 +6,9 @@
 #include <string>
 
 // "SCRIPT:LINE: MESSAGE\n" (line breaks of the message written as one blank),
-// then the script's Error_Message, one output line per line, decoded to UTF-8.
+// then the script's Error_Message, one output line per line, decoded to UTF-8;
+// control characters of the path and the message written as \xHH
+// (printable_text.h).
 std::string input_error_report(const char* script_path);
 
 // For a failed read or series choice without a window: batch_error := the

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "model/graph.h"
@@ -15,23 +16,6 @@
 #include "script/value_cleanup.h"
 
 namespace {
-
-// Closes the script however reading ends.
-class ScriptFile {
-public:
-    explicit ScriptFile(const char* path) : file_(std::fopen(path, "rb")) {}
-    ~ScriptFile()
-    {
-        if (file_ != nullptr)
-            std::fclose(file_);
-    }
-    ScriptFile(const ScriptFile&) = delete;
-    ScriptFile& operator=(const ScriptFile&) = delete;
-    std::FILE* get() const { return file_; }
-
-private:
-    std::FILE* file_;
-};
 
 int read_key_and_value(ScriptSection section, char* line)
 {
@@ -62,6 +46,14 @@ int read_line(ScriptSection* section, char* line)
     return read_key_and_value(*section, line);
 }
 
+// Every line holds at least one byte, so the count of lines read before the
+// size limit always fits line_number.
+static_assert(script_size_limit <= std::numeric_limits<decltype(line_number)>::max());
+
+// Every line holds at least one byte, so the count of lines read before the
+// size limit always fits line_number.
+static_assert(script_size_limit <= std::numeric_limits<decltype(line_number)>::max());
+
 // Devices such as /dev/zero never end; reading one would never return.
 // Files, pipes and links to them are scripts; nothing else is.
 bool can_hold_a_script(const char* path)
@@ -72,13 +64,48 @@ bool can_hold_a_script(const char* path)
            type != std::filesystem::file_type::socket;
 }
 
+std::FILE* open_with_the_c_library(const char* path)
+{
+    return can_hold_a_script(path) ? std::fopen(path, "rb") : nullptr;
+}
+
+ScriptOpener script_opener = open_with_the_c_library;
+
+// Closes the script however reading ends.
+class ScriptFile {
+public:
+    explicit ScriptFile(const char* path) : file_(script_opener(path)) {}
+    ~ScriptFile()
+    {
+        if (file_ != nullptr)
+            std::fclose(file_);
+    }
+    ScriptFile(const ScriptFile&) = delete;
+    ScriptFile& operator=(const ScriptFile&) = delete;
+    std::FILE* get() const { return file_; }
+
+private:
+    std::FILE* file_;
+};
+
+// Windows writes a byte-order mark at the head of its "Unicode" text files.
+bool is_utf16_head(const char* piece)
+{
+    const auto first = static_cast<unsigned char>(piece[0]);
+    const auto second = static_cast<unsigned char>(piece[1]);
+    return (first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF);
+}
+
 } // namespace
+
+void install_script_opener(ScriptOpener opener)
+{
+    script_opener = opener != nullptr ? opener : open_with_the_c_library;
+}
 
 int read_script(const char* path)
 {
     line_number = 0;
-    if (!can_hold_a_script(path))
-        return error_file;
     ScriptFile file(path);
     if (file.get() == nullptr)
         return error_file;
@@ -93,12 +120,16 @@ int read_script(std::FILE* stream)
     char piece[line_buffer_size];
     while (reader.read_piece(piece)) {
         ++line_number;
+        if (line_number == 1 && is_utf16_head(piece))
+            return error_utf16_script;
         if (int error = read_line(&section, strip_token(piece)))
             return error;
     }
     // A directory or a failing device opens but cannot be read.
     if (reader.failed())
         return error_file;
+    if (reader.over_limit())
+        return error_script_too_long;
     return finish_model();
 }
 

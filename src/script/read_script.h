@@ -19,8 +19,19 @@ int read_script(const char* path);
 // The same from a stream open for reading (a file, a pipe, bytes in memory
 // through fmemopen), read to its end and left open for the caller to close.
 // The checks on what a path names are the path reader's: a stream that
-// fails to read gives error_file, one that never ends is read for ever.
+// fails to read gives error_file. No source is read past script_size_limit
+// bytes (script_line_reader.h): one that goes on gives error_script_too_long.
+// A UTF-16 script (one that opens with a byte-order mark) gives
+// error_utf16_script at its first line.
 int read_script(std::FILE* stream);
+
+// How read_script opens a path: a stream open for reading, or null when the
+// path names no script. The standard library alone cannot open a named pipe
+// without waiting for a writer, so the program installs an opener of the
+// system's at start (platform/script_file_open.h); without one, devices are
+// refused and everything else is opened with fopen. Null restores that.
+using ScriptOpener = std::FILE* (*)(const char* path);
+void install_script_opener(ScriptOpener opener);
 
 // Reads a script the way opening a document does: reset_model, the
 // program-wide defaults, read_script. Returns read_script's result.
@@ -34,7 +45,7 @@ int read_declaration(char* key, char* value);
 // table holds max_rows lines.
 int read_data_line(char* label, char* value);
 
-// One trimmed [Batch] line, appended to the compiled program; error_system when the
+// One trimmed [Batch] line, appended to the compiled program; error_batch_too_long when the
 // command would not fit the program's 500 bytes.
 int compile_batch_line(char* line);
 

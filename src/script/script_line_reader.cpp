@@ -1,5 +1,7 @@
 #include "script/script_line_reader.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ctrl_z = 0x1A;
@@ -16,12 +18,21 @@ int ScriptLineReader::next_byte()
     if (position_ == buffered_) {
         if (ended_)
             return EOF;
-        buffered_ = std::fread(buffer_, 1, sizeof buffer_, file_);
+        // One byte past the limit tells a source that goes on from one that ends there.
+        const std::size_t room = script_size_limit + 1 - bytes_read_;
+        buffered_ = std::fread(buffer_, 1, std::min(sizeof buffer_, room), file_);
         position_ = 0;
         if (buffered_ == 0) {
             ended_ = true;
             failed_ = std::ferror(file_) != 0;
             return EOF;
+        }
+        bytes_read_ += buffered_;
+        if (bytes_read_ > script_size_limit) {
+            // The bytes up to the limit are read as usual; nothing after them is.
+            ended_ = over_limit_ = true;
+            if (--buffered_ == 0)
+                return EOF;
         }
     }
     return buffer_[position_++];

@@ -6,12 +6,19 @@
 // than line_piece_length characters arrives as several pieces, each counted
 // as a line of its own. NUL bytes are kept in the piece: the text simply
 // ends at the first one, as it always did.
+//
+// No script the reader takes comes near script_size_limit bytes (it keeps
+// 500 data lines), so a source that goes on beyond it, an endless pipe say,
+// is cut there and reported instead of being read for ever.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 constexpr int line_buffer_size = 200;
 constexpr int line_piece_length = line_buffer_size - 1;
+constexpr std::size_t script_size_limit = std::size_t{64} * 1024 * 1024;
 
 class ScriptLineReader {
 public:
@@ -23,6 +30,8 @@ public:
 
     // A read failed (a directory, a device error): the script is unreadable.
     bool failed() const { return failed_; }
+    // The source held more than script_size_limit bytes; reading stopped there.
+    bool over_limit() const { return over_limit_; }
 
 private:
     int next_character(); // after the text-mode translation; EOF at the end
@@ -36,4 +45,6 @@ private:
     int put_back_ = EOF;
     bool ended_ = false;
     bool failed_ = false;
+    bool over_limit_ = false;
+    std::size_t bytes_read_ = 0;
 };

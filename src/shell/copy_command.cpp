@@ -5,6 +5,7 @@
 
 #include "output/clipboard_copy.h"
 #include "output/clipboard_handoff.h"
+#include "script/printable_text.h"
 #include "shell/orv_view.h"
 
 OutputResult copy_view_to_clipboard(COrvView& view)
@@ -30,5 +31,5 @@ void keep_clipboard_copy_after_exit()
 {
     const ClipboardHandoff handoff = keep_clipboard_after_exit();
     if (handoff.outcome == ClipboardHandoffOutcome::keeper_failed)
-        std::fprintf(stderr, "orvilo: %s\n", handoff.problem.c_str());
+        std::fprintf(stderr, "orvilo: %s\n", printable_text(handoff.problem).c_str());
 }

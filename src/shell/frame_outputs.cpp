@@ -5,9 +5,13 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "output/chart_image_file.h"
 #include "output/clipboard_copy.h"
 #include "output/generate_bitmap.h"
 #include "output/generate_jpeg.h"
+#include "output/script_itself.h"
+#include "platform/file_name_text.h"
+#include "script/printable_text.h"
 #include "shell/main_frame.h"
 
 OutputResult CMainFrame::copy_chart_to_clipboard(int width, int height)
@@ -15,13 +19,23 @@ OutputResult CMainFrame::copy_chart_to_clipboard(int width, int height)
     return ::copy_chart_to_clipboard(width, height);
 }
 
+// A batch Generate_* line that names the script itself is refused, never obeyed.
+bool CMainFrame::names_the_script(const char* file_name) const
+{
+    return is_the_script_itself(file_name, file_name_bytes(document_path()).constData());
+}
+
 OutputResult CMainFrame::generate_bitmap(const char* file_name, int width, int height)
 {
+    if (names_the_script(file_name))
+        return refused_as_the_script(image_not_drawn, file_name);
     return ::generate_bitmap(file_name, width, height);
 }
 
 OutputResult CMainFrame::generate_jpeg(const char* file_name, int width, int height)
 {
+    if (names_the_script(file_name))
+        return refused_as_the_script(image_not_drawn, file_name);
     return ::generate_jpeg(file_name, width, height);
 }
 
@@ -30,7 +44,7 @@ OutputResult CMainFrame::generate_jpeg(const char* file_name, int width, int hei
 void CMainFrame::note_failed_output(const OutputResult& result)
 {
     output_failed_ = true;
-    std::fprintf(stderr, "orvilo: %s\n", result.problem.c_str());
+    std::fprintf(stderr, "orvilo: %s\n", printable_text(result.problem).c_str());
     std::fflush(stderr);
 }
 

@@ -4,12 +4,14 @@
 
 #include <QMessageBox>
 
+#include "platform/file_name_text.h"
 #include "resources/resources.h"
+#include "script/printable_text.h"
 #include "shell/headless.h"
 
 void show_framework_message(QWidget* parent, const QString& box_text, const QString& error_line)
 {
-    std::fprintf(stderr, "%s\n", error_line.toUtf8().constData());
+    std::fprintf(stderr, "%s\n", printable_text(file_name_bytes(error_line).toStdString()).c_str());
     std::fflush(stderr);
     if (no_display())
         return;

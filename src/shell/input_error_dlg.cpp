@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include <QDialog>
-#include <QFile>
 #include <QLabel>
 
 #include "model/graph.h"
 #include "platform/chart_text.h"
+#include "platform/file_name_text.h"
 #include "resources/builder.h"
 #include "resources/resources.h"
 #include "script/error_table.h"
@@ -73,7 +73,7 @@ CInputErrorDlg::~CInputErrorDlg()
 
 void CInputErrorDlg::show_modal()
 {
-    const std::string report = input_error_report(QFile::encodeName(script_path_).constData());
+    const std::string report = input_error_report(file_name_bytes(script_path_).constData());
     std::fputs(report.c_str(), stderr);
     std::fflush(stderr);
     if (dialog_ != nullptr && !no_display())

@@ -15,6 +15,7 @@
 #include "model/graph.h"
 #include "output/chart_view_size.h"
 #include "platform/command_ids.h"
+#include "platform/file_name_text.h"
 #include "resources/builder.h"
 #include "resources/resources.h"
 #include "shell/copy_command.h"
@@ -243,7 +244,7 @@ void CMainFrame::dropEvent(QDropEvent* event)
     // One document at a time: the last file dropped stays open.
     for (const QUrl& url : event->mimeData()->urls()) {
         if (url.isLocalFile() && allow_open_file != 0)
-            if (!open_file_(url.toLocalFile()))
+            if (!open_file_(dropped_file_name(url)))
                 return;
     }
 }

@@ -99,6 +99,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    bool names_the_script(const char* file_name) const;
     void on_document_ready();
     void load_language_resources();
     void place_toolbar_for_language();

@@ -9,6 +9,7 @@
 #include "model/graph.h"
 #include "platform/application_start.h"
 #include "platform/command_ids.h"
+#include "platform/file_name_text.h"
 #include "resources/builder.h"
 #include "script/error_table.h"
 #include "shell/about_box.h"
@@ -216,7 +217,7 @@ int run_orv_app(const std::string& command_line_path)
     const auto application = start_application<QApplication>(WindowUse::shows_windows_on_a_display);
     QApplication::setWindowIcon(resource_icon("orvilo"));
     COrvApp app;
-    if (!app.init_instance(QString::fromLocal8Bit(command_line_path.c_str())))
+    if (!app.init_instance(file_name_text(command_line_path)))
         return app.exit_code();
     const int status = app.run();
     keep_clipboard_copy_after_exit();

@@ -254,8 +254,8 @@ TEST_F(generate, an_existing_file_is_replaced_but_kept_when_the_write_fails)
     const Bytes first = read_bytes(path);
     EXPECT_EQ(decode_jpeg(first).width, 400);
 
-    // Writes beyond 4 KB fail as on a full disk (the tests run as root, so
-    // permissions cannot be used to make them fail).
+    // Writes beyond 4 KB fail (the tests run as root, so permissions cannot
+    // be used to make them fail), and the problem says it was the size limit.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
@@ -270,7 +270,7 @@ TEST_F(generate, an_existing_file_is_replaced_but_kept_when_the_write_fails)
         EXPECT_EQ(result.code, 1);
         EXPECT_TRUE(result.made);
         EXPECT_FALSE(result.written);
-        EXPECT_EQ(result.problem, "cannot write " + path + ": No space left on device");
+        EXPECT_EQ(result.problem, "cannot write " + path + ": File too large");
     }
     EXPECT_EQ(read_bytes(path), first);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"chart.jpg"});

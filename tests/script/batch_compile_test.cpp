@@ -90,7 +90,7 @@ TEST(batch_compile, a_program_of_exactly_500_bytes_fits)
     EXPECT_EQ(graph.batch_count, batch_capacity);
 }
 
-TEST(batch_compile, the_line_that_overflows_fails_with_a_system_error_and_writes_nothing_past_the_program)
+TEST(batch_compile, the_line_that_overflows_says_the_batch_is_too_long_and_writes_nothing_past_the_program)
 {
     // 20 commands of 24 bytes fill 480 bytes; the 21st would end at 504.
     std::string script = "[Data]\na = 1\n[Batch]\n";
@@ -100,7 +100,7 @@ TEST(batch_compile, the_line_that_overflows_fails_with_a_system_error_and_writes
     // max_first_row comes next and the reset leaves it alone.
     graph.max_first_row = 0x5A5A5A5A;
     ReadResult result = read_script_text(script);
-    EXPECT_EQ(result.code, error_system);
+    EXPECT_EQ(result.code, error_batch_too_long);
     EXPECT_EQ(result.line, 3 + 21);
     EXPECT_EQ(graph.batch_length, 480);
     EXPECT_EQ(graph.batch_count, 20);

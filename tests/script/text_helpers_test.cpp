@@ -71,7 +71,7 @@ TEST(first_word, ends_at_a_blank_tab_or_line_feed)
     EXPECT_EQ(first_word("Copy,1,2"), "Copy,1,2");
 }
 
-TEST(error_text, indexes_the_43_messages)
+TEST(error_text, indexes_every_message)
 {
     EXPECT_STREQ(error_text(0), "file error or file not found.");
     EXPECT_STREQ(error_text(3), "number of series does not agree\nwith previous declaration.");
@@ -80,6 +80,10 @@ TEST(error_text, indexes_the_43_messages)
     EXPECT_STREQ(error_text(33),
                  "window size error.\nmust specify \"Normal\", \"Maximized\" or \"Minimized\"");
     EXPECT_STREQ(error_text(42), "Y-Axis title expected.");
-    EXPECT_STREQ(error_text(43), "");
+    EXPECT_STREQ(error_text(error_script_too_long - error_base),
+                 "script too long.\nno more than 64 MiB are read.");
+    EXPECT_STREQ(error_text(error_message_count - 1),
+                 "values too large to draw.\nthe axis would end past the largest number.");
+    EXPECT_STREQ(error_text(error_message_count), "");
     EXPECT_STREQ(error_text(-1), "");
 }

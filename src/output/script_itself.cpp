@@ -1,0 +1,20 @@
+#include "output/script_itself.h"
+
+#include <sys/stat.h>
+
+#include "output/output_problem.h"
+
+bool is_the_script_itself(const char* file_name, const char* script_path)
+{
+    struct stat output {};
+    struct stat script {};
+    if (file_name == nullptr || script_path == nullptr || ::stat(file_name, &output) != 0 ||
+        ::stat(script_path, &script) != 0)
+        return false;
+    return output.st_dev == script.st_dev && output.st_ino == script.st_ino;
+}
+
+OutputResult refused_as_the_script(int code, const char* file_name)
+{
+    return output_not_made(code, cannot_write(file_name, "it is the script the chart is drawn from"));
+}

@@ -24,10 +24,9 @@ struct Ending {
     ExportFormat format;
 };
 
-constexpr Ending endings[] = {{".bmp", ExportFormat::bmp},
-                              {".jpg", ExportFormat::jpeg},
-                              {".jpeg", ExportFormat::jpeg},
-                              {".png", ExportFormat::png},
+constexpr Ending endings[] = {{".bmp", ExportFormat::bmp},   {".jpg", ExportFormat::jpeg},
+                              {".jpeg", ExportFormat::jpeg}, {".png", ExportFormat::png},
+                              {".svg", ExportFormat::svg},   {".pdf", ExportFormat::pdf},
                               {".orv", ExportFormat::script}};
 
 std::optional<int> chart_type_named(std::string_view name)
@@ -113,7 +112,8 @@ std::optional<ExportArguments> parse_export_arguments(int operand_count, char** 
     }
     const auto format = format_of_file_name(arguments.output);
     if (!format) {
-        *problem = std::string(arguments.output) + ": the name must end in .bmp, .jpg, .jpeg, .png or .orv";
+        *problem = std::string(arguments.output) +
+                   ": the name must end in .bmp, .jpg, .jpeg, .png, .svg, .pdf or .orv";
         return std::nullopt;
     }
     arguments.format = *format;

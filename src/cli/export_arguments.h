@@ -6,8 +6,8 @@
 
 #include "output/chart_view_size.h"
 
-// The images, or the chart written back as a script (.orv).
-enum class ExportFormat { bmp, jpeg, png, script };
+// The images, the vector drawings, or the chart written back as a script (.orv).
+enum class ExportFormat { bmp, jpeg, png, svg, pdf, script };
 
 struct ExportArguments {
     const char* script = nullptr;

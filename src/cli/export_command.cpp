@@ -9,6 +9,7 @@
 #include "output/generate_bitmap.h"
 #include "output/generate_jpeg.h"
 #include "output/script_file.h"
+#include "output/vector_chart_file.h"
 #include "platform/application_start.h"
 #include "script/codepage.h"
 #include "script/error_table.h"
@@ -68,6 +69,10 @@ OutputResult write_output(const ExportArguments& arguments)
         return generate_jpeg(arguments.output, arguments.width, arguments.height);
     case ExportFormat::png:
         return generate_png(arguments.output, arguments.width, arguments.height);
+    case ExportFormat::svg:
+        return generate_svg(arguments.output, arguments.width, arguments.height);
+    case ExportFormat::pdf:
+        return generate_pdf(arguments.output, arguments.width, arguments.height);
     case ExportFormat::script:
         break;
     }

@@ -118,6 +118,21 @@ TEST_F(saving, save_as_writes_the_form_the_ending_chooses)
     }
 }
 
+TEST_F(saving, save_as_writes_the_vector_drawings_by_their_endings)
+{
+    start("");
+    const struct {
+        const char* name;
+        const char* opening;
+    } cases[] = {{"chart.svg", "<?xml"}, {"chart.PDF", "%PDF-"}};
+    for (const auto& c : cases) {
+        const QString path = in_folder(c.name);
+        save_as(path);
+        EXPECT_EQ(shell.app().document().path_name(), path);
+        EXPECT_TRUE(file_bytes(path).startsWith(c.opening)) << c.name;
+    }
+}
+
 TEST_F(saving, a_name_that_cannot_be_written_keeps_the_path_and_title)
 {
     start("");

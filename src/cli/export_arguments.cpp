@@ -76,6 +76,14 @@ bool take_option(ExportArguments& arguments, std::string_view option, const char
         *problem = "bad size '" + std::string(value) + "' (WIDTHxHEIGHT in pixels, such as 1150x600)";
         return false;
     }
+    if (option == "--encoding") {
+        if (const auto choice = encoding_choice_named(value)) {
+            arguments.encoding = *choice;
+            return true;
+        }
+        *problem = "unknown encoding '" + std::string(value) + "' (cp1252, cp1255 or utf-8)";
+        return false;
+    }
     *problem = "unknown option '" + std::string(option) + "'";
     return false;
 }

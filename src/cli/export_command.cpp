@@ -90,7 +90,7 @@ int run_export_command(int operand_count, char** operands)
         return exit_not_written;
     }
 
-    if (int code = load_script(arguments->script))
+    if (int code = load_script(arguments->script, arguments->encoding))
         return report_input_error(arguments->script, code);
     graph_type = arguments->chart_type ? arguments->chart_type : default_graph;
     if (arguments->series) {

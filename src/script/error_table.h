@@ -52,7 +52,10 @@ enum ScriptError : int {
     error_batch_series_not_pie = 940,        // the batch Series command's series cannot be a pie
     error_x_title_expected = 941,            // X_Title is empty
     error_y_title_expected = 942,            // Y_Title is empty
-    error_code_end                           // one past the last code
+    // The codes of scripts read from UTF-8, kept together.
+    error_not_in_code_page = 943, // a character of a UTF-8 script that the chart's code page cannot hold
+    error_not_utf8 = 944,         // bytes that are not UTF-8 in a script read as UTF-8
+    error_code_end                // one past the last code
 };
 
 constexpr int error_message_count = error_code_end - error_base;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "model/graph.h"
@@ -64,6 +65,39 @@ int read_line(ScriptSection* section, char* line)
 
 // Devices such as /dev/zero never end; reading one would never return.
 // Files, pipes and links to them are scripts; nothing else is.
+// The whole script, which the encoding is decided from; false when the
+// stream fails to read.
+bool read_whole_stream(std::FILE* stream, std::string* bytes)
+{
+    char block[4096];
+    for (std::size_t n; (n = std::fread(block, 1, sizeof block, stream)) > 0;)
+        bytes->append(block, n);
+    return std::ferror(stream) == 0;
+}
+
+// Sets the DOS Hebrew step aside for as long as a UTF-8 script is read.
+class Utf8Reading {
+public:
+    explicit Utf8Reading(bool utf8) { reading_text_from_utf8 = utf8; }
+    ~Utf8Reading() { reading_text_from_utf8 = false; }
+    Utf8Reading(const Utf8Reading&) = delete;
+    Utf8Reading& operator=(const Utf8Reading&) = delete;
+};
+
+int read_pieces(ScriptLineReader& reader, int stop_error)
+{
+    ScriptSection section = ScriptSection::none;
+    char piece[line_buffer_size];
+    while (reader.read_piece(piece)) {
+        ++line_number;
+        if (reader.stopped())
+            return stop_error;
+        if (int error = read_line(&section, strip_token(piece)))
+            return error;
+    }
+    return finish_model();
+}
+
 bool can_hold_a_script(const char* path)
 {
     std::error_code error;
@@ -74,7 +108,7 @@ bool can_hold_a_script(const char* path)
 
 } // namespace
 
-int read_script(const char* path)
+int read_script(const char* path, EncodingChoice choice)
 {
     line_number = 0;
     if (!can_hold_a_script(path))
@@ -82,36 +116,35 @@ int read_script(const char* path)
     ScriptFile file(path);
     if (file.get() == nullptr)
         return error_file;
-    return read_script(file.get());
+    return read_script(file.get(), choice);
 }
 
-int read_script(std::FILE* stream)
+int read_script(std::FILE* stream, EncodingChoice choice)
 {
     line_number = 0;
-    ScriptLineReader reader(stream);
-    ScriptSection section = ScriptSection::none;
-    char piece[line_buffer_size];
-    while (reader.read_piece(piece)) {
-        ++line_number;
-        if (int error = read_line(&section, strip_token(piece)))
-            return error;
-    }
+    script_encoding = {};
+    std::string bytes;
     // A directory or a failing device opens but cannot be read.
-    if (reader.failed())
+    if (!read_whole_stream(stream, &bytes))
         return error_file;
-    return finish_model();
+    const PreparedScript prepared = prepare_script(std::move(bytes), choice);
+    script_encoding = prepared.encoding;
+    const Utf8Reading utf8_reading(prepared.encoding.utf8);
+    ScriptLineReader reader(prepared.bytes, prepared.stop_error ? ScriptLineReader::TextEnd::cut_short
+                                                                : ScriptLineReader::TextEnd::whole);
+    return read_pieces(reader, prepared.stop_error);
 }
 
-int load_script(const char* path)
+int load_script(const char* path, EncodingChoice choice)
 {
     reset_model();
     set_program_defaults();
-    return read_script(path);
+    return read_script(path, choice);
 }
 
-int load_script(std::FILE* stream)
+int load_script(std::FILE* stream, EncodingChoice choice)
 {
     reset_model();
     set_program_defaults();
-    return read_script(stream);
+    return read_script(stream, choice);
 }

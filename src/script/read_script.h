@@ -9,23 +9,28 @@
 
 #include <cstdio>
 
+#include "script/script_encoding.h"
+
 // Precondition: reset_model() has run and the program-wide defaults hold.
 // On 0 the model's invariants hold, the value scale is computed and
 // line_number is the number of the file's last line; on an error line_number
 // is the line at which reading stopped. A path that cannot be opened or read
 // (a directory, say) gives error_file.
-int read_script(const char* path);
+//
+// The encoding is decided from the bytes unless choice says otherwise
+// (script_encoding.h); script_encoding tells afterwards how they were read.
+int read_script(const char* path, EncodingChoice choice = EncodingChoice::by_contents);
 
 // The same from a stream open for reading (a file, a pipe, bytes in memory
 // through fmemopen), read to its end and left open for the caller to close.
 // The checks on what a path names are the path reader's: a stream that
 // fails to read gives error_file, one that never ends is read for ever.
-int read_script(std::FILE* stream);
+int read_script(std::FILE* stream, EncodingChoice choice = EncodingChoice::by_contents);
 
 // Reads a script the way opening a document does: reset_model, the
 // program-wide defaults, read_script. Returns read_script's result.
-int load_script(const char* path);
-int load_script(std::FILE* stream);
+int load_script(const char* path, EncodingChoice choice = EncodingChoice::by_contents);
+int load_script(std::FILE* stream, EncodingChoice choice = EncodingChoice::by_contents);
 
 // One [Declarations] line, key and value trimmed (declaration_table.h).
 int read_declaration(char* key, char* value);

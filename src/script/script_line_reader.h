@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string_view>
 
 constexpr int line_buffer_size = 200;
 constexpr int line_piece_length = line_buffer_size - 1;
@@ -17,6 +18,12 @@ class ScriptLineReader {
 public:
     explicit ScriptLineReader(std::FILE* file) : file_(file) {}
 
+    // The pieces of a text in memory. With cut_short, the text stops where
+    // a character could not be made part of it: the piece that reaches its
+    // end is the one that held that character, and comes back stopped.
+    enum class TextEnd { whole, cut_short };
+    ScriptLineReader(std::string_view text, TextEnd end);
+
     // The next piece: at most line_piece_length characters up to and
     // including the next line feed, zero-terminated. False at the end.
     bool read_piece(char (&piece)[line_buffer_size]);
@@ -24,16 +31,22 @@ public:
     // A read failed (a directory, a device error): the script is unreadable.
     bool failed() const { return failed_; }
 
+    // The last piece reached the end of a text cut short; it is not a line.
+    bool stopped() const { return stopped_; }
+
 private:
     int next_character(); // after the text-mode translation; EOF at the end
     int next_byte();      // straight from the file
     void put_back(int byte) { put_back_ = byte; }
 
-    std::FILE* file_;
+    std::FILE* file_ = nullptr;
     unsigned char buffer_[4096];
+    const unsigned char* data_ = buffer_; // buffer_, or the text in memory
     std::size_t buffered_ = 0;
     std::size_t position_ = 0;
     int put_back_ = EOF;
     bool ended_ = false;
     bool failed_ = false;
+    bool cut_short_ = false;
+    bool stopped_ = false;
 };

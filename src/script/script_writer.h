@@ -32,7 +32,9 @@ struct WriteOptions {
     int current_series = -1;
 };
 
-// The whole file's bytes, every line ending in CR LF. graph_type_on_screen is
+// The whole file's bytes, every line ending in CR LF, in the encoding the
+// script was read in (script_encoding.h): the chart's code page, or UTF-8
+// with the byte-order mark if the script had one. graph_type_on_screen is
 // written as the Default_Graph, the type the file opens with (a pie type for
 // a chart none of whose series can be a pie opens as the 3-D bar chart, as
 // the reader makes any such script).

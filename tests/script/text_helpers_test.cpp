@@ -71,7 +71,7 @@ TEST(first_word, ends_at_a_blank_tab_or_line_feed)
     EXPECT_EQ(first_word("Copy,1,2"), "Copy,1,2");
 }
 
-TEST(error_text, indexes_the_43_messages)
+TEST(error_text, indexes_the_messages)
 {
     EXPECT_STREQ(error_text(0), "file error or file not found.");
     EXPECT_STREQ(error_text(3), "number of series does not agree\nwith previous declaration.");
@@ -80,6 +80,11 @@ TEST(error_text, indexes_the_43_messages)
     EXPECT_STREQ(error_text(33),
                  "window size error.\nmust specify \"Normal\", \"Maximized\" or \"Minimized\"");
     EXPECT_STREQ(error_text(42), "Y-Axis title expected.");
-    EXPECT_STREQ(error_text(43), "");
+    // The codes added after the first 43 follow them.
+    EXPECT_STREQ(
+        error_text(error_not_in_code_page - error_base),
+        "character not in the chart's code page.\nwindows-1255 with Language = Hebrew, else windows-1252.");
+    EXPECT_STREQ(error_text(error_not_utf8 - error_base), "text is not valid UTF-8.");
+    EXPECT_STREQ(error_text(error_message_count), "");
     EXPECT_STREQ(error_text(-1), "");
 }

@@ -13,6 +13,8 @@ ScriptEncoding script_encoding;
 
 namespace {
 
+constexpr char ctrl_z = 0x1A;
+
 struct NamedChoice {
     std::string_view name;
     EncodingChoice choice;
@@ -103,10 +105,12 @@ const char* script_encoding_name()
 
 PreparedScript prepare_script(std::string bytes, EncodingChoice choice)
 {
-    const ScriptEncoding encoding = encoding_of(bytes, choice);
+    // The reader reads nothing after a Ctrl-Z, so neither the decision nor
+    // the conversion looks at what old editors left behind one.
+    std::string_view text = std::string_view(bytes).substr(0, bytes.find(ctrl_z));
+    const ScriptEncoding encoding = encoding_of(text, choice);
     if (!encoding.utf8)
         return {encoding, std::move(bytes), 0};
-    std::string_view text = bytes;
     if (encoding.byte_order_mark)
         text.remove_prefix(utf8_byte_order_mark.size());
     return converted_to_code_page(text, encoding);

@@ -20,7 +20,8 @@
 // A Hebrew text holding a byte 0x80 to 0x9A cannot be read back after
 // Language = Hebrew, which takes such bytes for DOS Hebrew letters; when one
 // of the texts after the language line holds one, the line moves to the end
-// of the file, so no text is read as DOS Hebrew at all.
+// of the file, so no text is read as DOS Hebrew at all. A script saved as
+// UTF-8 needs none of that: the reader takes UTF-8 text as written.
 #pragma once
 
 #include <cstdio>

@@ -59,6 +59,9 @@ const EncodingCase encoding_cases[] = {
     {"the code page forced on valid UTF-8 keeps its bytes",
      "[Declarations]\nMain_Title = Caf\xC3\xA9\n" + data, EncodingChoice::code_page, false, false,
      "Caf\xC3\xA9"},
+    {"what follows a Ctrl-Z is not looked at",
+     "[Declarations]\nMain_Title = Caf\xC3\xA9\n" + data + "\x1A\xE9\xFF junk", EncodingChoice::by_contents,
+     true, false, "Caf\xE9"},
     {"UTF-8 forced on plain ASCII", "[Declarations]\nMain_Title = Sales\n" + data, EncodingChoice::utf8, true,
      false, "Sales"},
 };

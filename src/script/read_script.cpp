@@ -63,8 +63,6 @@ int read_line(ScriptSection* section, char* line)
     return read_key_and_value(*section, line);
 }
 
-// Devices such as /dev/zero never end; reading one would never return.
-// Files, pipes and links to them are scripts; nothing else is.
 // The whole script, which the encoding is decided from; false when the
 // stream fails to read.
 bool read_whole_stream(std::FILE* stream, std::string* bytes)
@@ -98,6 +96,8 @@ int read_pieces(ScriptLineReader& reader, int stop_error)
     return finish_model();
 }
 
+// Devices such as /dev/zero never end; reading one would never return.
+// Files, pipes and links to them are scripts; nothing else is.
 bool can_hold_a_script(const char* path)
 {
     std::error_code error;

@@ -1,16 +1,42 @@
 #include "cli/check_command.h"
 
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "cli/check_report.h"
 #include "cli/command_table.h"
 #include "script/input_error_report.h"
 #include "script/read_script.h"
 
-int run_check_command(int, char** operands)
+namespace {
+
+// The one option: --encoding with its value, or nothing at all.
+std::optional<EncodingChoice> encoding_option(int operand_count, char** operands)
+{
+    if (operand_count == 1)
+        return EncodingChoice::by_contents;
+    if (operand_count != 3 || std::string_view(operands[1]) != "--encoding") {
+        std::fprintf(stderr, "orvilo: usage: orvilo %.*s\nTry 'orvilo --help'.\n",
+                     static_cast<int>(check_synopsis.size()), check_synopsis.data());
+        return std::nullopt;
+    }
+    const auto choice = encoding_choice_named(operands[2]);
+    if (!choice)
+        std::fprintf(stderr, "orvilo: --check: unknown encoding '%s' (cp1252, cp1255 or utf-8)\n",
+                     operands[2]);
+    return choice;
+}
+
+} // namespace
+
+int run_check_command(int operand_count, char** operands)
 {
     const char* path = operands[0];
-    if (int code = load_script(path)) {
+    const auto encoding = encoding_option(operand_count, operands);
+    if (!encoding)
+        return exit_usage;
+    if (int code = load_script(path, *encoding)) {
         print_input_error(path, code);
         return exit_failure;
     }

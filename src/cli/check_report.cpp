@@ -7,6 +7,7 @@
 #include "model/graph.h"
 #include "script/codepage.h"
 #include "script/printable_text.h"
+#include "script/script_encoding.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ std::string check_report()
     add_line(report, "current_series", std::to_string(graph.current_series));
     add_line(report, "pie_series", std::to_string(graph.pie_series_count));
     add_line(report, "hebrew", std::to_string(hebrew));
+    add_line(report, "encoding", script_encoding_name());
     add_line(report, "batch_commands", std::to_string(graph.batch_count));
     add_line(report, "main_title", chart_text(graph.main_title, title_size));
     return report;

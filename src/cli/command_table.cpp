@@ -9,8 +9,7 @@ namespace {
 constexpr Command command_table[] = {
     {"--help", 0, 0, show_help, "--help", "show this summary"},
     {"--version", 0, 0, show_version, "--version", "show the program's name and version"},
-    {"--check", 1, 1, run_check_command, "--check SCRIPT",
-     "read SCRIPT and print what it describes; needs no display"},
+    {"--check", check_min_operands, check_max_operands, run_check_command, check_synopsis, check_summary},
     {"--export", export_min_operands, export_max_operands, run_export_command, export_synopsis,
      export_summary},
 };

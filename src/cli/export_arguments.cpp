@@ -24,10 +24,9 @@ struct Ending {
     ExportFormat format;
 };
 
-constexpr Ending endings[] = {{".bmp", ExportFormat::bmp},
-                              {".jpg", ExportFormat::jpeg},
-                              {".jpeg", ExportFormat::jpeg},
-                              {".png", ExportFormat::png},
+constexpr Ending endings[] = {{".bmp", ExportFormat::bmp},   {".jpg", ExportFormat::jpeg},
+                              {".jpeg", ExportFormat::jpeg}, {".png", ExportFormat::png},
+                              {".svg", ExportFormat::svg},   {".pdf", ExportFormat::pdf},
                               {".orv", ExportFormat::script}};
 
 std::optional<int> chart_type_named(std::string_view name)
@@ -77,6 +76,14 @@ bool take_option(ExportArguments& arguments, std::string_view option, const char
         *problem = "bad size '" + std::string(value) + "' (WIDTHxHEIGHT in pixels, such as 1150x600)";
         return false;
     }
+    if (option == "--encoding") {
+        if (const auto choice = encoding_choice_named(value)) {
+            arguments.encoding = *choice;
+            return true;
+        }
+        *problem = "unknown encoding '" + std::string(value) + "' (cp1252, cp1255 or utf-8)";
+        return false;
+    }
     *problem = "unknown option '" + std::string(option) + "'";
     return false;
 }
@@ -113,7 +120,8 @@ std::optional<ExportArguments> parse_export_arguments(int operand_count, char** 
     }
     const auto format = format_of_file_name(arguments.output);
     if (!format) {
-        *problem = std::string(arguments.output) + ": the name must end in .bmp, .jpg, .jpeg, .png or .orv";
+        *problem = std::string(arguments.output) +
+                   ": the name must end in .bmp, .jpg, .jpeg, .png, .svg, .pdf or .orv";
         return std::nullopt;
     }
     arguments.format = *format;

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "output/chart_view_size.h"
+#include "script/script_encoding.h"
 
-// The images, or the chart written back as a script (.orv).
-enum class ExportFormat { bmp, jpeg, png, script };
+// The images, the vector drawings, or the chart written back as a script (.orv).
+enum class ExportFormat { bmp, jpeg, png, svg, pdf, script };
 
 struct ExportArguments {
     const char* script = nullptr;
@@ -18,6 +19,7 @@ struct ExportArguments {
     int width = hidden_view_size.width;
     int height = hidden_view_size.height;
     bool size_given = false; // a script has no size, so --size is refused for one
+    EncodingChoice encoding = EncodingChoice::by_contents;
 };
 
 // The arguments, or nothing with the reason in problem.

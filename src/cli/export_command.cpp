@@ -12,6 +12,7 @@
 #include "output/generate_jpeg.h"
 #include "output/script_file.h"
 #include "output/script_itself.h"
+#include "output/vector_chart_file.h"
 #include "platform/application_start.h"
 #include "script/codepage.h"
 #include "script/error_table.h"
@@ -87,6 +88,10 @@ OutputResult write_output(const ExportArguments& arguments)
         return generate_jpeg(arguments.output, arguments.width, arguments.height);
     case ExportFormat::png:
         return generate_png(arguments.output, arguments.width, arguments.height);
+    case ExportFormat::svg:
+        return generate_svg(arguments.output, arguments.width, arguments.height);
+    case ExportFormat::pdf:
+        return generate_pdf(arguments.output, arguments.width, arguments.height);
     case ExportFormat::script:
         break;
     }
@@ -104,7 +109,7 @@ int run_export_command(int operand_count, char** operands)
         return exit_not_written;
     }
 
-    if (int code = load_script(arguments->script))
+    if (int code = load_script(arguments->script, arguments->encoding))
         return report_input_error(arguments->script, code);
     graph_type = arguments->chart_type ? arguments->chart_type : default_graph;
     if (arguments->series) {

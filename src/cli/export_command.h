@@ -1,18 +1,22 @@
-// orvilo --export SCRIPT OUTPUT [--type TYPE] [--series NAME] [--size WxH]:
-// the chart of a script written to an image file, or back as a script, with
-// no window and no display, for servers and scripts.
+// orvilo --export SCRIPT OUTPUT [--type TYPE] [--series NAME] [--size WxH]
+// [--encoding ENCODING]: the chart of a script written to an image file, a
+// vector drawing, or back as a script, with no window and no display, for
+// servers and scripts.
 //
 // SCRIPT is read as --check reads it (its [Batch] section is not run). The
 // chart type is TYPE, else the script's default; NAME chooses the pie series
 // as the batch Series command does. The size defaults to the hidden window's
 // chart view; 0 for a side stands for that side of it. The ending of OUTPUT,
 // in any case, chooses the format: .bmp, .jpg or .jpeg (sides rounded down to
-// a multiple of 4, as the JPEG export does), .png, or .orv: the chart written
+// a multiple of 4, as the JPEG export does), .png, .svg or .pdf (a drawing of
+// WxH pixels at 96 to the inch, one page), or .orv: the chart written
 // back as a script, as Save writes it, with TYPE as the chart it opens with
 // and NAME as its current series, so a script can be tidied or rewritten
 // unattended. A script has no size, so --size with .orv is a wrong command
 // line, not a value quietly dropped. A script that forbids saving
-// (Allow_Save_File = No) is rewritten still forbidding it.
+// (Allow_Save_File = No) is rewritten still forbidding it, and a script is
+// rewritten in the encoding it was read in. ENCODING reads SCRIPT as
+// --check does.
 //
 // Exit status: 0 the file was written; 1 the script or the series could not
 // be used (the input-error report on standard error; for NAME one line
@@ -26,17 +30,18 @@
 #include <string_view>
 
 constexpr std::string_view export_synopsis =
-    "--export SCRIPT OUTPUT [--type TYPE] [--series NAME] [--size WxH]";
+    "--export SCRIPT OUTPUT [--type TYPE] [--series NAME] [--size WxH] [--encoding ENCODING]";
 constexpr std::string_view export_summary =
     "\n                   write the chart of SCRIPT to OUTPUT, a .bmp, .jpg, .jpeg or .png image,"
-    "\n                   or a .orv script of the chart; needs no display. TYPE: bar, pie, bar3d,"
-    "\n                   pie3d or line (default: the script's); NAME: the series the pies show;"
-    "\n                   WxH in pixels, default 1150x600, at most 16384 a side and 32000000"
-    "\n                   pixels in all, not for a .orv script."
+    "\n                   a .svg or .pdf drawing, or a .orv script of the chart; needs no"
+    "\n                   display. TYPE: bar, pie, bar3d, pie3d or line (default: the script's);"
+    "\n                   NAME: the series the pies show; WxH in pixels, default 1150x600, at"
+    "\n                   most 16384 a side and 32000000 pixels in all (a drawing's page at 96"
+    "\n                   pixels to the inch), not for a .orv script; ENCODING as for --check."
     "\n                   Exit status 0 written, 1 script or series error, 2 not written";
 
 // The arguments that follow --export on the command line: SCRIPT, OUTPUT
-// and up to three options with their values.
+// and up to four options with their values.
 constexpr int export_min_operands = 2;
-constexpr int export_max_operands = 8;
+constexpr int export_max_operands = 10;
 int run_export_command(int operand_count, char** operands);

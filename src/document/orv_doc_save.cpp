@@ -9,6 +9,7 @@
 #include "output/generate_bitmap.h"
 #include "output/generate_jpeg.h"
 #include "output/script_file.h"
+#include "output/vector_chart_file.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ OutputResult write_in_format(SaveFormat format, const QByteArray& file_name, QSi
         return generate_jpeg(file_name.constData(), client_size.width(), client_size.height());
     case SaveFormat::png:
         return generate_png(file_name.constData(), client_size.width(), client_size.height());
+    case SaveFormat::svg:
+        return generate_svg(file_name.constData(), client_size.width(), client_size.height());
+    case SaveFormat::pdf:
+        return generate_pdf(file_name.constData(), client_size.width(), client_size.height());
     }
     return output_not_made(no_writer_for_name, "cannot write " + file_name.toStdString());
 }

@@ -11,7 +11,8 @@ struct SavedEnding {
 
 constexpr SavedEnding saved_endings[] = {
     {"orv", SaveFormat::script}, {"bmp", SaveFormat::bitmap}, {"jpg", SaveFormat::jpeg},
-    {"jpeg", SaveFormat::jpeg},  {"png", SaveFormat::png},
+    {"jpeg", SaveFormat::jpeg},  {"png", SaveFormat::png},    {"svg", SaveFormat::svg},
+    {"pdf", SaveFormat::pdf},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/chart_text.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextOption>
 
@@ -36,7 +37,33 @@ ChartTextLine::ChartTextLine(const QString& text, const QFont& font, const QPain
     }
 }
 
+namespace {
+
+// SVG has no way to say how much a face is widened or narrowed, and Qt's SVG
+// generator drops the stretch; such a line goes out in the plain face under a
+// horizontal scale instead, which every SVG reader honours.
+bool stretch_needs_a_scale(QPainter& painter, const QFont& font)
+{
+    const int stretch = font.stretch();
+    return painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::SVG &&
+           stretch != QFont::AnyStretch && stretch != QFont::Unstretched;
+}
+
+} // namespace
+
 void ChartTextLine::draw(QPainter& painter, double x, double baseline_y)
 {
-    layout_->draw(&painter, QPointF(x, baseline_y - ascent_));
+    if (!stretch_needs_a_scale(painter, layout_->font())) {
+        layout_->draw(&painter, QPointF(x, baseline_y - ascent_));
+        return;
+    }
+    QFont plain = layout_->font();
+    const double scale = plain.stretch() / 100.0;
+    plain.setStretch(QFont::Unstretched);
+    ChartTextLine plain_line(layout_->text(), plain, painter.device());
+    painter.save();
+    painter.translate(x, baseline_y);
+    painter.scale(scale, 1);
+    plain_line.draw(painter, 0, 0);
+    painter.restore();
 }

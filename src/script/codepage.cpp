@@ -66,3 +66,17 @@ std::string chart_text_to_utf8(std::string_view text, bool hebrew_text)
         append_utf8(out, chart_code_point(static_cast<unsigned char>(c), hebrew_text));
     return out;
 }
+
+int chart_byte_of(char32_t code, bool hebrew_text)
+{
+    if (code < 0x80)
+        return static_cast<int>(code);
+    if (code == 0xFFFD)
+        return -1;
+    const char32_t* high = hebrew_text ? windows_1255_high : windows_1252_high;
+    for (int i = 0; i < 128; ++i) {
+        if (high[i] == code)
+            return 0x80 + i;
+    }
+    return -1;
+}

@@ -56,7 +56,10 @@ enum ScriptError : int {
     error_batch_too_long = 944,              // the [Batch] commands would not fit the program's 500 bytes
     error_utf16_script = 945,                // the script is UTF-16 text, not single-byte
     error_values_too_large = 946,            // no correct picture can be drawn of the values
-    error_code_end                           // one past the last code
+    // The codes of scripts read from UTF-8, kept together.
+    error_not_in_code_page = 947, // a character of a UTF-8 script that the chart's code page cannot hold
+    error_not_utf8 = 948,         // bytes that are not UTF-8 in a script read as UTF-8
+    error_code_end                // one past the last code
 };
 
 constexpr int error_message_count = error_code_end - error_base;

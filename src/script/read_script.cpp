@@ -2,10 +2,12 @@
 // to the reader of its section; the first error stops everything.
 #include "script/read_script.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <string>
 #include <system_error>
 
 #include "model/graph.h"
@@ -50,9 +52,46 @@ int read_line(ScriptSection* section, char* line)
 // size limit always fits line_number.
 static_assert(script_size_limit <= std::numeric_limits<decltype(line_number)>::max());
 
-// Every line holds at least one byte, so the count of lines read before the
-// size limit always fits line_number.
-static_assert(script_size_limit <= std::numeric_limits<decltype(line_number)>::max());
+// The whole script, which the encoding is decided from, up to one byte past
+// script_size_limit, which tells a source that goes on from one that ends
+// there; false when the stream fails to read.
+bool read_whole_stream(std::FILE* stream, std::string* bytes)
+{
+    char block[4096];
+    for (std::size_t n;
+         bytes->size() <= script_size_limit &&
+         (n = std::fread(block, 1, std::min(sizeof block, script_size_limit + 1 - bytes->size()), stream)) >
+             0;)
+        bytes->append(block, n);
+    return std::ferror(stream) == 0;
+}
+
+// Sets the DOS Hebrew step aside for as long as a UTF-8 script is read.
+class Utf8Reading {
+public:
+    explicit Utf8Reading(bool utf8) { reading_text_from_utf8 = utf8; }
+    ~Utf8Reading() { reading_text_from_utf8 = false; }
+    Utf8Reading(const Utf8Reading&) = delete;
+    Utf8Reading& operator=(const Utf8Reading&) = delete;
+};
+
+// over_limit: the source went on past the bytes given; the lines up to the
+// limit are read as usual, and then the script is too long.
+int read_pieces(ScriptLineReader& reader, int stop_error, bool over_limit)
+{
+    ScriptSection section = ScriptSection::none;
+    char piece[line_buffer_size];
+    while (reader.read_piece(piece)) {
+        ++line_number;
+        if (reader.stopped())
+            return stop_error;
+        if (int error = read_line(&section, strip_token(piece)))
+            return error;
+    }
+    if (over_limit)
+        return error_script_too_long;
+    return finish_model();
+}
 
 // Devices such as /dev/zero never end; reading one would never return.
 // Files, pipes and links to them are scripts; nothing else is.
@@ -89,10 +128,12 @@ private:
 };
 
 // Windows writes a byte-order mark at the head of its "Unicode" text files.
-bool is_utf16_head(const char* piece)
+bool is_utf16_head(const std::string& bytes)
 {
-    const auto first = static_cast<unsigned char>(piece[0]);
-    const auto second = static_cast<unsigned char>(piece[1]);
+    if (bytes.size() < 2)
+        return false;
+    const auto first = static_cast<unsigned char>(bytes[0]);
+    const auto second = static_cast<unsigned char>(bytes[1]);
     return (first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF);
 }
 
@@ -103,46 +144,48 @@ void install_script_opener(ScriptOpener opener)
     script_opener = opener != nullptr ? opener : open_with_the_c_library;
 }
 
-int read_script(const char* path)
+int read_script(const char* path, EncodingChoice choice)
 {
     line_number = 0;
     ScriptFile file(path);
     if (file.get() == nullptr)
         return error_file;
-    return read_script(file.get());
+    return read_script(file.get(), choice);
 }
 
-int read_script(std::FILE* stream)
+int read_script(std::FILE* stream, EncodingChoice choice)
 {
     line_number = 0;
-    ScriptLineReader reader(stream);
-    ScriptSection section = ScriptSection::none;
-    char piece[line_buffer_size];
-    while (reader.read_piece(piece)) {
-        ++line_number;
-        if (line_number == 1 && is_utf16_head(piece))
-            return error_utf16_script;
-        if (int error = read_line(&section, strip_token(piece)))
-            return error;
-    }
+    script_encoding = {};
+    std::string bytes;
     // A directory or a failing device opens but cannot be read.
-    if (reader.failed())
+    if (!read_whole_stream(stream, &bytes))
         return error_file;
-    if (reader.over_limit())
-        return error_script_too_long;
-    return finish_model();
+    const bool over_limit = bytes.size() > script_size_limit;
+    if (over_limit)
+        bytes.resize(script_size_limit);
+    if (is_utf16_head(bytes)) {
+        line_number = 1;
+        return error_utf16_script;
+    }
+    const PreparedScript prepared = prepare_script(std::move(bytes), choice);
+    script_encoding = prepared.encoding;
+    const Utf8Reading utf8_reading(prepared.encoding.utf8);
+    ScriptLineReader reader(prepared.bytes, prepared.stop_error ? ScriptLineReader::TextEnd::cut_short
+                                                                : ScriptLineReader::TextEnd::whole);
+    return read_pieces(reader, prepared.stop_error, over_limit);
 }
 
-int load_script(const char* path)
+int load_script(const char* path, EncodingChoice choice)
 {
     reset_model();
     set_program_defaults();
-    return read_script(path);
+    return read_script(path, choice);
 }
 
-int load_script(std::FILE* stream)
+int load_script(std::FILE* stream, EncodingChoice choice)
 {
     reset_model();
     set_program_defaults();
-    return read_script(stream);
+    return read_script(stream, choice);
 }

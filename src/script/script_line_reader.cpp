@@ -8,6 +8,12 @@ constexpr int ctrl_z = 0x1A;
 
 } // namespace
 
+ScriptLineReader::ScriptLineReader(std::string_view text, TextEnd end)
+    : data_(reinterpret_cast<const unsigned char*>(text.data())), buffered_(text.size()), ended_(true),
+      cut_short_(end == TextEnd::cut_short)
+{
+}
+
 int ScriptLineReader::next_byte()
 {
     if (put_back_ != EOF) {
@@ -16,8 +22,10 @@ int ScriptLineReader::next_byte()
         return byte;
     }
     if (position_ == buffered_) {
-        if (ended_)
+        if (ended_) {
+            stopped_ = cut_short_;
             return EOF;
+        }
         // One byte past the limit tells a source that goes on from one that ends there.
         const std::size_t room = script_size_limit + 1 - bytes_read_;
         buffered_ = std::fread(buffer_, 1, std::min(sizeof buffer_, room), file_);
@@ -35,7 +43,7 @@ int ScriptLineReader::next_byte()
                 return EOF;
         }
     }
-    return buffer_[position_++];
+    return data_[position_++];
 }
 
 int ScriptLineReader::next_character()
@@ -44,6 +52,7 @@ int ScriptLineReader::next_character()
     if (byte == ctrl_z) {
         // Nothing after it is read, however much the file still holds.
         ended_ = true;
+        cut_short_ = false; // the text ends here, before any cut
         buffered_ = position_ = 0;
         return EOF;
     }
@@ -68,5 +77,5 @@ bool ScriptLineReader::read_piece(char (&piece)[line_buffer_size])
             break;
     }
     piece[length] = '\0';
-    return length > 0;
+    return length > 0 || stopped_;
 }

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 constexpr int line_buffer_size = 200;
 constexpr int line_piece_length = line_buffer_size - 1;
@@ -23,6 +24,12 @@ constexpr std::size_t script_size_limit = std::size_t{64} * 1024 * 1024;
 class ScriptLineReader {
 public:
     explicit ScriptLineReader(std::FILE* file) : file_(file) {}
+
+    // The pieces of a text in memory. With cut_short, the text stops where
+    // a character could not be made part of it: the piece that reaches its
+    // end is the one that held that character, and comes back stopped.
+    enum class TextEnd { whole, cut_short };
+    ScriptLineReader(std::string_view text, TextEnd end);
 
     // The next piece: at most line_piece_length characters up to and
     // including the next line feed, zero-terminated. False at the end.
@@ -33,13 +40,17 @@ public:
     // The source held more than script_size_limit bytes; reading stopped there.
     bool over_limit() const { return over_limit_; }
 
+    // The last piece reached the end of a text cut short; it is not a line.
+    bool stopped() const { return stopped_; }
+
 private:
     int next_character(); // after the text-mode translation; EOF at the end
     int next_byte();      // straight from the file
     void put_back(int byte) { put_back_ = byte; }
 
-    std::FILE* file_;
+    std::FILE* file_ = nullptr;
     unsigned char buffer_[4096];
+    const unsigned char* data_ = buffer_; // buffer_, or the text in memory
     std::size_t buffered_ = 0;
     std::size_t position_ = 0;
     int put_back_ = EOF;
@@ -47,4 +58,6 @@ private:
     bool failed_ = false;
     bool over_limit_ = false;
     std::size_t bytes_read_ = 0;
+    bool cut_short_ = false;
+    bool stopped_ = false;
 };

@@ -8,6 +8,7 @@
 #include "model/graph.h"
 #include "model/value_scale.h"
 #include "script/batch_lines.h"
+#include "script/script_encoding.h"
 #include "script/script_line_reader.h"
 #include "script/script_lines.h"
 #include "script/script_number_text.h"
@@ -213,7 +214,9 @@ std::string script_text(int graph_type_on_screen, const WriteOptions& options)
 {
     const int current_series = options.current_series >= 0 ? options.current_series : graph.current_series;
     const bool hebrew_chart = hebrew == 1;
-    const bool language_last = hebrew_chart && later_text_changed_by_hebrew_reading();
+    // A script saved as UTF-8 is read back without the DOS Hebrew step.
+    const bool language_last =
+        hebrew_chart && !script_encoding.utf8 && later_text_changed_by_hebrew_reading();
     ScriptLines lines;
     lines.add("Rem ** Orvilo 3.1");
     lines.add("[Declarations]");
@@ -231,7 +234,7 @@ std::string script_text(int graph_type_on_screen, const WriteOptions& options)
     add_batch(lines);
     if (language_last)
         add_language_at_end(lines);
-    return lines.bytes();
+    return encoded_for_saving(lines.bytes(), script_encoding, hebrew_chart);
 }
 
 int write_script(std::FILE* file, int graph_type_on_screen, const WriteOptions& options)

@@ -20,7 +20,8 @@
 // A Hebrew text holding a byte 0x80 to 0x9A cannot be read back after
 // Language = Hebrew, which takes such bytes for DOS Hebrew letters; when one
 // of the texts after the language line holds one, the line moves to the end
-// of the file, so no text is read as DOS Hebrew at all.
+// of the file, so no text is read as DOS Hebrew at all. A script saved as
+// UTF-8 needs none of that: the reader takes UTF-8 text as written.
 #pragma once
 
 #include <cstdio>
@@ -32,7 +33,9 @@ struct WriteOptions {
     int current_series = -1;
 };
 
-// The whole file's bytes, every line ending in CR LF. graph_type_on_screen is
+// The whole file's bytes, every line ending in CR LF, in the encoding the
+// script was read in (script_encoding.h): the chart's code page, or UTF-8
+// with the byte-order mark if the script had one. graph_type_on_screen is
 // written as the Default_Graph, the type the file opens with (a pie type for
 // a chart none of whose series can be a pie opens as the 3-D bar chart, as
 // the reader makes any such script).

@@ -23,6 +23,8 @@ constexpr int dos_to_1255 = 0x60;
 
 } // namespace
 
+bool reading_text_from_utf8 = false;
+
 char* strip_token(char* text)
 {
     while (is_front_trim(*text))
@@ -36,7 +38,7 @@ char* strip_token(char* text)
 
 void hebrew_visual_fix(char* text)
 {
-    if (hebrew != 1 || text[0] == '\0')
+    if (hebrew != 1 || text[0] == '\0' || reading_text_from_utf8)
         return;
     bool changed = false;
     char* end = text + std::strlen(text);

@@ -18,7 +18,8 @@ SaveDialogLook look_of(SaveDialog dialog)
 {
     if (dialog == SaveDialog::save_as)
         return {{QStringLiteral("Orvilo file (*.orv)"), QStringLiteral("Bitmap (*.bmp)"),
-                 QStringLiteral("Jpeg (*.jpg)")},
+                 QStringLiteral("Jpeg (*.jpg)"), QStringLiteral("SVG drawing (*.svg)"),
+                 QStringLiteral("PDF document (*.pdf)")},
                 "orv"};
     return {{QStringLiteral("All Files (*.*)")}, ""};
 }

@@ -2,7 +2,8 @@
 //
 // Save As shows the program's own: the three forms the program has always
 // offered ("Orvilo file (*.orv)", "Bitmap (*.bmp)", "Jpeg (*.jpg)", the first
-// chosen), "orv" added to a name typed without an ending, and no question
+// chosen) and the two vector drawings after them ("SVG drawing (*.svg)",
+// "PDF document (*.pdf)"), "orv" added to a name typed without an ending, and no question
 // before an existing file is replaced. Save shows the framework's plain
 // "Save As" with "All Files (*.*)", when the document's own file cannot take
 // the chart. Both are Qt's own file dialog, so a Hebrew chart's dialog speaks

@@ -75,15 +75,16 @@ TEST(command_line, check_prints_what_each_example_describes)
         const char* lines;
     } examples[] = {
         {"sales.orv", "rows: 6\nseries: 3\nseries_names: North, South, West\naxis_min: 0\naxis_step: 20\n"
-                      "default_graph: 3\ncurrent_series: 0\npie_series: 3\nhebrew: 0\nbatch_commands: 0\n"
+                      "default_graph: 3\ncurrent_series: 0\npie_series: 3\nhebrew: 0\nencoding: cp1252\n"
+                      "batch_commands: 0\n"
                       "main_title: Quarterly Sales\n"},
         {"temperatures.orv", "rows: 12\nseries: 2\nseries_names: Oslo, Troms\u00f8\naxis_min: -5\n"
                              "axis_step: 2.5\ndefault_graph: 5\ncurrent_series: 0\npie_series: 0\nhebrew: 0\n"
-                             "batch_commands: 0\nmain_title: Mean Temperatures\n"},
+                             "encoding: cp1252\nbatch_commands: 0\nmain_title: Mean Temperatures\n"},
         {"hebrew_sales.orv",
          "rows: 4\nseries: 2\nseries_names: \u05e6\u05e4\u05d5\u05df, \u05d3\u05e8\u05d5\u05dd\n"
          "axis_min: 0\naxis_step: 20\ndefault_graph: 2\ncurrent_series: 1\npie_series: 2\n"
-         "hebrew: 1\nbatch_commands: 0\n"
+         "hebrew: 1\nencoding: cp1255\nbatch_commands: 0\n"
          "main_title: \u05de\u05db\u05d9\u05e8\u05d5\u05ea "
          "\u05e8\u05d1\u05e2\u05d5\u05e0\u05d9\u05d5\u05ea\n"},
     };

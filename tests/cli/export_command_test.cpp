@@ -76,6 +76,28 @@ TEST(export_command, writes_each_format_by_the_ending_in_any_case)
     EXPECT_EQ(decode_jpeg(jpeg).width, 200);
 }
 
+TEST(export_command, writes_svg_and_pdf_drawings_of_the_size_asked)
+{
+    ScratchDir folder;
+    const struct {
+        const char* name;
+        const char* opening;
+        const char* size_text;
+    } cases[] = {
+        {"chart.svg", "<?xml", "width=\"254mm\" height=\"127mm\""},
+        {"chart.PDF", "%PDF-", "/MediaBox [0 0 720.000000 360.000000]"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = run_orvilo(
+            {"--export", script, folder.path(c.name), "--type", "pie", "--size", "960x480"}, folder);
+        EXPECT_EQ(run.status, 0) << c.name << ": " << run.standard_error;
+        const Bytes bytes = read_bytes(folder.path(c.name));
+        const std::string text(bytes.begin(), bytes.end());
+        EXPECT_EQ(text.rfind(c.opening, 0), 0u) << c.name;
+        EXPECT_NE(text.find(c.size_text), std::string::npos) << c.name;
+    }
+}
+
 TEST(export_command, every_chart_type_and_a_chosen_series)
 {
     ScratchDir folder;

@@ -9,6 +9,7 @@
 #include "model/reset_model.h"
 #include "script/error_table.h"
 #include "script/input_error_report.h"
+#include "script/script_encoding.h"
 
 namespace {
 
@@ -66,8 +67,10 @@ TEST(check_report, names_only_the_series_the_data_has_and_prints_numbers_as_g)
     graph.batch_count = 4;
     default_graph = 5;
     hebrew = 1;
+    script_encoding = {};
     std::strcpy(graph.main_title, "\xf9\xec\xe5\xed 2026");
-    EXPECT_EQ(check_report(), "rows: 2\nseries: 2\nseries_names: \u05d0\u05d1, #2\naxis_min: -1.5e+10\n"
-                              "axis_step: 0.0001\ndefault_graph: 5\ncurrent_series: 1\npie_series: 1\n"
-                              "hebrew: 1\nbatch_commands: 4\nmain_title: \u05e9\u05dc\u05d5\u05dd 2026\n");
+    EXPECT_EQ(check_report(),
+              "rows: 2\nseries: 2\nseries_names: \u05d0\u05d1, #2\naxis_min: -1.5e+10\n"
+              "axis_step: 0.0001\ndefault_graph: 5\ncurrent_series: 1\npie_series: 1\n"
+              "hebrew: 1\nencoding: cp1255\nbatch_commands: 4\nmain_title: \u05e9\u05dc\u05d5\u05dd 2026\n");
 }

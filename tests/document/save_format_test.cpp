@@ -15,6 +15,8 @@ TEST(save_format, the_end_of_the_name_chooses_it_in_any_case)
         {"/charts/sales.jpg", SaveFormat::jpeg},
         {"/charts/sales.JPEG", SaveFormat::jpeg},
         {"/charts/sales.Png", SaveFormat::png},
+        {"/charts/sales.svg", SaveFormat::svg},
+        {"/charts/SALES.PDF", SaveFormat::pdf},
         // The last characters alone count, as they always have for Save.
         {"/charts/salesorv", SaveFormat::script},
         {"/charts/sales.gif", std::nullopt},
@@ -28,5 +30,5 @@ TEST(save_format, the_end_of_the_name_chooses_it_in_any_case)
 
 TEST(save_format, the_refusal_lists_every_ending_written)
 {
-    EXPECT_EQ(saved_endings_text(), ".orv, .bmp, .jpg, .jpeg or .png");
+    EXPECT_EQ(saved_endings_text(), ".orv, .bmp, .jpg, .jpeg, .png, .svg or .pdf");
 }

@@ -82,8 +82,12 @@ TEST(error_text, indexes_every_message)
     EXPECT_STREQ(error_text(42), "Y-Axis title expected.");
     EXPECT_STREQ(error_text(error_script_too_long - error_base),
                  "script too long.\nno more than 64 MiB are read.");
-    EXPECT_STREQ(error_text(error_message_count - 1),
+    EXPECT_STREQ(error_text(error_values_too_large - error_base),
                  "values too large to draw.\nthe axis would end past the largest number.");
+    EXPECT_STREQ(
+        error_text(error_not_in_code_page - error_base),
+        "character not in the chart's code page.\nwindows-1255 with Language = Hebrew, else windows-1252.");
+    EXPECT_STREQ(error_text(error_message_count - 1), "text is not valid UTF-8.");
     EXPECT_STREQ(error_text(error_message_count), "");
     EXPECT_STREQ(error_text(-1), "");
 }

@@ -118,6 +118,35 @@ TEST_F(saving, save_as_writes_the_form_the_ending_chooses)
     }
 }
 
+TEST_F(saving, save_as_writes_the_vector_drawings_by_their_endings)
+{
+    start("");
+    const struct {
+        const char* name;
+        const char* opening;
+    } cases[] = {{"chart.svg", "<?xml"}, {"chart.PDF", "%PDF-"}};
+    for (const auto& c : cases) {
+        const QString path = in_folder(c.name);
+        save_as(path);
+        EXPECT_EQ(shell.app().document().path_name(), path);
+        EXPECT_TRUE(file_bytes(path).startsWith(c.opening)) << c.name;
+    }
+}
+
+TEST_F(saving, a_utf8_script_is_saved_as_utf8_with_its_byte_order_mark)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string title = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"; // in UTF-8
+    ASSERT_TRUE(shell.start_with(
+        bom + script_text("Language = Hebrew\nMain_Title = " + title + "\n", data_lines(3, 1))));
+    shell.app().set_save_path_asker(dialogs.asker());
+    send_command(&shell.frame(), cmd_file_save);
+    const QByteArray saved = file_bytes(shell.app().document().path_name());
+    EXPECT_TRUE(saved.startsWith(QByteArray::fromStdString(bom)));
+    EXPECT_TRUE(saved.contains(QByteArray::fromStdString("Main_Title = " + title + "\r\n")))
+        << saved.constData();
+}
+
 TEST_F(saving, a_name_that_cannot_be_written_keeps_the_path_and_title)
 {
     start("");

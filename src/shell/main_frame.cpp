@@ -239,11 +239,25 @@ void CMainFrame::dropEvent(QDropEvent* event)
     activateWindow();
     if (allow_open_file == 0 || !event->mimeData()->hasUrls())
         return;
-    event->acceptProposedAction();
-    // One document at a time: the last file dropped stays open.
+    QStringList paths;
     for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile() && allow_open_file != 0)
-            if (!open_file_(url.toLocalFile()))
-                return;
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    event->acceptProposedAction();
+    // The drop is answered first and the files opened from the event loop:
+    // a message box or the input-error box would otherwise keep the program
+    // the files came from waiting for its answer.
+    QMetaObject::invokeMethod(
+        this, [this, paths] { open_dropped_files(paths); }, Qt::QueuedConnection);
+}
+
+// One document at a time: the last file dropped stays open. A script among
+// them may forbid opening, or fail and end the run; the rest then stay shut.
+void CMainFrame::open_dropped_files(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        if (allow_open_file == 0 || !open_file_(path))
+            return;
     }
 }

@@ -22,6 +22,7 @@
 #include <functional>
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include "batch/main_frame_services.h"
 #include "engine/logical_plane.h"
@@ -107,6 +108,7 @@ private:
     void size_for_default_chart();
     bool carry_out_own_command(int id);
     void run_batch_program();
+    void open_dropped_files(const QStringList& paths);
 
     const COrvDoc& document_;
     CommandTarget* next_;

@@ -10,7 +10,6 @@
 #include "platform/application_start.h"
 #include "platform/command_ids.h"
 #include "resources/builder.h"
-#include "script/error_table.h"
 #include "shell/about_box.h"
 #include "shell/chart_printing.h"
 #include "shell/copy_command.h"
@@ -159,6 +158,8 @@ void COrvApp::title_changed()
 
 void COrvApp::show_input_error(const QString& path)
 {
+    if (CMainFrame* window = frame())
+        window->view()->withhold_chart();
     CInputErrorDlg(path, frame()).show_modal();
 }
 
@@ -171,9 +172,9 @@ void COrvApp::end_program(int exit_code)
 
 void COrvApp::report_open_failure(const QString& path, const QString& reason)
 {
-    // Standard error gets the reader's own words for a file it cannot open,
-    // in the form of every other script report.
-    const QString error_line = path + QStringLiteral(":0: ") + QString::fromLatin1(error_text(0));
+    // Nothing was read and the run goes on, so standard error says what the
+    // box says, not the form of a script error that ends the run.
+    const QString error_line = QStringLiteral("cannot open %1: %2").arg(path, reason);
     show_framework_message(frame(), QStringLiteral("Cannot open \"%1\":\n%2.").arg(path, reason), error_line);
 }
 

@@ -16,17 +16,28 @@
 #include "shell/main_frame.h"
 #include "shell/orv_view.h"
 #include "shell_fixture.h"
+#include "support/qt_gui/image_checks.h"
 
 namespace {
 
-void drop_file(CMainFrame& frame, const QString& path)
+// Whether the window accepted the drop, answered before anything was opened.
+bool drop_files_unsettled(CMainFrame& frame, const QStringList& paths)
 {
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    data.setUrls(urls);
     QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&frame, &enter);
     QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&frame, &drop);
+    return drop.isAccepted();
+}
+
+void drop_file(CMainFrame& frame, const QString& path)
+{
+    drop_files_unsettled(frame, {path});
     ShellFixture::settle();
 }
 
@@ -66,6 +77,49 @@ TEST(main_window, a_dropped_file_opens_unless_opening_is_forbidden)
     drop_file(shell.frame(), other);
     EXPECT_EQ(graph.row_count, 7);
     EXPECT_EQ(shell.frame().windowTitle(), "Orvilo 3.1 - [other.orv]");
+}
+
+// The drop is answered before any file is read, so a box the open shows
+// never keeps the file manager waiting; the files then open in their order.
+TEST(main_window, a_drop_is_answered_before_its_files_open)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.start_with(script_text("", data_lines(2, 1))));
+    const QString first = shell.write_script("first.orv", script_text("", data_lines(5, 1)));
+    const QString last = shell.write_script("last.orv", script_text("", data_lines(9, 1)));
+    EXPECT_TRUE(drop_files_unsettled(shell.frame(), {first, last}));
+    EXPECT_EQ(graph.row_count, 2);
+    EXPECT_TRUE(shell.app().document().path_name().endsWith("chart.orv"));
+    ShellFixture::settle();
+    EXPECT_EQ(graph.row_count, 9);
+    EXPECT_EQ(shell.frame().windowTitle(), "Orvilo 3.1 - [last.orv]");
+}
+
+// A dropped script that forbids opening keeps the files dropped after it shut.
+TEST(main_window, a_dropped_script_that_forbids_opening_stops_the_rest)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.start_with(script_text("", data_lines(2, 1))));
+    const QString locking =
+        shell.write_script("locking.orv", script_text("Allow_Open_File = No\n", data_lines(4, 1)));
+    const QString after = shell.write_script("after.orv", script_text("", data_lines(9, 1)));
+    drop_files_unsettled(shell.frame(), {locking, after});
+    ShellFixture::settle();
+    EXPECT_EQ(graph.row_count, 4);
+    EXPECT_EQ(shell.frame().windowTitle(), "Orvilo 3.1 - [locking.orv]");
+}
+
+// Under the input-error box the view shows an empty white chart area, even
+// though the chart shown before is still in the model for the buttons.
+TEST(main_window, a_withheld_chart_leaves_the_view_white)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.start_with(script_text("Main_Title = Sales\n", data_lines(6, 2))));
+    COrvView* view = shell.frame().view();
+    EXPECT_GT(non_white_pixels(view->grab().toImage()), 1000);
+    view->withhold_chart();
+    EXPECT_EQ(non_white_pixels(view->grab().toImage()), 0);
+    EXPECT_EQ(graph.row_count, 6);
 }
 
 TEST(main_window, bar_heights_follow_the_bars_at_repaint)

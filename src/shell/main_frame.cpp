@@ -20,6 +20,7 @@
 #include "shell/copy_command.h"
 #include "shell/enable_rules.h"
 #include "shell/orv_view.h"
+#include "shell/prompt_status_bar.h"
 #include "shell/settings_sheet.h"
 
 namespace {
@@ -47,7 +48,7 @@ CMainFrame::CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener 
     addToolBar(Qt::TopToolBarArea, toolbar_);
 
     // One message pane; it shows the prompt of the item under the mouse.
-    setStatusBar(new QStatusBar(this));
+    setStatusBar(new PromptStatusBar(this));
     statusBar()->setSizeGripEnabled(true);
 
     view_ = new COrvView(this);
@@ -149,18 +150,21 @@ void CMainFrame::load_language_resources()
         setMenuBar(build_menu_bar(*bar, this, this));
     if (const ToolbarResource* buttons = find_toolbar(language.toolbar))
         load_toolbar(toolbar_, *buttons, this);
-    place_toolbar_for_language();
+    place_bars_for_language();
 }
 
-// The Hebrew toolbar stands at the right end of its row: a stretch in front
-// of its buttons takes up the rest of the row.
-void CMainFrame::place_toolbar_for_language()
+// A Hebrew window reads from the right: its toolbar, grip first, stands at
+// the right end of its row (a stretch after the last button takes up the
+// rest, at the left), and the status bar's prompts stand at the right.
+void CMainFrame::place_bars_for_language()
 {
+    if (auto* prompts = qobject_cast<PromptStatusBar*>(statusBar()))
+        prompts->set_prompts_from_the_right(hebrew != 0);
     if (hebrew == 0 || toolbar_->actions().isEmpty())
         return;
     auto* stretch = new QWidget(toolbar_);
     stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    toolbar_->insertWidget(toolbar_->actions().first(), stretch);
+    toolbar_->addWidget(stretch);
 }
 
 bool CMainFrame::carry_out_own_command(int id)

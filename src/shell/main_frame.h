@@ -102,7 +102,7 @@ protected:
 private:
     void on_document_ready();
     void load_language_resources();
-    void place_toolbar_for_language();
+    void place_bars_for_language();
     void show_in_window_size();
     void refresh_bar_heights();
     void size_for_default_chart();

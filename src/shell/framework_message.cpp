@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "resources/resources.h"
+#include "shell/framework_dialog_language.h"
 #include "shell/headless.h"
 
 void show_framework_message(QWidget* parent, const QString& box_text, const QString& error_line)
@@ -14,5 +15,8 @@ void show_framework_message(QWidget* parent, const QString& box_text, const QStr
     if (no_display())
         return;
     const char* caption = find_string(string_app_name);
-    QMessageBox::warning(parent, QString::fromUtf8(caption ? caption : "Orv"), box_text);
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(caption ? caption : "Orv"), box_text,
+                    QMessageBox::Ok, parent);
+    dress_framework_dialog(box);
+    box.exec();
 }

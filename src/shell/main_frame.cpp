@@ -19,6 +19,7 @@
 #include "resources/resources.h"
 #include "shell/copy_command.h"
 #include "shell/enable_rules.h"
+#include "shell/framework_dialog_language.h"
 #include "shell/orv_view.h"
 #include "shell/prompt_status_bar.h"
 #include "shell/settings_sheet.h"
@@ -151,6 +152,8 @@ void CMainFrame::load_language_resources()
     if (const ToolbarResource* buttons = find_toolbar(language.toolbar))
         load_toolbar(toolbar_, *buttons, this);
     place_bars_for_language();
+    framework_language_.reset();
+    framework_language_ = std::make_unique<FrameworkDialogLanguage>(hebrew != 0);
 }
 
 // A Hebrew window reads from the right: its toolbar, grip first, stands at

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QMainWindow>
 #include <QStringList>
@@ -31,6 +32,7 @@
 
 class COrvDoc;
 class COrvView;
+class FrameworkDialogLanguage;
 class QMenu;
 class QToolBar;
 
@@ -116,6 +118,8 @@ private:
     COrvView* view_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QMenu* popup_menu_ = nullptr;
+    // Qt's own texts in the chart's language, for as long as it holds.
+    std::unique_ptr<FrameworkDialogLanguage> framework_language_;
     int toolbar_height_ = initial_toolbar_height;
     int status_bar_height_ = initial_status_bar_height;
     bool print_pending_ = false;

@@ -14,6 +14,7 @@
 #include "shell/chart_printing.h"
 #include "shell/copy_command.h"
 #include "shell/fatal_error_box.h"
+#include "shell/framework_dialog_language.h"
 #include "shell/framework_message.h"
 #include "shell/headless.h"
 #include "shell/input_error_dlg.h"
@@ -93,10 +94,14 @@ void COrvApp::open_with_dialog()
 {
     if (no_display())
         return; // nobody to choose a file
-    const QString path = QFileDialog::getOpenFileName(frame(), QStringLiteral("Open"), QString(),
-                                                      QStringLiteral("All Files (*)"));
-    if (!path.isEmpty())
-        open_document_file(path);
+    // No caption of ours: Qt's own "Open" comes in the window's language, as
+    // does the filter's name.
+    QFileDialog dialog(frame(), QString(), QString(), QFileDialog::tr("All Files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dress_framework_dialog(dialog);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        open_document_file(dialog.selectedFiles().first());
 }
 
 bool COrvApp::on_command(int id)
@@ -175,7 +180,8 @@ void COrvApp::report_open_failure(const QString& path, const QString& reason)
     // Nothing was read and the run goes on, so standard error says what the
     // box says, not the form of a script error that ends the run.
     const QString error_line = QStringLiteral("cannot open %1: %2").arg(path, reason);
-    show_framework_message(frame(), QStringLiteral("Cannot open \"%1\":\n%2.").arg(path, reason), error_line);
+    const QString box_text = QCoreApplication::translate("QFile", "Cannot open %1 for input").arg(path);
+    show_framework_message(frame(), box_text + QStringLiteral(":\n") + reason + QLatin1Char('.'), error_line);
 }
 
 void COrvApp::add_to_recent_files(const QString& path)

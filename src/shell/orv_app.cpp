@@ -180,7 +180,10 @@ void COrvApp::report_open_failure(const QString& path, const QString& reason)
     // Nothing was read and the run goes on, so standard error says what the
     // box says, not the form of a script error that ends the run.
     const QString error_line = QStringLiteral("cannot open %1: %2").arg(path, reason);
-    const QString box_text = QCoreApplication::translate("QFile", "Cannot open %1 for input").arg(path);
+    // The path is embedded left to right, so a Hebrew sentence around it
+    // does not turn its slashes about.
+    const QString shown_path = QChar(0x202A) + path + QChar(0x202C);
+    const QString box_text = QCoreApplication::translate("QFile", "Cannot open %1 for input").arg(shown_path);
     show_framework_message(frame(), box_text + QStringLiteral(":\n") + reason + QLatin1Char('.'), error_line);
 }
 

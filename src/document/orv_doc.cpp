@@ -7,10 +7,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "model/graph.h"
+#include "model/model_state.h"
 #include "model/reset_model.h"
 #include "platform/file_name_text.h"
 #include "script/error_table.h"
@@ -80,11 +82,16 @@ OpenResult COrvDoc::open_document_file(const QString& path)
 
 bool COrvDoc::load_document(const QString& full)
 {
+    const auto before = std::make_unique<ModelState>();
+    save_model_state(*before);
     reset_model();
     set_program_defaults();
     WaitCursor wait;
     if (int code = read_script(file_name_bytes(full).constData())) {
         batch_error = code - error_base;
+        // The window may repaint, and its buttons ask their rules, while the
+        // box is up: they see the chart as it was, never the half-read one.
+        restore_model_state_after_failed_read(*before);
         host_.show_input_error(full);
         wait.restore();
         host_.end_program(1);

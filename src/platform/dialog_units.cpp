@@ -1,6 +1,9 @@
 // Converting dialog units to pixels with the dialog font's metrics.
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/dialog_units.h"
 
@@ -24,7 +27,13 @@ DialogBaseUnits dialog_base_units(const QFont& font)
     const QFontMetrics metrics(font);
     const int letters_width =
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {scale_rounded(letters_width, 1, 52), metrics.height()};
+    // The height is the pitch at which a text control sets its lines, whole
+    // pixels, as the classic face's 13 was: templates give each line of text
+    // eight units, and rounding the stand-in faces' cell down instead (12
+    // for Liberation Sans at 8 points, whose lines stand 13 apart) leaves
+    // every box a little short, and a third line cut.
+    const int line_pitch = static_cast<int>(std::ceil(QFontMetricsF(font).lineSpacing()));
+    return {scale_rounded(letters_width, 1, 52), std::max(line_pitch, metrics.height())};
 }
 
 int dialog_x_to_pixels(int units, const DialogBaseUnits& base)

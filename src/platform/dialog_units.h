@@ -1,7 +1,7 @@
 // Dialog units: dialog templates give positions in units of the dialog's
 // font, so a dialog keeps its proportions whatever font it gets. One
 // horizontal unit is a quarter of the font's average character width, one
-// vertical unit an eighth of its height.
+// vertical unit an eighth of its line height.
 #pragma once
 
 #include <QRect>
@@ -10,7 +10,7 @@ class QFont;
 
 struct DialogBaseUnits {
     int char_width;  // average width of the letters A-Z and a-z, pixels
-    int char_height; // ascent + descent, pixels
+    int char_height; // the pitch of a text control's lines, pixels (at least ascent + descent)
 };
 
 DialogBaseUnits dialog_base_units(const QFont& font);

@@ -9,16 +9,23 @@
 
 namespace {
 
+enum class ForText { any, hebrew };
+
 struct FaceSubstitute {
     const char* requested;
     const char* installed;
+    ForText text = ForText::any;
 };
 
 // Liberation is metric-compatible with the three Latin faces and carries
-// Hebrew glyphs too; the Culmus faces stand for the Hebrew ones.
+// Hebrew glyphs too; the Culmus faces stand for the Hebrew ones. Hebrew set
+// in Liberation Mono's cells reads as if letter-spaced, so a Hebrew chart's
+// monospace face is Culmus's, drawn for those cells. The first row that fits
+// both the name and the chart's language is taken.
 constexpr FaceSubstitute face_substitutes[] = {
     {"Times New Roman", "Liberation Serif"},
     {"Arial", "Liberation Sans"},
+    {"Courier New", "Miriam Mono CLM", ForText::hebrew},
     {"Courier New", "Liberation Mono"},
     {"Narkisim", "Simple CLM"},
     {"David Transparent", "David CLM"},
@@ -51,7 +58,7 @@ QString system_match(const QString& name)
 
 QString choose_family(std::string_view face_name, bool hebrew_text)
 {
-    QString family = substitute_face(face_name);
+    QString family = substitute_face(face_name, hebrew_text);
     if (family.isEmpty() || !QFontDatabase::hasFamily(family))
         family = face_name.empty() ? QString(fallback_face) : system_match(to_qstring(face_name));
     if (!has_needed_glyphs(family, hebrew_text))
@@ -117,11 +124,12 @@ double classic_average_width_per_em(QFont font)
     return weighted / total_weight / em;
 }
 
-QString substitute_face(std::string_view face_name)
+QString substitute_face(std::string_view face_name, bool hebrew_text)
 {
     const QString name = to_qstring(face_name);
     for (const auto& entry : face_substitutes)
-        if (name.compare(entry.requested, Qt::CaseInsensitive) == 0)
+        if (name.compare(entry.requested, Qt::CaseInsensitive) == 0 &&
+            (hebrew_text || entry.text == ForText::any))
             return entry.installed;
     return {};
 }

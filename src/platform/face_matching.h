@@ -28,6 +28,6 @@ double classic_average_width_per_em(QFont font);
 // database is searched only the first time. Call from the GUI thread.
 const FaceMatch& match_face(std::string_view face_name, bool hebrew_text);
 
-// The installed face our own table puts in place of a face name, or an empty
-// string when the table does not know the name.
-QString substitute_face(std::string_view face_name);
+// The installed face our own table puts in place of a face name in a chart
+// of the given language, or an empty string when the table does not know the name.
+QString substitute_face(std::string_view face_name, bool hebrew_text = false);

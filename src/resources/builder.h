@@ -64,6 +64,13 @@ QDialog* build_dialog(const DialogResource& resource, QWidget* parent = nullptr)
 // does, at the template's size; its push buttons are left to the page.
 void build_dialog_page(QWidget* page, const DialogResource& resource);
 
+// Gives every word-wrapped text of a built dialog or page the lines it
+// needs: a text longer than its template's box grows downwards, the controls
+// below it move down as far, a group box around it grows with it, and so
+// does the dialog. The builder does it for the templates' own texts; call it
+// again after putting texts in at run time.
+void fit_labels_to_texts(QWidget* dialog);
+
 // The control with the given id in a built dialog or page, or nullptr.
 QWidget* find_dialog_control(const QWidget* dialog, int id);
 

@@ -194,6 +194,7 @@ void build_controls(QWidget* host, const DialogResource& resource)
         widget->setGeometry(fit_combo_box(widget, control, place));
         widget->setProperty(control_property, control.id);
     }
+    fit_labels_to_texts(host);
 }
 
 } // namespace

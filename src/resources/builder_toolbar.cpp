@@ -49,12 +49,18 @@ void load_toolbar(QToolBar* toolbar, const ToolbarResource& resource, QObject* t
 {
     remove_buttons(toolbar);
     toolbar->setWindowTitle(resource_text(resource.caption, resource.right_to_left));
-    // The resource gives the buttons in the order they stand on screen.
-    toolbar->setLayoutDirection(Qt::LeftToRight);
+    // The resource gives the buttons in the order they stand on screen. A
+    // right-to-left bar has its grip at the right and lays its buttons out
+    // from there, so they go in last first and still stand in that order.
+    toolbar->setLayoutDirection(resource.right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
     toolbar->setIconSize(
         QSize(resource.button_width - button_margin, resource.button_height - button_margin));
-    for (const ToolbarButton& button : resource.buttons) {
-        add_button(toolbar, resource, button, target);
+    if (resource.right_to_left) {
+        for (auto button = resource.buttons.rbegin(); button != resource.buttons.rend(); ++button)
+            add_button(toolbar, resource, *button, target);
+    } else {
+        for (const ToolbarButton& button : resource.buttons)
+            add_button(toolbar, resource, button, target);
     }
     refresh_actions(toolbar->actions());
     if (!toolbar->property(idle_refresh_property).toBool()) {

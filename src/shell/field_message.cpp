@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "resources/resources.h"
+#include "shell/framework_dialog_language.h"
 #include "shell/headless.h"
 
 void show_field_message(QWidget* owner, const QString& text)
@@ -14,5 +15,8 @@ void show_field_message(QWidget* owner, const QString& text)
         return;
     }
     const char* caption = find_string(string_app_name);
-    QMessageBox::warning(owner, QString::fromUtf8(caption ? caption : "Orv"), text);
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(caption ? caption : "Orv"), text, QMessageBox::Ok,
+                    owner);
+    dress_framework_dialog(box);
+    box.exec();
 }

@@ -1,12 +1,17 @@
-// Qt's own dialogs (the print dialog, the print preview) in the script's
-// language. The program's own windows take their texts from the resources;
-// these take Qt's, so while one of them lives a Hebrew chart installs Qt's
-// Hebrew translation and the dialog reads right to left. Only for as long as
-// the dialog lives: the framework's other messages stay as they are.
+// Qt's own dialogs (the Open and print dialogs, the print preview, message
+// boxes, standard buttons) in the language of the window. The program's own
+// windows take their texts from the resources; these take Qt's, so while a
+// FrameworkDialogLanguage for Hebrew lives, Qt's Hebrew translation is
+// installed. The main window keeps one for as long as it shows a Hebrew
+// chart; the print dialogs make their own as well.
+//
+// The input-error box and the About box are built from our templates and
+// keep their texts as written.
 #pragma once
 
 #include <memory>
 
+class QDialog;
 class QTranslator;
 class QWidget;
 
@@ -28,3 +33,9 @@ private:
     bool hebrew_;
     std::unique_ptr<QTranslator> translator_;
 };
+
+// The one call every dialog of Qt's own makes before it shows (Open, Save
+// As, message boxes): it reads right to left when the chart is Hebrew, and a
+// file dialog is Qt's own rather than the desktop's, so it speaks the
+// window's language, at a size at which its columns show whole.
+void dress_framework_dialog(QDialog& dialog);

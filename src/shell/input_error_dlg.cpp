@@ -63,6 +63,7 @@ CInputErrorDlg::CInputErrorDlg(const QString& script_path, QWidget* parent) : sc
     set_label(dialog_, control_error_line, QString::asprintf("%d:", line_number));
     set_label(dialog_, control_error_text, QString::fromLatin1(error_text(batch_error)));
     set_label(dialog_, control_error_author, author_text());
+    fit_labels_to_texts(dialog_);
     place_line_number_after_its_caption(dialog_);
 }
 

@@ -20,7 +20,9 @@
 #include "resources/resources.h"
 #include "shell/copy_command.h"
 #include "shell/enable_rules.h"
+#include "shell/framework_dialog_language.h"
 #include "shell/orv_view.h"
+#include "shell/prompt_status_bar.h"
 #include "shell/settings_sheet.h"
 
 namespace {
@@ -48,7 +50,7 @@ CMainFrame::CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener 
     addToolBar(Qt::TopToolBarArea, toolbar_);
 
     // One message pane; it shows the prompt of the item under the mouse.
-    setStatusBar(new QStatusBar(this));
+    setStatusBar(new PromptStatusBar(this));
     statusBar()->setSizeGripEnabled(true);
 
     view_ = new COrvView(this);
@@ -150,18 +152,23 @@ void CMainFrame::load_language_resources()
         setMenuBar(build_menu_bar(*bar, this, this));
     if (const ToolbarResource* buttons = find_toolbar(language.toolbar))
         load_toolbar(toolbar_, *buttons, this);
-    place_toolbar_for_language();
+    place_bars_for_language();
+    framework_language_.reset();
+    framework_language_ = std::make_unique<FrameworkDialogLanguage>(hebrew != 0);
 }
 
-// The Hebrew toolbar stands at the right end of its row: a stretch in front
-// of its buttons takes up the rest of the row.
-void CMainFrame::place_toolbar_for_language()
+// A Hebrew window reads from the right: its toolbar, grip first, stands at
+// the right end of its row (a stretch after the last button takes up the
+// rest, at the left), and the status bar's prompts stand at the right.
+void CMainFrame::place_bars_for_language()
 {
+    if (auto* prompts = qobject_cast<PromptStatusBar*>(statusBar()))
+        prompts->set_prompts_from_the_right(hebrew != 0);
     if (hebrew == 0 || toolbar_->actions().isEmpty())
         return;
     auto* stretch = new QWidget(toolbar_);
     stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    toolbar_->insertWidget(toolbar_->actions().first(), stretch);
+    toolbar_->addWidget(stretch);
 }
 
 bool CMainFrame::carry_out_own_command(int id)
@@ -240,11 +247,25 @@ void CMainFrame::dropEvent(QDropEvent* event)
     activateWindow();
     if (allow_open_file == 0 || !event->mimeData()->hasUrls())
         return;
-    event->acceptProposedAction();
-    // One document at a time: the last file dropped stays open.
+    QStringList paths;
     for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile() && allow_open_file != 0)
-            if (!open_file_(dropped_file_name(url)))
-                return;
+        if (url.isLocalFile())
+            paths.append(dropped_file_name(url));
+    }
+    event->acceptProposedAction();
+    // The drop is answered first and the files opened from the event loop:
+    // a message box or the input-error box would otherwise keep the program
+    // the files came from waiting for its answer.
+    QMetaObject::invokeMethod(
+        this, [this, paths] { open_dropped_files(paths); }, Qt::QueuedConnection);
+}
+
+// One document at a time: the last file dropped stays open. A script among
+// them may forbid opening, or fail and end the run; the rest then stay shut.
+void CMainFrame::open_dropped_files(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        if (allow_open_file == 0 || !open_file_(path))
+            return;
     }
 }

@@ -20,8 +20,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include "batch/main_frame_services.h"
 #include "engine/logical_plane.h"
@@ -30,6 +32,7 @@
 
 class COrvDoc;
 class COrvView;
+class FrameworkDialogLanguage;
 class QMenu;
 class QToolBar;
 
@@ -102,12 +105,13 @@ private:
     bool names_the_script(const char* file_name) const;
     void on_document_ready();
     void load_language_resources();
-    void place_toolbar_for_language();
+    void place_bars_for_language();
     void show_in_window_size();
     void refresh_bar_heights();
     void size_for_default_chart();
     bool carry_out_own_command(int id);
     void run_batch_program();
+    void open_dropped_files(const QStringList& paths);
 
     const COrvDoc& document_;
     CommandTarget* next_;
@@ -115,6 +119,8 @@ private:
     COrvView* view_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QMenu* popup_menu_ = nullptr;
+    // Qt's own texts in the chart's language, for as long as it holds.
+    std::unique_ptr<FrameworkDialogLanguage> framework_language_;
     int toolbar_height_ = initial_toolbar_height;
     int status_bar_height_ = initial_status_bar_height;
     bool print_pending_ = false;

@@ -11,11 +11,11 @@
 #include "platform/command_ids.h"
 #include "platform/file_name_text.h"
 #include "resources/builder.h"
-#include "script/error_table.h"
 #include "shell/about_box.h"
 #include "shell/chart_printing.h"
 #include "shell/copy_command.h"
 #include "shell/fatal_error_box.h"
+#include "shell/framework_dialog_language.h"
 #include "shell/framework_message.h"
 #include "shell/headless.h"
 #include "shell/input_error_dlg.h"
@@ -96,10 +96,14 @@ void COrvApp::open_with_dialog()
 {
     if (no_display())
         return; // nobody to choose a file
-    const QString path = QFileDialog::getOpenFileName(frame(), QStringLiteral("Open"), QString(),
-                                                      QStringLiteral("All Files (*)"));
-    if (!path.isEmpty())
-        open_document_file(path);
+    // No caption of ours: Qt's own "Open" comes in the window's language, as
+    // does the filter's name.
+    QFileDialog dialog(frame(), QString(), QString(), QFileDialog::tr("All Files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dress_framework_dialog(dialog);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        open_document_file(dialog.selectedFiles().first());
 }
 
 bool COrvApp::on_command(int id)
@@ -167,6 +171,8 @@ void COrvApp::title_changed()
 
 void COrvApp::show_input_error(const QString& path)
 {
+    if (CMainFrame* window = frame())
+        window->view()->withhold_chart();
     CInputErrorDlg(path, frame()).show_modal();
 }
 
@@ -179,10 +185,14 @@ void COrvApp::end_program(int exit_code)
 
 void COrvApp::report_open_failure(const QString& path, const QString& reason)
 {
-    // Standard error gets the reader's own words for a file it cannot open,
-    // in the form of every other script report.
-    const QString error_line = path + QStringLiteral(":0: ") + QString::fromLatin1(error_text(0));
-    show_framework_message(frame(), QStringLiteral("Cannot open \"%1\":\n%2.").arg(path, reason), error_line);
+    // Nothing was read and the run goes on, so standard error says what the
+    // box says, not the form of a script error that ends the run.
+    const QString error_line = QStringLiteral("cannot open %1: %2").arg(path, reason);
+    // The path is embedded left to right, so a Hebrew sentence around it
+    // does not turn its slashes about.
+    const QString shown_path = QChar(0x202A) + path + QChar(0x202C);
+    const QString box_text = QCoreApplication::translate("QFile", "Cannot open %1 for input").arg(shown_path);
+    show_framework_message(frame(), box_text + QStringLiteral(":\n") + reason + QLatin1Char('.'), error_line);
 }
 
 void COrvApp::add_to_recent_files(const QString& path)

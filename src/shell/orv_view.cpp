@@ -51,8 +51,16 @@ bool COrvView::on_command(int id)
     return carry_out_print_command(*frame_, id);
 }
 
+void COrvView::withhold_chart()
+{
+    chart_withheld_ = true;
+    update();
+}
+
 void COrvView::paintEvent(QPaintEvent*)
 {
+    if (chart_withheld_)
+        return; // the white background only
     // The chart is sized to the main window, not to the view: a hidden
     // status bar still takes its band off the chart.
     const QSize size = frame_->chart_size();

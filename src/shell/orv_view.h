@@ -20,12 +20,17 @@ public:
     // view's point p: its left edge there in English, its right edge in Hebrew.
     QPoint popup_position(QPoint p, int menu_width) const;
 
+    // From now on the view shows an empty white chart area: a script failed
+    // to read and the run is ending, so no chart is drawn under its report.
+    void withhold_chart();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     CMainFrame* frame_;
+    bool chart_withheld_ = false;
 };
 
 // Draws the current chart into painter at width x height pixels: the clamp

@@ -38,8 +38,8 @@ QString ask_save_path(QWidget* parent, SaveDialog dialog)
     // Qt's own dialog, not the desktop's: it is the one that takes the
     // chart's language rather than the desktop's.
     QFileDialog chooser(parent);
-    language.dress(chooser);
     chooser.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dress_framework_dialog(chooser);
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     chooser.setFileMode(QFileDialog::AnyFile);
     chooser.setNameFilters(look.filters);

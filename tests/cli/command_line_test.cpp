@@ -173,7 +173,8 @@ TEST(command_line, an_unknown_option_is_read_as_a_script_path)
     ScratchDir dir;
     ProgramRun run = run_program({"--chek"}, dir.path().string());
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_NE(run.err.find("/--chek:0: file error or file not found."), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("/--chek: No such file or directory"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.rfind("cannot open ", 0), 0u) << run.err;
 }
 
 TEST(command_line, output_that_cannot_be_written_is_a_failure)

@@ -19,7 +19,12 @@ struct RecordingHost : DocumentHost {
     void post_document_ready() override { ++ready_posts; }
     void invalidate_main_window() override {}
     void title_changed() override {}
-    void show_input_error(const QString& path) override { error_path = path; }
+    void show_input_error(const QString& path) override
+    {
+        error_path = path;
+        shown_while_error = {graph.row_count, graph.main_title, graph.error_message, graph_type,
+                             hebrew,          allow_settings,   line_number};
+    }
     void end_program(int code) override { exit_code = code; }
     void report_open_failure(const QString& path, const QString&) override { failed_path = path; }
     void add_to_recent_files(const QString& path) override { recent.append(path); }
@@ -29,6 +34,12 @@ struct RecordingHost : DocumentHost {
     int exit_code = -1;
     QString error_path, failed_path;
     QStringList recent;
+    // What anything that draws or asks a rule would see while the box is up.
+    struct ModelSeen {
+        int rows = -1;
+        std::string main_title, error_message;
+        int type = 0, hebrew = 0, allow_settings = 0, line = 0;
+    } shown_while_error;
 };
 
 class document : public testing::Test {
@@ -153,6 +164,27 @@ TEST_F(document, a_script_error_shows_the_report_and_ends_with_status_1)
     EXPECT_EQ(host_.exit_code, 1);
     EXPECT_EQ(host_.ready_posts, 0);
     EXPECT_TRUE(doc_.path_name().isEmpty());
+}
+
+// A script that stops at line 8 has already put its title, its language
+// and some rows into the model; while its report is up, the chart that was
+// shown is what the window finds, and only the report is the failed one's.
+TEST_F(document, a_script_that_fails_part_way_leaves_nothing_of_itself_while_its_report_is_up)
+{
+    ASSERT_EQ(doc_.open_document_file(chart_script()), OpenResult::opened);
+    const QString bad = write("bad.orv", "[Declarations]\nMain_Title = Half\nLanguage = English\n"
+                                         "Allow_Settings = Yes\nError_Message = Ask Dana\n[Data]\n"
+                                         "a = 1\nb = x\n");
+    EXPECT_EQ(doc_.open_document_file(bad), OpenResult::load_failed);
+    const RecordingHost::ModelSeen& seen = host_.shown_while_error;
+    EXPECT_EQ(seen.rows, 2);
+    EXPECT_EQ(seen.main_title, "Sales");
+    EXPECT_EQ(seen.type, chart_line);
+    EXPECT_EQ(seen.hebrew, 1);
+    EXPECT_EQ(seen.allow_settings, 0);
+    EXPECT_EQ(seen.error_message, "Ask Dana");
+    EXPECT_EQ(seen.line, 8);
+    EXPECT_EQ(host_.exit_code, 1);
 }
 
 TEST_F(document, new_keeps_the_chart_under_the_name_untitled)

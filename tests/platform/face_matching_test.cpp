@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 
 #include "platform/face_matching.h"
 #include "platform/surface_pixels.h"
@@ -31,7 +32,10 @@ TEST(face_matching, the_faces_scripts_name_come_out_as_installed_faces)
         {"Times New Roman", false, "Liberation Serif"},
         {"Arial", false, "Liberation Sans"},
         {"Courier New", false, "Liberation Mono"},
-        {"courier new", true, "Liberation Mono"},
+        {"courier new", true, "Miriam Mono CLM"},
+        {"Times New Roman", true, "Liberation Serif"},
+        {"Arial", true, "Liberation Sans"},
+        {"Miriam Fixed", true, "Miriam Mono CLM"},
         {"Narkisim", true, "Simple CLM"},
         {"David Transparent", true, "David CLM"},
         {"Miriam", true, "Miriam CLM"},
@@ -48,6 +52,27 @@ TEST(face_matching, the_faces_scripts_name_come_out_as_installed_faces)
         EXPECT_GT(match.em_per_cell, 0.7) << c.requested;
         EXPECT_LT(match.em_per_cell, 1.0) << c.requested;
     }
+}
+
+// A monospace face stays monospace in both languages. In a Hebrew chart it
+// is one whose Hebrew was drawn for its cells: Liberation Mono sets a yod 4
+// pixels wide in a 24-pixel cell beside an alef that fills its cell, which
+// reads as a word spelt out letter by letter.
+TEST(face_matching, a_hebrew_monospace_face_has_letters_drawn_for_its_cells)
+{
+    ensure_gui_application();
+    for (bool hebrew : {false, true}) {
+        QFont mono;
+        mono.setFamilies(match_face("Courier New", hebrew).families);
+        EXPECT_TRUE(QFontInfo(mono).fixedPitch()) << hebrew;
+    }
+    QFont mono;
+    mono.setFamilies(match_face("Courier New", true).families);
+    mono.setPixelSize(40);
+    const QFontMetricsF metrics(mono);
+    const double yod = metrics.tightBoundingRect(QString::fromUtf8("י")).width();
+    const double alef = metrics.tightBoundingRect(QString::fromUtf8("א")).width();
+    EXPECT_GT(yod / alef, 0.3);
 }
 
 TEST(face_matching, other_names_go_through_the_system_and_keep_the_glyphs_needed)

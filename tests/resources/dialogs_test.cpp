@@ -117,3 +117,70 @@ TEST_F(dialogs, right_to_left_templates_keep_their_positions_and_put_their_texts
     EXPECT_EQ(crowded->geometry().right(), box.right());
     EXPECT_GT(crowded->width(), box.width());
 }
+
+namespace {
+
+// Every template the program builds, in both languages.
+constexpr int every_template[] = {
+    dialog_input_error,    dialog_about,         dialog_layout_english, dialog_layout_hebrew,
+    dialog_legend_english, dialog_legend_hebrew, dialog_titles_english, dialog_titles_hebrew,
+    dialog_fonts_english,  dialog_fonts_hebrew,
+};
+
+} // namespace
+
+// The stand-in faces set their lines 13 pixels apart at 8 points where the
+// cell rounds to 12: the eight units a template gives a line must hold one
+// line, descenders included, and a wrapped text must get all its lines.
+TEST_F(dialogs, every_template_text_gets_its_whole_lines_inside_the_dialog)
+{
+    for (int id : every_template) {
+        const DialogResource* resource = find_dialog(id);
+        ASSERT_NE(resource, nullptr) << id;
+        QWidget host;
+        build_dialog_page(&host, *resource);
+        const QRect inside(QPoint(0, 0), host.size());
+        for (QWidget* control : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            EXPECT_TRUE(inside.contains(control->geometry())) << id;
+            auto* label = qobject_cast<QLabel*>(control);
+            if (label == nullptr || label->text().isEmpty())
+                continue;
+            const int needed =
+                label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            EXPECT_GE(label->height(), needed) << id << ": " << label->text().toStdString();
+        }
+    }
+}
+
+// Wrapped text that needs more lines than its box: the box grows and what
+// stands below it moves down, the group box around it grows with it.
+TEST_F(dialogs, a_long_text_grows_its_box_and_moves_what_stands_below)
+{
+    const DialogControl controls[] = {
+        {ControlKind::group_box, control_none, "", 7, 7, 100, 40},
+        {ControlKind::label, 5, "", 12, 15, 90, 16},
+        {ControlKind::label, 6, "beside", 110, 15, 40, 8},
+        {ControlKind::default_push_button, control_ok, "OK", 40, 55, 50, 14},
+    };
+    const DialogResource resource = {1, "Test", "MS Sans Serif", 8, 160, 75, false, controls};
+    std::unique_ptr<QDialog> dialog(build_dialog(resource));
+    QWidget* group = dialog->findChildren<QGroupBox*>().first();
+    QWidget* text = find_dialog_control(dialog.get(), 5);
+    QWidget* beside = find_dialog_control(dialog.get(), 6);
+    QWidget* ok = find_dialog_control(dialog.get(), control_ok);
+    const QRect group_before = group->geometry(), text_before = text->geometry(),
+                beside_before = beside->geometry(), ok_before = ok->geometry();
+    const QSize size_before = dialog->size();
+
+    qobject_cast<QLabel*>(text)->setText("one\ntwo\nthree\nfour\nfive");
+    fit_labels_to_texts(dialog.get());
+
+    const int extra = text->height() - text_before.height();
+    EXPECT_GT(extra, 0);
+    EXPECT_EQ(text->height(), qobject_cast<QLabel*>(text)->heightForWidth(text->width()));
+    EXPECT_EQ(text->pos(), text_before.topLeft());
+    EXPECT_EQ(group->geometry(), group_before.adjusted(0, 0, 0, extra));
+    EXPECT_EQ(beside->geometry(), beside_before);
+    EXPECT_EQ(ok->geometry(), ok_before.translated(0, extra));
+    EXPECT_EQ(dialog->size(), size_before + QSize(0, extra));
+}

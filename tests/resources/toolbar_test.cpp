@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <vector>
 
 #include "platform/command_ids.h"
@@ -16,12 +17,19 @@
 
 namespace {
 
-std::vector<int> button_ids(const QToolBar& toolbar)
+// The ids as the buttons stand on screen, from the left.
+std::vector<int> button_ids_left_to_right(QToolBar& toolbar)
 {
+    toolbar.resize(toolbar.sizeHint());
+    toolbar.show();
+    QList<QAction*> actions = toolbar.actions();
+    std::stable_sort(actions.begin(), actions.end(), [&toolbar](QAction* a, QAction* b) {
+        return toolbar.widgetForAction(a)->x() < toolbar.widgetForAction(b)->x();
+    });
     std::vector<int> ids;
-    for (QAction* action : toolbar.actions()) {
+    for (QAction* action : actions)
         ids.push_back(action->isSeparator() ? 0 : action_command(action));
-    }
+    toolbar.hide();
     return ids;
 }
 
@@ -49,7 +57,7 @@ struct toolbars : ::testing::Test {
 TEST_F(toolbars, english_buttons_left_to_right)
 {
     load_toolbar(&toolbar, *find_toolbar(toolbar_english), &target);
-    EXPECT_EQ(button_ids(toolbar),
+    EXPECT_EQ(button_ids_left_to_right(toolbar),
               (std::vector<int>{32771, 32772, 32773, 32774, 32775, 0, 32786, 32789, 0, 32832, 57665}));
     EXPECT_EQ(toolbar.windowTitle(), QStringLiteral("Main Bar"));
     QAction* bar = toolbar.actions().at(0);
@@ -62,12 +70,12 @@ TEST_F(toolbars, hebrew_buttons_replace_english_ones_in_their_own_order)
 {
     load_toolbar(&toolbar, *find_toolbar(toolbar_english), &target);
     load_toolbar(&toolbar, *find_toolbar(toolbar_hebrew), &target);
-    EXPECT_EQ(button_ids(toolbar),
+    EXPECT_EQ(button_ids_left_to_right(toolbar),
               (std::vector<int>{32830, 32829, 0, 32828, 32827, 0, 32826, 32825, 32824, 32823, 32822}));
     EXPECT_EQ(toolbar.windowTitle(), QStringLiteral("לוח שליטה"));
-    // The buttons stand on screen in the order given.
-    EXPECT_EQ(toolbar.layoutDirection(), Qt::LeftToRight);
-    QAction* bar = toolbar.actions().at(10);
+    // Read from the right, grip first; the buttons keep the order given.
+    EXPECT_EQ(toolbar.layoutDirection(), Qt::RightToLeft);
+    QAction* bar = toolbar.actions().at(0);
     // The key hint ends the Hebrew sentence, which reads right to left in
     // any bar or tip (right-to-left embedding, U+202B ... U+202C).
     EXPECT_EQ(bar->toolTip(), QStringLiteral("\u202Bגרף עמודות\u202C"));

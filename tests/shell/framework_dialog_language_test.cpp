@@ -1,9 +1,28 @@
-// Qt's own print dialog speaks the chart's language while it lives, and only then.
+// Qt's own dialogs speak the chart's language: the print dialog while it
+// lives, the Open dialog and the message boxes while the window shows a
+// Hebrew chart; the program's own boxes keep their texts.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+#include <algorithm>
+
+#include "model/graph.h"
+#include "resources/builder.h"
+#include "resources/resources.h"
+#include "shell/input_error_dlg.h"
+#include "shell/main_frame.h"
 
 #include "shell/framework_dialog_language.h"
 #include "shell_fixture.h"
@@ -19,6 +38,105 @@ QString dialog_title(bool hebrew)
     EXPECT_EQ(dialog.layoutDirection(), hebrew ? Qt::RightToLeft : Qt::LeftToRight);
     return dialog.windowTitle();
 }
+
+bool has_hebrew_letters(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'\u05D0' && c <= u'\u05EA'; });
+}
+
+struct WindowLanguage {
+    const char* declarations;
+    bool hebrew;
+};
+constexpr WindowLanguage window_languages[] = {{"", false}, {"Language = Hebrew\n", true}};
+
+} // namespace
+
+// The Open dialog and the framework's message boxes read in the window's
+// language while it shows the chart; the main window itself keeps the
+// directions the program gives it.
+TEST(framework_dialog_language, open_dialog_and_message_boxes_follow_the_window)
+{
+    for (const WindowLanguage& language : window_languages) {
+        ShellFixture shell;
+        ASSERT_TRUE(shell.start_with(script_text(language.declarations, data_lines(2, 1))));
+        EXPECT_EQ(shell.frame().layoutDirection(), Qt::LeftToRight);
+
+        QFileDialog open(&shell.frame(), QString(), QString(), QFileDialog::tr("All Files (*)"));
+        open.setAcceptMode(QFileDialog::AcceptOpen);
+        dress_framework_dialog(open);
+        EXPECT_TRUE(open.testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(open.layoutDirection(), language.hebrew ? Qt::RightToLeft : Qt::LeftToRight);
+        EXPECT_EQ(has_hebrew_letters(open.windowTitle()), language.hebrew)
+            << open.windowTitle().toStdString();
+        EXPECT_EQ(has_hebrew_letters(open.nameFilters().join(' ')), language.hebrew);
+        if (!language.hebrew) {
+            EXPECT_EQ(open.windowTitle(), "Open");
+        }
+
+        QMessageBox box(QMessageBox::Warning, "Orvilo", "text", QMessageBox::Ok, &shell.frame());
+        dress_framework_dialog(box);
+        EXPECT_EQ(box.layoutDirection(), language.hebrew ? Qt::RightToLeft : Qt::LeftToRight);
+        EXPECT_EQ(has_hebrew_letters(box.button(QMessageBox::Ok)->text()), language.hebrew);
+    }
+    // Gone with the Hebrew window.
+    EXPECT_EQ(QFileDialog::tr("Open"), "Open");
+}
+
+// The input-error box is always English and the About box stands as laid
+// out, also over a Hebrew window that has Qt's Hebrew texts installed.
+TEST(framework_dialog_language, the_programs_own_boxes_keep_their_texts_in_a_hebrew_window)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.start_with(script_text("Language = Hebrew\n", data_lines(2, 1))));
+    ASSERT_TRUE(has_hebrew_letters(QFileDialog::tr("Open")));
+    CInputErrorDlg report(QStringLiteral("chart.orv"), &shell.frame());
+    std::unique_ptr<QDialog> about(build_dialog(*find_dialog(dialog_about), &shell.frame()));
+    for (QDialog* dialog : {report.dialog(), about.get()}) {
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->layoutDirection(), Qt::LeftToRight);
+        auto* ok = qobject_cast<QPushButton*>(find_dialog_control(dialog, control_ok));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), "OK");
+    }
+}
+
+// Qt's first size for its file dialog cuts the columns of a folder's list
+// ("72....KiB"); dressed, it shows a file's size whole.
+TEST(framework_dialog_language, the_open_dialog_shows_its_columns_whole)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.start(QString()));
+    const QString folder = QFileInfo(shell.write_script("sales.orv", std::string(73 * 1024, 'x'))).path();
+    QFileDialog open(&shell.frame(), QString(), folder);
+    dress_framework_dialog(open);
+    auto* model = open.findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    bool loaded = false;
+    QEventLoop wait;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &wait, [&loaded, &wait] {
+        loaded = true;
+        wait.quit();
+    });
+    QTimer::singleShot(5000, &wait, &QEventLoop::quit);
+    open.show();
+    if (!loaded)
+        wait.exec();
+    ASSERT_TRUE(loaded);
+    auto* list = open.findChild<QTreeView*>("treeView");
+    ASSERT_NE(list, nullptr);
+    ShellFixture::settle();
+    const QModelIndex file = model->index(QDir(folder).filePath("sales.orv"));
+    for (int column = 0; column < 4; ++column) {
+        const QString shown = model->index(file.row(), column, file.parent()).data().toString();
+        ASSERT_FALSE(shown.isEmpty()) << column;
+        EXPECT_GT(list->header()->sectionSize(column), list->fontMetrics().horizontalAdvance(shown))
+            << column << ": " << shown.toStdString();
+    }
+    open.hide();
+}
+
+namespace {
 
 } // namespace
 

@@ -53,12 +53,22 @@ TEST_F(without_display, a_bad_script_reports_and_ends_with_status_1)
     EXPECT_EQ(run.err, path + ":3: default graph syntax error.\nAsk Dana\n");
 }
 
-TEST_F(without_display, a_missing_script_ends_with_status_1)
+// Nothing was read, so standard error does not speak of a script line: it
+// says the file could not be opened, and why.
+TEST_F(without_display, a_missing_script_or_a_folder_cannot_be_opened_and_ends_with_status_1)
 {
-    const QString path = config_.filePath("missing.orv");
-    const ProgramRun run = run_without_display({path}, config_.path());
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, path + ":0: file error or file not found.\n");
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {config_.filePath("missing.orv"), "No such file or directory"},
+        {config_.path(), "Not a regular file"},
+    };
+    for (const auto& named : cases) {
+        const ProgramRun run = run_without_display({named.path}, config_.path());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "cannot open " + named.path + ": " + named.reason + "\n");
+    }
 }
 
 TEST_F(without_display, a_good_script_or_none_ends_by_itself_with_status_0)

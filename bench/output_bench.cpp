@@ -49,7 +49,7 @@ void compress(benchmark::State& state)
     for (auto _ : state) {
         JpegBuffer buffer;
         create_jpeg_compressor();
-        benchmark::DoNotOptimize(compress_to_jpeg(&buffer, dib_bits(dib.data()), width, height));
+        benchmark::DoNotOptimize(compress_to_jpeg(&buffer, dib_pixels(dib_bits(dib.data()), width, height)));
         destroy_jpeg_compressor();
         release_jpeg_buffer(buffer);
     }

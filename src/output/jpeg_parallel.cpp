@@ -19,6 +19,9 @@
 
 namespace {
 
+// The image rows one band of the forward pass reads, about.
+constexpr long band_bytes = 2L << 20;
+
 // Below this many pixels the threads' start costs more than they save.
 constexpr long smallest_shared_image = 256 * 256;
 
@@ -71,9 +74,13 @@ void give_back_rows(const JpegPixels& pixels, int top, int bottom)
 bool transform_in_bands(JpegCoefficients& coefficients, const JpegPixels& pixels, int threads,
                         std::string* problem)
 {
-    const int bands = std::min(threads, coefficients.mcu_rows());
+    // Bands of a few megabytes, taken from the top: the rows given back
+    // keep pace with the coefficients filled in, so the two are never held
+    // whole at once.
+    const long image_bytes = long(pixels.height) * std::labs(long(pixels.row_step));
+    const int bands = int(std::clamp(image_bytes / band_bytes, long(threads), long(coefficients.mcu_rows())));
     std::vector<Outcome> outcomes(static_cast<std::size_t>(bands));
-    share_out(bands, bands, [&](int band) {
+    share_out(threads, bands, [&](int band) {
         const int first = coefficients.mcu_rows() * band / bands;
         const int end = coefficients.mcu_rows() * (band + 1) / bands;
         Outcome& outcome = outcomes[static_cast<std::size_t>(band)];

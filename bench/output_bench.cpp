@@ -1,6 +1,8 @@
 // The steps of an image export, each timed apart at the window's size and at
-// a large one: drawing the chart, turning it into a DIB, compressing it, and
-// the whole JPEG export including the file.
+// large ones: drawing the chart, turning it into a DIB (the BMP file's step),
+// compressing it on one thread and on all, and the whole JPEG export
+// including the file; and the export of the 500-line pie beside the bar
+// chart's.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -10,16 +12,22 @@
 #include "output/bitmap_to_dib.h"
 #include "output/generate_jpeg.h"
 #include "output/jpeg_compressor.h"
+#include "output/jpeg_parallel.h"
 #include "output/offscreen_render.h"
 #include "script/read_script.h"
 
 namespace {
 
-void load_chart()
+void load_chart(const char* script = ORV_BENCH_SCRIPT, int type = chart_bar)
 {
-    if (load_script(ORV_BENCH_SCRIPT) != 0)
+    if (load_script(script) != 0)
         std::abort();
-    graph_type = chart_bar;
+    graph_type = type;
+}
+
+JpegPixels image_rows(const QImage& image)
+{
+    return {image.constBits(), image.bytesPerLine(), image.width(), image.height(), JpegPixelLayout::bgrx32};
 }
 
 void render(benchmark::State& state)
@@ -49,16 +57,30 @@ void compress(benchmark::State& state)
     for (auto _ : state) {
         JpegBuffer buffer;
         create_jpeg_compressor();
-        benchmark::DoNotOptimize(compress_to_jpeg(&buffer, dib_bits(dib.data()), width, height));
+        benchmark::DoNotOptimize(compress_to_jpeg(&buffer, dib_pixels(dib_bits(dib.data()), width, height)));
         destroy_jpeg_compressor();
         release_jpeg_buffer(buffer);
     }
     state.SetItemsProcessed(state.iterations() * width * height);
 }
 
-void export_jpeg(benchmark::State& state)
+void compress_on_all_threads(benchmark::State& state)
 {
     load_chart();
+    const int width = int(state.range(0)), height = int(state.range(1));
+    const QImage image = render_offscreen(width, height, SizeRule::as_requested).image;
+    const int threads = jpeg_thread_count(width, height);
+    for (auto _ : state) {
+        JpegBuffer buffer;
+        benchmark::DoNotOptimize(compress_to_jpeg_in_parallel(&buffer, image_rows(image), threads));
+        release_jpeg_buffer(buffer);
+    }
+    state.SetItemsProcessed(state.iterations() * width * height);
+}
+
+void export_chart(benchmark::State& state, const char* script, int type)
+{
+    load_chart(script, type);
     const char* path = "/tmp/orvilo-bench.jpg";
     for (auto _ : state)
         benchmark::DoNotOptimize(generate_jpeg(path, int(state.range(0)), int(state.range(1))).code);
@@ -68,13 +90,21 @@ void export_jpeg(benchmark::State& state)
 
 void sizes(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Args({1150, 600})->Args({4000, 2000})->Unit(benchmark::kMillisecond);
+    benchmark->Args({1150, 600})->Args({4000, 2000})->Args({8000, 4000})->Unit(benchmark::kMillisecond);
+}
+
+void window_size(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Args({1150, 600})->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(render)->Apply(sizes);
 BENCHMARK(convert)->Apply(sizes);
 BENCHMARK(compress)->Apply(sizes);
-BENCHMARK(export_jpeg)->Apply(sizes);
+BENCHMARK(compress_on_all_threads)->Apply(sizes);
+BENCHMARK_CAPTURE(export_chart, bar, ORV_BENCH_SCRIPT, chart_bar)->Apply(sizes);
+BENCHMARK_CAPTURE(export_chart, pie_500_lines, ORV_BENCH_PIE_SCRIPT, chart_pie)->Apply(window_size);
+BENCHMARK_CAPTURE(export_chart, pie3d_500_lines, ORV_BENCH_PIE_SCRIPT, chart_pie3d)->Apply(window_size);
 
 } // namespace
 

@@ -1,13 +1,13 @@
 // Orvilo's entry point. A command line whose first argument is exactly one of
 // the commands runs that command with no window; any other command line is
 // the path of one script for the chart window (no arguments at all: no
-// document).
+// document), which lives in a module loaded only then (platform/window_module.h).
 #include "cli/command_line.h"
 #include "cli/script_path.h"
 #include "model/reset_model.h"
 #include "output/clipboard_keeper.h"
 #include "platform/script_file_open.h"
-#include "shell/orv_app.h"
+#include "platform/window_module.h"
 
 int main(int argc, char** argv)
 {
@@ -22,5 +22,5 @@ int main(int argc, char** argv)
         return *status;
     // The chart window: start-up opens the script (or an empty document) and
     // the window takes over until the program ends.
-    return checked_output(run_orv_app(script_path_from(argc - 1, argv + 1)));
+    return checked_output(run_window_module(script_path_from(argc - 1, argv + 1)));
 }

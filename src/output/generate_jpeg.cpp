@@ -1,12 +1,14 @@
 #include "output/generate_jpeg.h"
 
+#include <QSysInfo>
 #include <cerrno>
 #include <cstdlib>
 
 #include "output/atomic_file.h"
-#include "output/bitmap_to_dib.h"
 #include "output/chart_image_file.h"
+#include "output/image_memory.h"
 #include "output/jpeg_compressor.h"
+#include "output/jpeg_parallel.h"
 #include "output/output_problem.h"
 
 namespace {
@@ -18,16 +20,43 @@ struct BufferOwner {
     ~BufferOwner() { release_jpeg_buffer(buffer); }
 };
 
-// The stream of the DIB's pixels in buffer, or false when it could not be made.
-bool compress_dib(const PackedDib& dib, JpegBuffer& buffer)
+// The off-screen image's own 32-bit rows, which the library reads as they
+// are: a JPEG needs no DIB. The image is used up by the export, so its rows
+// may be given back as they are compressed when no one else shares them.
+JpegPixels image_pixels(const OffscreenImage& offscreen)
 {
-    if (!create_jpeg_compressor())
-        return false;
+    const QImage& image = offscreen.image;
+    if (image.format() != QImage::Format_RGB32)
+        return {};
+    const auto layout =
+        QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JpegPixelLayout::bgrx32 : JpegPixelLayout::xrgb32;
+    const bool sole_owner = offscreen.memory && offscreen.memory.use_count() == 2 && image.isDetached();
+    return {image.constBits(),
+            image.bytesPerLine(),
+            image.width(),
+            image.height(),
+            layout,
+            sole_owner ? offscreen.memory.get() : nullptr};
+}
+
+// The stream of the pixels in buffer, or false when it could not be made;
+// large images on several threads (jpeg_parallel.h).
+bool compress_pixels(const JpegPixels& pixels, JpegBuffer& buffer)
+{
     // The first window; the destination grows the buffer when a stream needs more.
     buffer.data = static_cast<unsigned char*>(std::malloc(jpeg_window_size));
     buffer.capacity = buffer.data ? jpeg_window_size : 0;
-    const bool compressed = buffer.data && compress_to_jpeg(&buffer, dib_bits(dib.data()),
-                                                            dib_width(dib.data()), dib_height(dib.data()));
+    if (!buffer.data)
+        return false;
+    const int threads = jpeg_thread_count(pixels.width, pixels.height);
+    if (threads > 1) {
+        const SharedCompression shared = compress_to_jpeg_in_parallel(&buffer, pixels, threads);
+        if (shared != SharedCompression::not_possible)
+            return shared == SharedCompression::compressed;
+    }
+    if (!create_jpeg_compressor())
+        return false;
+    const bool compressed = compress_to_jpeg(&buffer, pixels);
     destroy_jpeg_compressor();
     return compressed;
 }
@@ -46,12 +75,12 @@ OutputResult write_stream(const JpegBuffer& stream, const char* file_name)
 
 OutputResult write_jpeg_file(OffscreenImage&& offscreen, const char* file_name)
 {
-    PackedDib dib = bitmap_to_dib(std::move(offscreen));
-    if (!dib)
+    const JpegPixels pixels = image_pixels(offscreen);
+    if (pixels.empty())
         return output_not_made(ran_to_end, cannot_write(file_name, write_problem(ENOMEM)));
     BufferOwner stream;
-    const bool compressed = compress_dib(dib, stream.buffer);
-    dib = {}; // the DIB's memory is not held while the file is written
+    const bool compressed = compress_pixels(pixels, stream.buffer);
+    offscreen = {}; // the image's memory is not held while the file is written
     if (!compressed)
         return output_not_made(ran_to_end, cannot_write(file_name, "the JPEG compression failed"));
     return write_stream(stream.buffer, file_name);

@@ -73,3 +73,15 @@ void ImageMemory::release()
     length = 0;
     mapped = 0;
 }
+
+void ImageMemory::give_back(const std::uint8_t* from, std::size_t size) const
+{
+    if (!block || from < block || from + size > block + mapped)
+        return;
+    const std::size_t page = page_size();
+    const std::size_t first = whole_pages(static_cast<std::size_t>(from - block));
+    const std::size_t end = static_cast<std::size_t>(from - block) + size;
+    const std::size_t last = end / page * page;
+    if (first < last)
+        madvise(block + first, last - first, MADV_DONTNEED);
+}

@@ -21,6 +21,10 @@ public:
     bool allocate(std::size_t size);
     // Keeps the first size bytes (no more than it holds).
     void shrink(std::size_t size);
+    // Returns the whole pages inside [from, from + size) to the system while
+    // the block stays mapped: they read as zeros from then on. Calls for
+    // ranges that do not overlap may run on several threads at once.
+    void give_back(const std::uint8_t* from, std::size_t size) const;
     void release();
 
     std::uint8_t* data() const { return block; }

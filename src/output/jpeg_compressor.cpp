@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "output/fatal_error_report.h"
-#include "output/packed_dib.h"
 
 // The return point is a setjmp buffer and the error step leaves by longjmp,
 // the library's own way of ending a compression early. Between the two lie
@@ -29,24 +28,11 @@ ErrorManager error_manager;
     std::longjmp(reinterpret_cast<ErrorManager*>(object->err)->return_point, 1);
 }
 
-void set_stream_fields(JpegBuffer* buffer, int width, int height)
+// Entry i is the image's row i from the top.
+void fill_row_table(JSAMPROW* row_table, const JpegPixels& pixels)
 {
-    jpeg_suppress_tables(&compressor, TRUE);
-    use_memory_destination(&compressor, buffer);
-    compressor.image_width = static_cast<JDIMENSION>(width);
-    compressor.image_height = static_cast<JDIMENSION>(height);
-    compressor.input_components = 3;
-    // The DIB's own byte order; the library converts to YCbCr from it.
-    compressor.in_color_space = JCS_EXT_BGR;
-    compressor.optimize_coding = FALSE;
-}
-
-// Entry i is the image's row i from the top, which the DIB stores last-but-i.
-void fill_row_table(JSAMPROW* row_table, const std::uint8_t* pixel_rows, int width, int height)
-{
-    const std::int64_t stride = dib_stride(width, 24);
-    for (int i = 0; i < height; ++i)
-        row_table[i] = const_cast<JSAMPROW>(pixel_rows + (height - 1 - i) * stride);
+    for (int i = 0; i < pixels.height; ++i)
+        row_table[i] = const_cast<JSAMPROW>(pixels.row(i));
 }
 
 } // namespace
@@ -68,12 +54,12 @@ void destroy_jpeg_compressor()
     jpeg_destroy_compress(&compressor);
 }
 
-bool compress_to_jpeg(JpegBuffer* buffer, const std::uint8_t* pixel_rows, int width, int height)
+bool compress_to_jpeg(JpegBuffer* buffer, const JpegPixels& pixels)
 {
-    if (!pixel_rows || width <= 0 || height <= 0)
+    if (pixels.empty())
         return false;
     auto* row_table =
-        static_cast<JSAMPROW*>(std::malloc(sizeof(JSAMPROW) * static_cast<std::size_t>(height)));
+        static_cast<JSAMPROW*>(std::malloc(sizeof(JSAMPROW) * static_cast<std::size_t>(pixels.height)));
     if (!row_table)
         return false;
     if (setjmp(error_manager.return_point)) {
@@ -82,17 +68,11 @@ bool compress_to_jpeg(JpegBuffer* buffer, const std::uint8_t* pixel_rows, int wi
         return false;
     }
 
-    set_stream_fields(buffer, width, height);
-    jpeg_set_defaults(&compressor);
-    set_stream_fields(buffer, width, height);
-    compressor.dct_method = JDCT_ISLOW;
-    jpeg_set_quality(&compressor, jpeg_quality, TRUE);
-    jpeg_simple_progression(&compressor);
-    compressor.write_JFIF_header = FALSE;
-    compressor.write_Adobe_marker = FALSE;
+    set_jpeg_settings(&compressor, pixels.width, pixels.height, pixels.layout);
+    use_memory_destination(&compressor, buffer);
     jpeg_start_compress(&compressor, FALSE);
 
-    fill_row_table(row_table, pixel_rows, width, height);
+    fill_row_table(row_table, pixels);
     while (compressor.next_scanline < compressor.image_height)
         jpeg_write_scanlines(&compressor, row_table + compressor.next_scanline,
                              compressor.image_height - compressor.next_scanline);

@@ -1,25 +1,21 @@
-// Compressing 24-bit DIB rows into a progressive JPEG stream in memory.
+// Compressing pixel rows into a progressive JPEG stream in memory, on the
+// calling thread (jpeg_settings.h says how; jpeg_parallel.h shares the same
+// work among several threads, with the same bytes).
 //
-// Quality 85 with baseline-compatible tables, the accurate integer DCT, the
-// library's standard progressive scan script (which makes it optimise the
-// Huffman tables), no JFIF and no Adobe marker. One compression object and
-// its error manager live in static storage: one export at a time.
-//
-// A fatal library error is reported through report_jpeg_fatal_error and ends
-// the compression with a failure; nothing is thrown across the C library.
+// One compression object and its error manager live in static storage: one
+// export at a time. A fatal library error is reported through
+// report_jpeg_fatal_error and ends the compression with a failure; nothing
+// is thrown across the C library.
 #pragma once
 
-#include <cstdint>
-
 #include "output/jpeg_memory_destination.h"
-
-constexpr int jpeg_quality = 85;
+#include "output/jpeg_pixels.h"
+#include "output/jpeg_settings.h"
 
 // False when the object could not be made (the error has been reported).
 bool create_jpeg_compressor();
 void destroy_jpeg_compressor();
 
-// pixel_rows: the DIB's rows, bottom row first, blue-green-red, padded to 4
-// bytes. On success buffer->size holds the length of the stream at the start
-// of buffer->data.
-bool compress_to_jpeg(JpegBuffer* buffer, const std::uint8_t* pixel_rows, int width, int height);
+// On success buffer->size holds the length of the stream at the start of
+// buffer->data.
+bool compress_to_jpeg(JpegBuffer* buffer, const JpegPixels& pixels);

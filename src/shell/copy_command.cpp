@@ -10,13 +10,9 @@
 
 OutputResult copy_view_to_clipboard(COrvView& view)
 {
-    // The view painted afresh at its own size gives the pixels it shows,
-    // one image pixel to each of the view's, whatever the screen's scale.
-    QImage picture(view.size(), QImage::Format_RGB32);
+    const QImage picture = view.picture_to_copy();
     if (picture.isNull())
         return output_not_made(0, "the chart view has no area to copy");
-    picture.fill(Qt::white);
-    view.render(&picture);
     return put_image_on_clipboard(picture);
 }
 

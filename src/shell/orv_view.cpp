@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include "model/graph.h"
 #include "model/value_window.h"
@@ -29,12 +30,19 @@ int values_shown_at_once(int type)
 
 } // namespace
 
-void draw_current_chart(QPainter& painter, int width, int height)
+void clamp_current_value_window()
 {
     if (graph.row_count == 0)
         return;
     if (int shown = values_shown_at_once(graph_type))
         clamp_value_window(graph.row_count - shown);
+}
+
+void draw_current_chart(QPainter& painter, int width, int height)
+{
+    if (graph.row_count == 0)
+        return;
+    clamp_current_value_window();
     draw_chart(graph_type, painter, width, height);
 }
 
@@ -44,6 +52,9 @@ COrvView::COrvView(CMainFrame* frame) : QWidget(frame), frame_(frame)
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);
     setPalette(background);
+    size_rested_.setSingleShot(true);
+    size_rested_.setInterval(resize_rest_ms);
+    connect(&size_rested_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 bool COrvView::on_command(int id)
@@ -64,8 +75,30 @@ void COrvView::paintEvent(QPaintEvent*)
     // The chart is sized to the main window, not to the view: a hidden
     // status bar still takes its band off the chart.
     const QSize size = frame_->chart_size();
+    clamp_current_value_window();
     QPainter painter(this);
-    draw_current_chart(painter, size.width(), size.height());
+    picture_.paint(painter, size, devicePixelRatioF(),
+                   size_rested_.isActive() ? PaintMoment::resizing : PaintMoment::at_rest);
+}
+
+QImage COrvView::picture_to_copy() const
+{
+    QImage picture(size(), QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    const QSize chart = frame_->chart_size();
+    draw_current_chart(painter, chart.width(), chart.height());
+    return picture;
+}
+
+void COrvView::resizeEvent(QResizeEvent* event)
+{
+    // The first size a window gets is no live resize: it is drawn finished.
+    if (event->oldSize().isValid())
+        size_rested_.start();
+    QWidget::resizeEvent(event);
 }
 
 QPoint COrvView::popup_position(QPoint p, int menu_width) const

@@ -1,10 +1,19 @@
 // The chart view: the main window's client, where the chart of the current
 // type is drawn, and the right-button menu opens.
+//
+// Paints copy the chart's picture (chart_picture.h), drawn again only when
+// the size, the screen's pixel ratio or the model changed. While the window
+// is being resized a paint keeps within a frame (a draft without
+// anti-aliasing, or the last picture stretched, for a chart slow to draw),
+// so the window follows the mouse; once the size has rested the finished
+// chart replaces it.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/commands.h"
+#include "shell/chart_picture.h"
 
 class CMainFrame;
 
@@ -24,17 +33,36 @@ public:
     // to read and the run is ending, so no chart is drawn under its report.
     void withhold_chart();
 
+    // The view drawn afresh at its own size, finished, one image pixel to
+    // each of the view's whatever the screen's scale: what Copy puts on the
+    // clipboard. Null when the view has no area.
+    QImage picture_to_copy() const;
+
+    // True while the picture shown is a draft or a stretched picture of a
+    // size still changing.
+    bool shows_draft() const { return picture_.holds_draft(); }
+
+    // How long a size must rest before the finished chart is drawn.
+    static constexpr int resize_rest_ms = 150;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     CMainFrame* frame_;
     bool chart_withheld_ = false;
+    ChartPicture picture_;
+    QTimer size_rested_; // runs while a resize goes on
 };
 
-// Draws the current chart into painter at width x height pixels: the clamp
-// of the value window for the axis charts, then the renderer of graph_type.
-// Nothing is drawn without data.
+// Before the current chart is drawn: the axis charts' value window pulled
+// back inside the data lines the chart type can show.
+void clamp_current_value_window();
+
+// Draws the current chart into painter at width x height pixels as the view
+// shows it at rest: the clamp, then the renderer of graph_type. Nothing is
+// drawn without data.
 class QPainter;
 void draw_current_chart(QPainter& painter, int width, int height);

@@ -55,8 +55,9 @@ TEST(messages, an_image_memory_cannot_hold_is_not_one_of_a_wrong_size)
     if (address_space_is_the_sanitizer_s)
         GTEST_SKIP() << "the sanitizer cannot run under an address-space limit";
     ScratchDir folder;
-    // Room for the program and a small chart, not for 128 MB of pixels.
-    constexpr rlim_t address_space = rlim_t{200} << 20;
+    // Room for the program and a small chart, not for 128 MB of pixels (the
+    // export loads no window code, so it needs well under 100 MiB itself).
+    constexpr rlim_t address_space = rlim_t{120} << 20;
     const std::string image = folder.path("chart.png");
     if (run_with_limit(RLIMIT_AS, address_space, {"--export", regions, image, "--size", "100x100"})
             .exit_code != 0)

@@ -18,7 +18,7 @@ Bytes compress_image(const QImage& image)
     JpegBuffer buffer;
     Bytes stream;
     EXPECT_TRUE(create_jpeg_compressor());
-    if (compress_to_jpeg(&buffer, dib_bits(dib.data()), image.width(), image.height()))
+    if (compress_to_jpeg(&buffer, dib_pixels(dib_bits(dib.data()), image.width(), image.height())))
         stream.assign(buffer.data, buffer.data + buffer.size);
     destroy_jpeg_compressor();
     release_jpeg_buffer(buffer);
@@ -105,9 +105,9 @@ TEST(jpeg_compressor, missing_pixels_or_a_zero_side_fail_at_once)
     JpegBuffer buffer;
     const std::uint8_t pixels[16] = {};
     ASSERT_TRUE(create_jpeg_compressor());
-    EXPECT_FALSE(compress_to_jpeg(&buffer, nullptr, 4, 4));
-    EXPECT_FALSE(compress_to_jpeg(&buffer, pixels, 0, 4));
-    EXPECT_FALSE(compress_to_jpeg(&buffer, pixels, 4, 0));
+    EXPECT_FALSE(compress_to_jpeg(&buffer, dib_pixels(nullptr, 4, 4)));
+    EXPECT_FALSE(compress_to_jpeg(&buffer, dib_pixels(pixels, 0, 4)));
+    EXPECT_FALSE(compress_to_jpeg(&buffer, dib_pixels(pixels, 4, 0)));
     destroy_jpeg_compressor();
     EXPECT_EQ(buffer.data, nullptr);
 }
@@ -124,7 +124,7 @@ TEST(jpeg_compressor, a_fatal_error_is_reported_and_ends_the_compression)
     const std::uint8_t pixels[4] = {};
     JpegBuffer buffer;
     ASSERT_TRUE(create_jpeg_compressor());
-    EXPECT_FALSE(compress_to_jpeg(&buffer, pixels, 70000, 1));
+    EXPECT_FALSE(compress_to_jpeg(&buffer, dib_pixels(pixels, 70000, 1)));
     destroy_jpeg_compressor();
     release_jpeg_buffer(buffer);
     set_fatal_error_display(nullptr);

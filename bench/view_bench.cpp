@@ -1,0 +1,87 @@
+// The chart window's paints at 1920 x 1080 of the 500-line pie and 3-D pie:
+// the first paint of a size, which draws the chart into the view's picture
+// (finished, and as a draft), every later paint, which copies the picture,
+// and a paint during a live resize, which stretches the last picture when
+// even a draft would take longer than a frame.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <cstdlib>
+
+#include "model/graph.h"
+#include "script/read_script.h"
+#include "shell/chart_picture.h"
+
+namespace {
+
+const QSize screen_size(1920, 1080);
+
+void load_pie_chart(int type)
+{
+    if (load_script(ORV_BENCH_PIE_SCRIPT) != 0)
+        std::abort();
+    graph_type = type;
+}
+
+// Each iteration draws afresh: the size changes by a pixel every time.
+void draw_picture(benchmark::State& state, int type, DrawQuality quality)
+{
+    load_pie_chart(type);
+    ChartPicture picture;
+    const QSize sizes[2] = {screen_size, screen_size - QSize(1, 1)};
+    int turn = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(picture.picture(sizes[turn], 1, quality).constBits());
+        turn ^= 1;
+    }
+}
+
+void repaint_from_picture(benchmark::State& state, int type)
+{
+    load_pie_chart(type);
+    ChartPicture picture;
+    QImage window(screen_size, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&window);
+        painter.drawImage(QPoint(0, 0), picture.picture(screen_size, 1, DrawQuality::finished));
+    }
+}
+
+// A paint while the window is resized, once both drawings proved slower
+// than a frame: the last picture stretched to each new size.
+void paint_while_resizing(benchmark::State& state, int type)
+{
+    load_pie_chart(type);
+    ChartPicture picture;
+    QImage window(screen_size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&window);
+    picture.paint(painter, screen_size, 1, PaintMoment::at_rest);
+    picture.paint(painter, screen_size - QSize(2, 2), 1, PaintMoment::resizing);
+    int shrink = 3;
+    for (auto _ : state) {
+        picture.paint(painter, screen_size - QSize(shrink, shrink), 1, PaintMoment::resizing);
+        shrink = shrink % 200 + 1;
+    }
+}
+
+BENCHMARK_CAPTURE(draw_picture, pie, chart_pie, DrawQuality::finished)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(draw_picture, pie3d, chart_pie3d, DrawQuality::finished)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(draw_picture, pie_draft, chart_pie, DrawQuality::draft)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(draw_picture, pie3d_draft, chart_pie3d, DrawQuality::draft)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(repaint_from_picture, pie, chart_pie)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(repaint_from_picture, pie3d, chart_pie3d)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paint_while_resizing, pie, chart_pie)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paint_while_resizing, pie3d, chart_pie3d)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,85 @@
+#include "platform/font_configuration.h"
+
+#include <QString>
+#include <fontconfig/fontconfig.h>
+#include <string>
+
+#include "platform/face_matching.h"
+
+namespace {
+
+// The folders of the system's own fonts.conf, in its order; the caches are
+// shared with every other program, so no font is scanned again.
+constexpr char program_font_configuration[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <dir prefix="xdg">fonts</dir>
+  <dir>~/.fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <cachedir>~/.fontconfig</cachedir>
+</fontconfig>
+)";
+
+FcConfig* make_program_configuration()
+{
+    FcConfig* config = FcConfigCreate();
+    if (!config)
+        return nullptr;
+    const auto* text = reinterpret_cast<const FcChar8*>(program_font_configuration);
+    if (!FcConfigParseAndLoadFromMemory(config, text, FcTrue) || !FcConfigBuildFonts(config)) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    return config;
+}
+
+bool is_installed(FcConfig* config, const std::string& family)
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* found = FcFontList(config, pattern, objects);
+    const bool installed = found && found->nfont > 0;
+    if (found)
+        FcFontSetDestroy(found);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return installed;
+}
+
+// The installed face a script's face name is drawn in without any rule:
+// the substitution table's, or the name itself; empty names take the
+// table's fallback, which is one of the table's own faces.
+bool needs_no_rules(FcConfig* config, std::string_view face)
+{
+    if (face.empty())
+        return true;
+    const QString substitute = substitute_face(face);
+    const std::string family = substitute.isEmpty() ? std::string(face) : substitute.toStdString();
+    return is_installed(config, family);
+}
+
+} // namespace
+
+bool use_program_font_configuration_for(std::span<const std::string_view> faces)
+{
+    FcConfig* config = make_program_configuration();
+    if (!config)
+        return false;
+    for (std::string_view face : faces) {
+        if (!needs_no_rules(config, face)) {
+            FcConfigDestroy(config);
+            return false;
+        }
+    }
+    // Ours is kept for the whole run, whether or not fontconfig takes a
+    // reference of its own: Qt's font database reads it until the end.
+    if (!FcConfigSetCurrent(config)) {
+        FcConfigDestroy(config);
+        return false;
+    }
+    return true;
+}

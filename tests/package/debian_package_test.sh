@@ -26,6 +26,7 @@ deb="${debs[0]}"
 contents="$(dpkg-deb -c "$deb")"
 for entry in \
     '-rwxr-xr-x root/root .* \./usr/bin/orvilo' \
+    '-rw-r--r-- root/root .* \./usr/lib/orvilo/orvilo-window\.so' \
     '-rw-r--r-- root/root .* \./usr/share/man/man1/orvilo\.1\.gz' \
     '-rw-r--r-- root/root .* \./usr/share/applications/orvilo\.desktop' \
     '-rw-r--r-- root/root .* \./usr/share/mime/packages/orvilo\.xml' \
@@ -43,6 +44,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # The version is the program's own, and the program in the package still runs.
 version="$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/orvilo" --version)"
 [[ $version == "Orvilo $(field Version)" ]] || fail "package version $(field Version), program says '$version'"
+# The packed program finds the packed window module: with no display the
+# window opens unseen on a script and the run ends by itself, status 0.
+QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$scratch/config" "$root/usr/bin/orvilo" \
+    "$(dirname "$0")/../../examples/sales.orv" >"$scratch/window.log" 2>&1 ||
+    fail "the packed program's window did not run: $(cat "$scratch/window.log")"
 [[ $(field Package) == orvilo && $(field Section) == graphics ]] || fail "package name or section wrong"
 [[ -n $(field Maintainer) && -n $(field Description) ]] || fail "no Maintainer or Description"
 
@@ -58,16 +64,19 @@ owner_of()
         dpkg -S "$alias" 2>/dev/null | sed -n '1s/:.*//p' | grep . && return
     done
 }
-needed="$(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }')"
-[[ -n $needed ]] || fail "objdump finds no NEEDED library in $program"
+# The window's module counts as much as the program: it is what links Qt Widgets.
+for binary in "$program" "$(dirname "$program")/orvilo-window.so"; do
+needed="$(objdump -p "$binary" | awk '$1 == "NEEDED" { print $2 }')"
+[[ -n $needed ]] || fail "objdump finds no NEEDED library in $binary"
 for library in $needed; do
-    path="$(ldd "$program" | awk -v soname="$library" '$1 == soname && $2 == "=>" { print $3 }')"
+    path="$(ldd "$binary" | awk -v soname="$library" '$1 == soname && $2 == "=>" { print $3 }')"
     package="$(owner_of "$path")"
     if [[ -z $package ]]; then
         fail "no package holds $library ($path)"
     elif [[ $depended != *" $package "* ]]; then
         fail "$library comes from $package, which Depends does not name: $depends"
     fi
+done
 done
 grep -q 'libc6 (>= ' <<<"$depends" || fail "Depends has no versioned libc6, so shlibdeps did not run: $depends"
 # Loaded without being linked: the SVG plugins and the faces scripts name.

@@ -10,7 +10,8 @@ constexpr Command command_table[] = {
     {"--help", 0, 0, show_help, "--help", "show this summary"},
     {"--version", 0, 0, show_version, "--version", "show the program's name and version"},
     {"--check", 1, 1, run_check_command, "--check SCRIPT",
-     "read SCRIPT and print what it describes; needs no display"},
+     "read SCRIPT (- for standard input) and print what it describes;\n"
+     "                   needs no display"},
     {"--export", export_min_operands, export_max_operands, run_export_command, export_synopsis,
      export_summary},
 };

@@ -6,8 +6,8 @@
 
 #include "cli/check_report.h"
 #include "cli/command_table.h"
+#include "cli/script_input.h"
 #include "script/input_error_report.h"
-#include "script/read_script.h"
 
 namespace {
 
@@ -32,12 +32,14 @@ std::optional<EncodingChoice> encoding_option(int operand_count, char** operands
 
 int run_check_command(int operand_count, char** operands)
 {
-    const char* path = operands[0];
+    const char* script = operands[0];
     const auto encoding = encoding_option(operand_count, operands);
     if (!encoding)
         return exit_usage;
-    if (int code = load_script(path, *encoding)) {
-        print_input_error(path, code);
+    if (!script_input_can_be_read("--check", script))
+        return exit_usage;
+    if (int code = load_named_script(script, *encoding)) {
+        print_input_error(script_report_name(script), code);
         return exit_failure;
     }
     std::fputs(check_report().c_str(), stdout);

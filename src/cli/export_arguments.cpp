@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "model/graph.h"
+#include "output/atomic_file.h"
 #include "script/script_words.h"
 
 namespace {
@@ -19,15 +21,34 @@ constexpr NamedValue chart_types[] = {
     {"pie3d", chart_pie3d}, {"line", chart_line},
 };
 
+// Every format --export writes: the endings that choose it, each of which,
+// without its dot, is also a word for --format. A new format is a row here
+// and a writer in the export command.
+enum class Content { text, binary };
+
 struct Ending {
     std::string_view text;
     ExportFormat format;
+    Content content;
 };
 
-constexpr Ending endings[] = {{".bmp", ExportFormat::bmp},   {".jpg", ExportFormat::jpeg},
-                              {".jpeg", ExportFormat::jpeg}, {".png", ExportFormat::png},
-                              {".svg", ExportFormat::svg},   {".pdf", ExportFormat::pdf},
-                              {".orv", ExportFormat::script}};
+constexpr Ending endings[] = {
+    {".bmp", ExportFormat::bmp, Content::binary},   {".jpg", ExportFormat::jpeg, Content::binary},
+    {".jpeg", ExportFormat::jpeg, Content::binary}, {".png", ExportFormat::png, Content::binary},
+    {".svg", ExportFormat::svg, Content::text},     {".pdf", ExportFormat::pdf, Content::binary},
+    {".orv", ExportFormat::script, Content::text}};
+
+// "A, B or C" of the endings, with their dots or without.
+std::string ending_list(bool with_dots)
+{
+    std::string list;
+    for (const Ending& ending : endings) {
+        if (!list.empty())
+            list += &ending == &std::end(endings)[-1] ? " or " : ", ";
+        list += ending.text.substr(with_dots ? 0 : 1);
+    }
+    return list;
+}
 
 std::optional<int> chart_type_named(std::string_view name)
 {
@@ -65,6 +86,15 @@ bool take_option(ExportArguments& arguments, std::string_view option, const char
         *problem = "unknown chart type '" + std::string(value) + "' (bar, pie, bar3d, pie3d or line)";
         return false;
     }
+    if (option == "--format") {
+        arguments.format_given = true;
+        if (const auto format = format_named(value)) {
+            arguments.format = *format;
+            return true;
+        }
+        *problem = "unknown format '" + std::string(value) + "' (" + ending_list(false) + ")";
+        return false;
+    }
     if (option == "--series") {
         arguments.series = value;
         return true;
@@ -88,6 +118,23 @@ bool take_option(ExportArguments& arguments, std::string_view option, const char
     return false;
 }
 
+// Standard output has no name, so no ending to go by.
+bool choose_format_by_ending(ExportArguments& arguments, bool to_standard_output, std::string* problem)
+{
+    if (to_standard_output) {
+        *problem = "standard output has no ending to choose the format: give --format " + ending_list(false);
+        return false;
+    }
+    const auto format = format_of_file_name(arguments.output);
+    if (!format) {
+        *problem = std::string(arguments.output) + ": the name must end in " + ending_list(true) +
+                   ", or --format must give the format";
+        return false;
+    }
+    arguments.format = *format;
+    return true;
+}
+
 } // namespace
 
 std::optional<ExportFormat> format_of_file_name(std::string_view name)
@@ -100,6 +147,24 @@ std::optional<ExportFormat> format_of_file_name(std::string_view name)
     return std::nullopt;
 }
 
+std::optional<ExportFormat> format_named(std::string_view word)
+{
+    for (const Ending& ending : endings) {
+        if (equals_ignoring_case(word, ending.text.substr(1)))
+            return ending.format;
+    }
+    return std::nullopt;
+}
+
+bool is_binary_format(ExportFormat format)
+{
+    for (const Ending& ending : endings) {
+        if (ending.format == format)
+            return ending.content == Content::binary;
+    }
+    return true;
+}
+
 std::optional<ExportArguments> parse_export_arguments(int operand_count, char** operands,
                                                       std::string* problem)
 {
@@ -109,7 +174,8 @@ std::optional<ExportArguments> parse_export_arguments(int operand_count, char** 
         return std::nullopt;
     }
     arguments.script = operands[0];
-    arguments.output = operands[1];
+    const bool to_standard_output = std::string_view(operands[1]) == "-";
+    arguments.output = to_standard_output ? standard_output_target : operands[1];
     for (int at = 2; at < operand_count; at += 2) {
         if (at + 1 == operand_count) {
             *problem = "'" + std::string(operands[at]) + "' needs a value";
@@ -118,13 +184,8 @@ std::optional<ExportArguments> parse_export_arguments(int operand_count, char** 
         if (!take_option(arguments, operands[at], operands[at + 1], problem))
             return std::nullopt;
     }
-    const auto format = format_of_file_name(arguments.output);
-    if (!format) {
-        *problem = std::string(arguments.output) +
-                   ": the name must end in .bmp, .jpg, .jpeg, .png, .svg, .pdf or .orv";
+    if (!arguments.format_given && !choose_format_by_ending(arguments, to_standard_output, problem))
         return std::nullopt;
-    }
-    arguments.format = *format;
     if (arguments.format == ExportFormat::script && arguments.size_given) {
         *problem = std::string(arguments.output) + ": --size has no meaning for a script, which has no size";
         return std::nullopt;

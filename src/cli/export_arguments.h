@@ -11,8 +11,9 @@
 enum class ExportFormat { bmp, jpeg, png, svg, pdf, script };
 
 struct ExportArguments {
-    const char* script = nullptr;
-    const char* output = nullptr;
+    const char* script = nullptr; // "-": standard input (script_input.h)
+    const char* output = nullptr; // standard_output_target (atomic_file.h) for "-"
+    bool format_given = false;    // --format, which wins over the output's ending
     ExportFormat format = ExportFormat::bmp;
     int chart_type = 0; // 0: the script's default chart
     const char* series = nullptr;
@@ -28,3 +29,10 @@ std::optional<ExportArguments> parse_export_arguments(int operand_count, char** 
 
 // The format an output name's ending chooses, compared ignoring case.
 std::optional<ExportFormat> format_of_file_name(std::string_view name);
+
+// The format a --format word names (an ending without its dot: png, jpg,
+// jpeg...), compared ignoring case.
+std::optional<ExportFormat> format_named(std::string_view word);
+
+// Bytes that are no text and would garble a terminal they were written to.
+bool is_binary_format(ExportFormat format);

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 #include "cli/export_arguments.h"
+#include "cli/script_input.h"
 #include "model/graph.h"
+#include "output/atomic_file.h"
 #include "output/chart_image_file.h"
 #include "output/generate_bitmap.h"
 #include "output/generate_jpeg.h"
@@ -29,7 +32,7 @@ enum : int { exit_written = 0, exit_script_error = 1, exit_not_written = 2 };
 
 int report_input_error(const char* script, int code)
 {
-    print_input_error(script, code);
+    print_input_error(script_report_name(script), code);
     return exit_script_error;
 }
 
@@ -89,7 +92,7 @@ OutputResult write_output(const ExportArguments& arguments)
     // replaces the script it was drawn from.
     if (arguments.format == ExportFormat::script)
         return write_script_file(arguments.output, graph_type);
-    if (is_the_script_itself(arguments.output, arguments.script))
+    if (is_the_script_itself(arguments.output, script_file_path(arguments.script)))
         return refused_as_the_script(image_not_drawn, arguments.output);
     ensure_gui_application();
     switch (arguments.format) {
@@ -109,6 +112,19 @@ OutputResult write_output(const ExportArguments& arguments)
     return output_not_made(0, "cannot write " + std::string(arguments.output) + ": no writer for its format");
 }
 
+// Image bytes would garble a terminal, and the one who typed the command
+// most likely forgot to send them somewhere; a script is text and may show.
+bool can_write_to_output(const ExportArguments& arguments)
+{
+    if (arguments.output != standard_output_target || !is_binary_format(arguments.format) ||
+        !::isatty(STDOUT_FILENO))
+        return true;
+    std::fputs("orvilo: --export: standard output is a terminal, and an image is not written to one; "
+               "send it to a file or a pipe\n",
+               stderr);
+    return false;
+}
+
 } // namespace
 
 int run_export_command(int operand_count, char** operands)
@@ -119,8 +135,10 @@ int run_export_command(int operand_count, char** operands)
         std::fprintf(stderr, "orvilo: --export: %s\n", printable_text(problem).c_str());
         return exit_not_written;
     }
+    if (!script_input_can_be_read("--export", arguments->script) || !can_write_to_output(*arguments))
+        return exit_not_written;
 
-    if (int code = load_script(arguments->script, arguments->encoding))
+    if (int code = load_named_script(arguments->script, arguments->encoding))
         return report_input_error(arguments->script, code);
     graph_type = arguments->chart_type ? arguments->chart_type : default_graph;
     if (arguments->series) {

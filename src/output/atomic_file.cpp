@@ -11,6 +11,8 @@
 #include "output/write_signals.h"
 #include "output/write_target.h"
 
+const char standard_output_target[] = "<stdout>";
+
 namespace {
 
 std::string temporary_template(const std::string& target)
@@ -94,6 +96,8 @@ void AtomicFile::abandon()
 
 bool AtomicFile::open(const char* target)
 {
+    if (target == standard_output_target)
+        return open_standard_output();
     const WriteTarget found = find_write_target(target);
     if (!found.refusal.empty())
         return refuse(EACCES, found.refusal);
@@ -133,6 +137,17 @@ bool AtomicFile::open_in_place(bool is_pipe, bool through_kernel_link)
             return fail(errno);
     }
     return true;
+}
+
+// A copy of the descriptor, so that committing closes the copy and leaves
+// standard output open for whatever the program writes after. Whatever it
+// is (a pipe, a file, a terminal), nothing can be renamed over it: it is
+// written in place, neither truncated nor moved to its start.
+bool AtomicFile::open_standard_output()
+{
+    target_path = standard_output_target;
+    descriptor = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+    return descriptor >= 0 || fail(errno);
 }
 
 bool AtomicFile::open_replacement(const struct stat* existing)

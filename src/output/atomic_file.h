@@ -20,10 +20,19 @@
 // written in place. A named pipe is opened without waiting: one that nobody
 // reads is refused at once instead of holding the write for ever, and one
 // planted in a shared folder by another user is refused as such links are.
+//
+// Standard output is a target of its own (standard_output_target): the
+// bytes go to the descriptor the program was given, from where it stands,
+// so "> out.png" writes the file the shell opened and ">> log" appends.
 #pragma once
 
 #include <cstddef>
 #include <string>
+
+// The file name that means standard output. It is known by its address, not
+// its text, so no name a script or a batch line gives can stand for it, and
+// the text is what a report about the write names.
+extern const char standard_output_target[];
 
 class AtomicFile {
 public:
@@ -50,6 +59,7 @@ private:
     bool fail(int error_number);
     bool refuse(int error_number, const std::string& reason);
     bool open_in_place(bool is_pipe, bool through_kernel_link);
+    bool open_standard_output();
     bool open_replacement(const struct stat* existing);
     void abandon();
 

@@ -2,10 +2,15 @@
 
 #include <sys/stat.h>
 
+#include "output/atomic_file.h"
 #include "output/output_problem.h"
 
 bool is_the_script_itself(const char* file_name, const char* script_path)
 {
+    // "> s.orv" truncates the script before it is read, but ">> s.orv" would
+    // append an image to it.
+    if (file_name == standard_output_target)
+        file_name = "/dev/stdout";
     struct stat output {};
     struct stat script {};
     if (file_name == nullptr || script_path == nullptr || ::stat(file_name, &output) != 0 ||

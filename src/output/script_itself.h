@@ -6,7 +6,9 @@
 
 #include "output/output_result.h"
 
-// True when file_name names the very file at script_path, by any name or link.
+// True when file_name names the very file at script_path, by any name or
+// link; for standard_output_target (atomic_file.h), the file standard output
+// is, as for "/dev/stdin" as script_path the file standard input is.
 bool is_the_script_itself(const char* file_name, const char* script_path);
 
 // The refusal, in the words of every other output problem.

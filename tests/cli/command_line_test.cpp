@@ -56,6 +56,25 @@ TEST(command_line, help_states_the_exit_statuses_of_a_window_run)
     }
 }
 
+// A report generator piping scripts in and charts out learns how from --help.
+TEST(command_line, help_names_the_standard_streams_and_the_formats)
+{
+    const std::string out = run_program({"--help"}).out;
+    // The summaries wrap at any word: compare with every run of blanks and
+    // line breaks as one blank.
+    std::string unbroken;
+    for (char c : out) {
+        const bool blank = c == ' ' || c == '\n';
+        if (!blank || unbroken.empty() || unbroken.back() != ' ')
+            unbroken += blank ? ' ' : c;
+    }
+    for (const char* promise : {"read SCRIPT (- for standard input)", "[--format FORMAT]",
+                                "FORMAT: bmp, jpg, jpeg, png, svg, pdf or orv", "SCRIPT - is standard input",
+                                "standard output (with --format; no image to a terminal)"}) {
+        EXPECT_NE(unbroken.find(promise), std::string::npos) << promise << " in:\n" << out;
+    }
+}
+
 TEST(command_line, an_option_with_the_wrong_arguments_is_a_usage_error)
 {
     const std::vector<std::string> command_lines[] = {

@@ -162,6 +162,7 @@ TEST(export_command, an_output_that_cannot_be_made_or_written_is_status_2_with_o
     };
     const Case cases[] = {
         {{"--export", script, folder.path("chart.gif")}, "chart.gif", "must end in"},
+        {{"--export", script, folder.path("chart.png"), "--format", "gif"}, "gif", "unknown format"},
         {{"--export", script, folder.path("chart.bmp"), "--type", "radar"}, "radar", "chart type"},
         {{"--export", script, folder.path("chart.bmp"), "--size", "12x"}, "12x", "size"},
         {{"--export", script, folder.path("chart.bmp"), "--size"}, "--size", "needs a value"},

@@ -97,12 +97,14 @@ GuardedRun guarded_run(const std::vector<std::string>& arguments, const std::vec
     int err_pipe[2];
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0)
         return run;
-    const int in_fd = input_pipe(place.standard_input);
+    const int in_fd = place.input_descriptor >= 0 ? -1 : input_pipe(place.standard_input);
     const pid_t child = fork();
     if (child == 0) {
         close(out_pipe[0]);
         close(err_pipe[0]);
-        become_program(arguments, settings, place.directory, in_fd, out_pipe[1], err_pipe[1]);
+        become_program(arguments, settings, place.directory,
+                       place.input_descriptor >= 0 ? place.input_descriptor : in_fd,
+                       place.output_descriptor >= 0 ? place.output_descriptor : out_pipe[1], err_pipe[1]);
     }
     if (in_fd >= 0)
         close(in_fd);

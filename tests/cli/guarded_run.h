@@ -27,6 +27,11 @@ struct RunPlace {
     std::string directory;                     // empty: this process's own
     std::optional<std::string> standard_input; // sent through a pipe; none: /dev/null
     int seconds = 20;                          // then the run counts as hung
+    // Descriptors of the caller's to stand for standard input or output
+    // instead (an endless pipe, a terminal, a file opened for appending);
+    // -1: the pipes above. The caller keeps and closes them.
+    int input_descriptor = -1;
+    int output_descriptor = -1;
 };
 
 // Runs ORV_PROGRAM with the arguments and the settings applied to this

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -145,6 +147,57 @@ TEST(atomic_file, a_device_is_written_in_place_and_its_failure_reported)
     ASSERT_EQ(stat("/dev/full", &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));
     EXPECT_TRUE(write_whole("/dev/null", Bytes{1, 2}));
+}
+
+// Standard output sent to a file opened for appending, as ">> path" does,
+// while this lives.
+class StandardOutputAppendingTo {
+public:
+    explicit StandardOutputAppendingTo(const std::string& path)
+    {
+        std::fflush(stdout);
+        saved = ::dup(STDOUT_FILENO);
+        const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        ::dup2(file, STDOUT_FILENO);
+        ::close(file);
+    }
+    ~StandardOutputAppendingTo()
+    {
+        ::dup2(saved, STDOUT_FILENO);
+        ::close(saved);
+    }
+
+private:
+    int saved = -1;
+};
+
+TEST(atomic_file, standard_output_is_written_where_it_stands_and_stays_open)
+{
+    ScratchDir folder;
+    const std::string log = folder.path("log");
+    write_bytes(log, Bytes{'a'});
+    bool written = false;
+    bool still_open = false;
+    {
+        StandardOutputAppendingTo appending(log);
+        AtomicFile file;
+        written = file.open(standard_output_target) && file.write("bc", 2) && file.commit();
+        still_open = ::write(STDOUT_FILENO, "d", 1) == 1;
+    }
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(still_open);
+    EXPECT_EQ(read_bytes(log), (Bytes{'a', 'b', 'c', 'd'}));
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"log"});
+}
+
+// Only the program's own constant means standard output: a batch line or a
+// file name that happens to read the same is a file like any other.
+TEST(atomic_file, a_name_that_reads_like_standard_output_is_a_file)
+{
+    ScratchDir folder;
+    const std::string same_name = folder.path(standard_output_target);
+    EXPECT_TRUE(write_whole(same_name, Bytes{5}));
+    EXPECT_EQ(read_bytes(same_name), Bytes{5});
 }
 
 TEST(atomic_file, a_symbolic_link_keeps_pointing_at_the_replaced_file)

@@ -1,0 +1,31 @@
+// The script a command names: a path, or "-" for standard input, so that a
+// report generator can pipe a script in ("make-report | orvilo --check -").
+//
+// Standard input is read to its end, within the reader's size limit, whatever
+// it is: a pipe, a redirected file, even a device, since the one who started
+// the program chose it (an endless one stops at the limit). A terminal is
+// refused instead: nobody types a chart script, and a command waiting for
+// keys that never come looks hung. A file named "-" is still "./-".
+#pragma once
+
+#include "script/script_encoding.h"
+
+// The script operand that means standard input.
+constexpr const char* standard_input_operand = "-";
+
+bool names_standard_input(const char* script);
+
+// The script as reports name it: "<stdin>" for standard input, as compilers
+// say, else the path as given.
+const char* script_report_name(const char* script);
+
+// A path that reaches the script's file when it is standard input, for the
+// checks that compare files ("/dev/stdin"); else the path itself.
+const char* script_file_path(const char* script);
+
+// False, with one line on standard error naming the command, when the
+// script is standard input and standard input is a terminal.
+bool script_input_can_be_read(const char* command, const char* script);
+
+// load_script of the path, or of standard input to its end.
+int load_named_script(const char* script, EncodingChoice choice = EncodingChoice::by_contents);

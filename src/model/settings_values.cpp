@@ -6,6 +6,7 @@
 
 #include "model/graph.h"
 #include "model/value_scale.h"
+#include "model/values_in_view.h"
 
 namespace {
 
@@ -45,17 +46,6 @@ int default_steps_below_zero(double data_min, double data_max)
     if (share >= grid_steps)
         return data_max > 0 ? grid_steps - 1 : grid_steps;
     return static_cast<int>(share);
-}
-
-int default_count(int series_count)
-{
-    if (series_count >= 5)
-        return 4;
-    if (series_count == 4)
-        return 5;
-    if (series_count == 3)
-        return 6;
-    return 8;
 }
 
 // A step the renderers can divide by: a page step that is not a positive
@@ -150,7 +140,7 @@ LayoutValues default_layout(const LayoutValues& page)
             break;
         }
     }
-    const int count = default_count(graph.series_count);
+    const int count = values_in_view_for(graph.series_count);
     return {static_cast<float>(min), static_cast<float>(step), count, count, count};
 }
 

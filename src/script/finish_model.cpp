@@ -5,6 +5,7 @@
 
 #include "model/graph.h"
 #include "model/value_scale.h"
+#include "model/values_in_view.h"
 #include "script/error_table.h"
 #include "script/read_script.h"
 #include "script/script_words.h"
@@ -38,17 +39,6 @@ int choose_default_series()
             return 0;
         }
     return error_no_such_series;
-}
-
-std::int32_t values_in_view_for(int series_count)
-{
-    if (series_count >= 5)
-        return 4;
-    if (series_count == 4)
-        return 5;
-    if (series_count == 3)
-        return 6;
-    return 8;
 }
 
 void default_values_in_view()

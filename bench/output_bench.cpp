@@ -5,7 +5,6 @@
 // chart's.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cstdlib>
 
 #include "model/graph.h"
@@ -107,13 +106,3 @@ BENCHMARK_CAPTURE(export_chart, pie_500_lines, ORV_BENCH_PIE_SCRIPT, chart_pie)-
 BENCHMARK_CAPTURE(export_chart, pie3d_500_lines, ORV_BENCH_PIE_SCRIPT, chart_pie3d)->Apply(window_size);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

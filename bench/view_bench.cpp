@@ -5,7 +5,6 @@
 // even a draft would take longer than a frame.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <cstdlib>
 
@@ -75,13 +74,3 @@ BENCHMARK_CAPTURE(paint_while_resizing, pie, chart_pie)->Unit(benchmark::kMillis
 BENCHMARK_CAPTURE(paint_while_resizing, pie3d, chart_pie3d)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

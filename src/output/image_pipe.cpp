@@ -8,11 +8,12 @@
 
 namespace {
 
-bool write_all(int fd, const void* data, std::size_t size)
+// Moves size bytes through fd with one system call after another, as the
+// pipe takes or gives them; false when it closes or fails first.
+template <class Byte, class Step> bool transfer_all(int fd, Byte* bytes, std::size_t size, Step step)
 {
-    const auto* bytes = static_cast<const char*>(data);
     while (size > 0) {
-        const ssize_t done = ::write(fd, bytes, size);
+        const ssize_t done = step(fd, bytes, size);
         if (done < 0 && errno == EINTR)
             continue;
         if (done <= 0)
@@ -23,19 +24,14 @@ bool write_all(int fd, const void* data, std::size_t size)
     return true;
 }
 
+bool write_all(int fd, const void* data, std::size_t size)
+{
+    return transfer_all(fd, static_cast<const char*>(data), size, ::write);
+}
+
 bool read_all(int fd, void* data, std::size_t size)
 {
-    auto* bytes = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t done = ::read(fd, bytes, size);
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        bytes += done;
-        size -= std::size_t(done);
-    }
-    return true;
+    return transfer_all(fd, static_cast<char*>(data), size, ::read);
 }
 
 } // namespace

@@ -33,9 +33,8 @@ bool ask_print_dialog(QPrinter& printer, const CPrintInfo& info, QWidget* parent
 {
     if (no_display())
         return true; // the dialog's own answer, as if confirmed unchanged
-    const FrameworkDialogLanguage language(hebrew != 0);
     QPrintDialog dialog(&printer, parent);
-    language.dress(dialog);
+    dress_framework_dialog(dialog);
     dialog.setMinMax(info.min_page, info.max_page);
     dialog.setFromTo(info.min_page, info.max_page);
     return dialog.exec() == QDialog::Accepted;
@@ -142,9 +141,8 @@ void ChartPrinting::preview()
         steps.on_end_printing(info); // nobody could look at it
         return;
     }
-    const FrameworkDialogLanguage language(hebrew != 0);
     QPrintPreviewDialog dialog(&printer(), &frame_);
-    language.dress(dialog);
+    dress_framework_dialog(dialog);
     auto* pages = dialog.findChild<QPrintPreviewWidget*>();
     if (pages != nullptr)
         pages->setViewMode(info.preview_pages == 2 ? QPrintPreviewWidget::FacingPagesView

@@ -3,7 +3,7 @@
 // windows take their texts from the resources; these take Qt's, so while a
 // FrameworkDialogLanguage for Hebrew lives, Qt's Hebrew translation is
 // installed. The main window keeps one for as long as it shows a Hebrew
-// chart; the print dialogs make their own as well.
+// chart, so each dialog only has to be dressed (dress_framework_dialog).
 //
 // The input-error box and the About box are built from our templates and
 // keep their texts as written.

@@ -12,7 +12,6 @@ public:
     explicit PromptStatusBar(QWidget* parent);
 
     void set_prompts_from_the_right(bool from_the_right);
-    bool prompts_from_the_right() const { return from_the_right_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

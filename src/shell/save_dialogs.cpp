@@ -3,7 +3,6 @@
 #include <QFileDialog>
 #include <cstdio>
 
-#include "model/graph.h"
 #include "shell/framework_dialog_language.h"
 #include "shell/headless.h"
 
@@ -34,7 +33,6 @@ QString ask_save_path(QWidget* parent, SaveDialog dialog)
         return {};
     }
     const SaveDialogLook look = look_of(dialog);
-    const FrameworkDialogLanguage language(hebrew != 0);
     // Qt's own dialog, not the desktop's: it is the one that takes the
     // chart's language rather than the desktop's.
     QFileDialog chooser(parent);

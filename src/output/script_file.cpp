@@ -10,7 +10,6 @@ OutputResult write_script_file(const char* file_name, int graph_type_on_screen, 
     const std::string bytes = script_text(graph_type_on_screen, options);
     AtomicFile file;
     if (!file.open(file_name) || !file.write(bytes.data(), bytes.size()) || !file.commit())
-        return output_not_written(script_file_not_written,
-                                  cannot_write(file_name, write_problem(file.error())));
+        return output_not_written(script_file_not_written, cannot_write(file_name, file.problem()));
     return output_written(script_file_written);
 }

@@ -76,7 +76,7 @@ OutputResult write_vector_file(const char* file_name, int width, int height, Vec
                                cannot_write(file_name, std::string("the ") + format_name + " writer failed"));
     AtomicFile file;
     if (!file.open(file_name) || !file.write(bytes.constData(), std::size_t(bytes.size())) || !file.commit())
-        return output_not_written(vector_drawn, cannot_write(file_name, write_problem(file.error())));
+        return output_not_written(vector_drawn, cannot_write(file_name, file.problem()));
     return output_written(vector_drawn);
 }
 

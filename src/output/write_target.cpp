@@ -98,13 +98,13 @@ private:
         target_.exists = true;
         target_.status = status;
         if (S_ISFIFO(status.st_mode) && !may_use(status, reached_))
-            target_.refusal = planted_refusal("a named pipe", reached_);
+            target_.refusal = planted_refusal("named pipe", reached_);
     }
 
     void follow(const std::string& link, const struct stat& status)
     {
         if (!may_use(status, reached_)) {
-            target_.refusal = planted_refusal("a symbolic link", reached_);
+            target_.refusal = planted_refusal("symbolic link", reached_);
             return;
         }
         if (++links_followed_ > most_links_followed) {

@@ -1,8 +1,9 @@
 // The chart window's paints at 1920 x 1080 of the 500-line pie and 3-D pie:
-// the first paint of a size, which draws the chart into the view's picture
-// (finished, and as a draft), every later paint, which copies the picture,
-// and a paint during a live resize, which stretches the last picture when
-// even a draft would take longer than a frame.
+// drawing the chart into the view's picture (finished, as the background
+// thread does, and as a draft), a paint that copies the picture, and a paint
+// at a new size, which asks the background for the finished picture and
+// shows the last one stretched, as even a draft of these takes longer than a
+// frame.
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
@@ -47,19 +48,20 @@ void repaint_from_picture(benchmark::State& state, int type)
     }
 }
 
-// A paint while the window is resized, once both drawings proved slower
-// than a frame: the last picture stretched to each new size.
-void paint_while_resizing(benchmark::State& state, int type)
+// A paint at each new size of a live resize, once the first picture is
+// drawn and the draft proved slower than a frame: what the window's own
+// thread spends while the background draws the finished picture.
+void paint_at_a_new_size(benchmark::State& state, int type)
 {
     load_pie_chart(type);
-    ChartPicture picture;
+    ChartPicture picture([] {});
     QImage window(screen_size, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&window);
-    picture.paint(painter, screen_size, 1, PaintMoment::at_rest);
-    picture.paint(painter, screen_size - QSize(2, 2), 1, PaintMoment::resizing);
-    int shrink = 3;
+    picture.paint(painter, screen_size, 1);
+    picture.paint(painter, screen_size - QSize(1, 1), 1); // the draft, tried once
+    int shrink = 2;
     for (auto _ : state) {
-        picture.paint(painter, screen_size - QSize(shrink, shrink), 1, PaintMoment::resizing);
+        picture.paint(painter, screen_size - QSize(shrink, shrink), 1);
         shrink = shrink % 200 + 1;
     }
 }
@@ -70,7 +72,7 @@ BENCHMARK_CAPTURE(draw_picture, pie_draft, chart_pie, DrawQuality::draft)->Unit(
 BENCHMARK_CAPTURE(draw_picture, pie3d_draft, chart_pie3d, DrawQuality::draft)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(repaint_from_picture, pie, chart_pie)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(repaint_from_picture, pie3d, chart_pie3d)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(paint_while_resizing, pie, chart_pie)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(paint_while_resizing, pie3d, chart_pie3d)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paint_at_a_new_size, pie, chart_pie)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paint_at_a_new_size, pie3d, chart_pie3d)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -11,7 +11,8 @@
 
 namespace {
 
-char buffer[format_buffer_size];
+// One per thread, as the chart is (model/graph.h).
+thread_local char buffer[format_buffer_size];
 
 constexpr double two_to_the_31 = 2147483648.0;
 constexpr double zero_threshold = 0.0001;

@@ -4,5 +4,5 @@
 
 constexpr int format_buffer_size = 72;
 
-// The label for v, in one shared buffer that the next call overwrites.
+// The label for v, in a buffer of the thread's own that its next call overwrites.
 const char* format_value(double v);

@@ -1,9 +1,9 @@
 #include "model/graph.h"
 
-CGraph graph;
+thread_local CGraph graph;
 
-std::int32_t graph_type = chart_bar3d;
-std::int32_t hebrew = 0;
+thread_local std::int32_t graph_type = chart_bar3d;
+thread_local std::int32_t hebrew = 0;
 std::int32_t allow_open_file = 1;
 std::int32_t allow_save_file = 1;
 std::int32_t allow_settings = 1;

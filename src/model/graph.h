@@ -90,18 +90,22 @@ struct CGraph {
     COLORREF pie_shades[32];            // each slice colour darkened, for the 3-D pie's sides
 };
 
-extern CGraph graph;
+// Each thread has a chart of its own, as it has the chart type and the
+// language below: the program's is the one on the user-interface thread,
+// and a thread that draws it in the background draws from a copy of it taken
+// there (shell/background_drawing.h), never from the one the user is changing.
+extern thread_local CGraph graph;
 
 // Program-wide settings, outside the chart.
-extern std::int32_t graph_type;      // the chart type on screen, chart_bar..chart_line
-extern std::int32_t hebrew;          // 1: the script chose Hebrew (menus, faces, text order)
-extern std::int32_t allow_open_file; // 1: Open and Close are offered
-extern std::int32_t allow_save_file; // 1: Save and Save As are offered
-extern std::int32_t allow_settings;  // 1: Settings is offered
-extern std::int32_t default_graph;   // the chart type shown after loading
-extern std::int32_t window_size;     // the main window's show state, an SW_SHOW* code
-extern std::int32_t batch_error;     // after a failed read or batch run: the error code less error_base
-extern std::int32_t line_number;     // the last line the reader read, from 1; 0 before the first
+extern thread_local std::int32_t graph_type; // the chart type on screen, chart_bar..chart_line
+extern thread_local std::int32_t hebrew;     // 1: the script chose Hebrew (menus, faces, text order)
+extern std::int32_t allow_open_file;         // 1: Open and Close are offered
+extern std::int32_t allow_save_file;         // 1: Save and Save As are offered
+extern std::int32_t allow_settings;          // 1: Settings is offered
+extern std::int32_t default_graph;           // the chart type shown after loading
+extern std::int32_t window_size;             // the main window's show state, an SW_SHOW* code
+extern std::int32_t batch_error; // after a failed read or batch run: the error code less error_base
+extern std::int32_t line_number; // the last line the reader read, from 1; 0 before the first
 
 // pie_legend values.
 enum : std::int32_t { pie_legend_values = 1, pie_legend_percentage = 2, pie_legend_both = 3 };

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <map>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -136,7 +137,9 @@ QString substitute_face(std::string_view face_name, bool hebrew_text)
 
 const FaceMatch& match_face(std::string_view face_name, bool hebrew_text)
 {
-    static std::map<std::pair<QString, bool>, FaceMatch> matches;
+    static std::mutex lookup;
+    static std::map<std::pair<QString, bool>, FaceMatch> matches; // nodes stay put as it grows
+    const std::lock_guard<std::mutex> lock(lookup);
     auto key = std::make_pair(to_qstring(face_name).toCaseFolded(), hebrew_text);
     auto found = matches.find(key);
     if (found == matches.end())

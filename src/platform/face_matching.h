@@ -25,7 +25,8 @@ struct FaceMatch {
 double classic_average_width_per_em(QFont font);
 
 // Looked up once per name and language for the whole program run: the font
-// database is searched only the first time. Call from the GUI thread.
+// database is searched only the first time. Safe from any thread: a chart
+// drawn in the background looks its faces up as the window's own does.
 const FaceMatch& match_face(std::string_view face_name, bool hebrew_text);
 
 // The installed face our own table puts in place of a face name in a chart

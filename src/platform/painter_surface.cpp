@@ -46,7 +46,8 @@ bool rays_coincide(const Rect& box, Point first, Point second)
 } // namespace
 
 PainterSurface::PainterSurface(QPainter& painter, bool hebrew_text)
-    : painter_(painter), hebrew_text_(hebrew_text), fonts_(painter.device(), hebrew_text)
+    : painter_(painter), hebrew_text_(hebrew_text), fonts_(painter.device(), hebrew_text),
+      lines_(painter.device())
 {
     painter_.save();
     painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);

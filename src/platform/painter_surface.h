@@ -29,6 +29,7 @@
 #include "engine/surface.h"
 #include "platform/font_cache.h"
 #include "platform/gdi_objects.h"
+#include "platform/text_line_cache.h"
 
 class QPainter;
 class QPointF;
@@ -88,13 +89,14 @@ private:
 
     const RealizedFont& current_font();
     QString decode(const char* text, int length) const;
-    void draw_text_cell(double left, double top, const QString& text, const RealizedFont& font);
+    void draw_text_cell(double left, double top, ChartTextLine& line, const RealizedFont& font);
 
     QPainter& painter_;
     bool hebrew_text_;
     DeviceMapping mapping_;
     GdiObjects objects_;
     FontCache fonts_;
+    TextLineCache lines_;
     int background_mode_ = OPAQUE;
     COLORREF text_color_ = RGB(0, 0, 0);
     Point position_{0, 0};

@@ -37,9 +37,8 @@ QString PainterSurface::decode(const char* text, int length) const
 // Draws one line whose cell has its top-left corner at (left, top) in device
 // units, turned by the font's angle around that corner: turned by 90 degrees
 // the line runs upwards and its cells extend to the right of `left`.
-void PainterSurface::draw_text_cell(double left, double top, const QString& text, const RealizedFont& font)
+void PainterSurface::draw_text_cell(double left, double top, ChartTextLine& line, const RealizedFont& font)
 {
-    ChartTextLine line(text, font.font, painter_.device());
     painter_.save();
     painter_.translate(left, top);
     painter_.rotate(-font.angle);
@@ -56,7 +55,8 @@ void PainterSurface::TextOutA(int x, int y, const char* text, int length)
     if (n <= 0)
         return;
     const Point corner = mapping_.to_device({x, y});
-    draw_text_cell(corner.x, corner.y, decode(text, n), current_font());
+    const RealizedFont& font = current_font();
+    draw_text_cell(corner.x, corner.y, lines_.line(decode(text, n), font.font), font);
 }
 
 // One line, centred vertically in the rectangle as it stands on the output
@@ -67,13 +67,13 @@ int PainterSurface::DrawTextA(const char* text, int length, Rect* rect, unsigned
     const int n = text_length(text, length);
     if (n <= 0 || !rect)
         return 0;
-    const QString decoded = decode(text, n);
     const RealizedFont& font = current_font();
+    ChartTextLine& line = lines_.line(decode(text, n), font.font);
     const Point a = mapping_.to_device({rect->left, rect->top});
     const Point b = mapping_.to_device({rect->right, rect->bottom});
     const double left = std::min(a.x, b.x), right = std::max(a.x, b.x);
     const double top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
-    const double width = ChartTextLine(decoded, font.font, painter_.device()).width();
+    const double width = line.width();
 
     double x = left;
     if (flags & DT_CENTER)
@@ -81,7 +81,7 @@ int PainterSurface::DrawTextA(const char* text, int length, Rect* rect, unsigned
     else if (flags & DT_RIGHT)
         x = right - width;
     const double y = (flags & DT_VCENTER) ? (top + bottom - font.cell_height) / 2 : top;
-    draw_text_cell(x, y, decoded, font);
+    draw_text_cell(x, y, line, font);
     return int(std::lround(font.cell_height / std::fabs(mapping_.scale_y())));
 }
 
@@ -93,7 +93,7 @@ Size PainterSurface::GetTextExtentPointA(const char* text, int length)
     if (n <= 0)
         return {0, 0};
     const RealizedFont& font = current_font();
-    const double width = ChartTextLine(decode(text, n), font.font, painter_.device()).width();
+    const double width = lines_.line(decode(text, n), font.font).width();
     const double angle = font.angle * std::numbers::pi / 180;
     const double sx = mapping_.scale_x(), sy = mapping_.scale_y();
     const double along = logical_length(width * std::cos(angle), width * std::sin(angle), sx, sy);

@@ -1,12 +1,12 @@
 #include "shell/chart_picture.h"
 
 #include <QElapsedTimer>
-#include <QPainter>
-#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "model/graph.h"
+#include "shell/chart_image.h"
 
 namespace {
 
@@ -27,64 +27,88 @@ constexpr int quality_index(DrawQuality quality)
     return quality == DrawQuality::finished ? 0 : 1;
 }
 
-QSize device_size(QSize size, qreal device_pixel_ratio)
-{
-    return {int(std::ceil(size.width() * device_pixel_ratio)),
-            int(std::ceil(size.height() * device_pixel_ratio))};
-}
-
 } // namespace
 
-bool ChartPicture::fits(QSize size, qreal device_pixel_ratio, DrawQuality quality,
-                        const std::vector<std::uint8_t>& model) const
+std::optional<DrawQuality> quality_within_frame(double finished_ms, double draft_ms, double budget_ms)
 {
-    const bool quality_fits = quality_ == DrawQuality::finished || quality == DrawQuality::draft;
-    return !image_.isNull() && image_.devicePixelRatio() == device_pixel_ratio &&
-           image_.size() == device_size(size, device_pixel_ratio) && quality_fits && model_ == model;
-}
-
-const QImage& ChartPicture::picture(QSize size, qreal device_pixel_ratio, DrawQuality quality)
-{
-    std::vector<std::uint8_t> model = drawn_model_state();
-    if (fits(size, device_pixel_ratio, quality, model)) {
-        stretched_ = false;
-        return image_;
-    }
-    QElapsedTimer clock;
-    clock.start();
-    image_ = QImage(device_size(size, device_pixel_ratio), QImage::Format_RGB32);
-    image_.setDevicePixelRatio(device_pixel_ratio);
-    image_.fill(Qt::white);
-    if (graph.row_count > 0 && !image_.isNull()) {
-        QPainter painter(&image_);
-        draw_chart(graph_type, painter, size.width(), size.height(), quality);
-    }
-    quality_ = quality;
-    stretched_ = false;
-    model_ = std::move(model);
-    cost_ms_[quality_index(quality)] = double(clock.nsecsElapsed()) / 1e6;
-    return image_;
-}
-
-std::optional<DrawQuality> quality_while_resizing(double finished_ms, double draft_ms)
-{
-    if (finished_ms >= 0 && finished_ms <= frame_budget_ms)
+    if (finished_ms >= 0 && finished_ms <= budget_ms)
         return DrawQuality::finished;
-    if (draft_ms <= frame_budget_ms) // a draft not yet tried is tried once
+    if (draft_ms <= budget_ms) // a draft not yet tried is tried once
         return DrawQuality::draft;
     return std::nullopt;
 }
 
-void ChartPicture::paint(QPainter& painter, QSize size, qreal device_pixel_ratio, PaintMoment moment)
+ChartPicture::ChartPicture(std::function<void()> picture_ready, double budget_ms)
+    : picture_ready_(std::move(picture_ready)), budget_ms_(budget_ms)
 {
-    std::optional<DrawQuality> quality = DrawQuality::finished;
-    if (moment == PaintMoment::resizing && !image_.isNull())
-        quality = quality_while_resizing(cost_ms_[quality_index(DrawQuality::finished)],
-                                         cost_ms_[quality_index(DrawQuality::draft)]);
-    if (!quality) {
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), image_);
-        stretched_ = true;
+}
+
+bool ChartPicture::fits(const DrawingKey& key, DrawQuality quality) const
+{
+    const bool quality_fits = quality_ == DrawQuality::finished || quality == DrawQuality::draft;
+    return !image_.isNull() && quality_fits && key_ == key;
+}
+
+void ChartPicture::hold(QImage image, DrawingKey key, DrawQuality quality, double cost_ms)
+{
+    image_ = std::move(image);
+    key_ = std::move(key);
+    quality_ = quality;
+    cost_ms_[quality_index(quality)] = cost_ms;
+}
+
+void ChartPicture::draw_now(const DrawingKey& key, DrawQuality quality)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QImage image = draw_chart_image(key.size, key.device_pixel_ratio, quality);
+    hold(std::move(image), key, quality, double(clock.nsecsElapsed()) / 1e6);
+}
+
+const QImage& ChartPicture::picture(QSize size, qreal device_pixel_ratio, DrawQuality quality)
+{
+    DrawingKey key{size, device_pixel_ratio, drawn_model_state()};
+    if (!fits(key, quality))
+        draw_now(key, quality);
+    interim_ = quality_ == DrawQuality::draft;
+    return image_;
+}
+
+// A finished picture of an earlier size or state still replaces whatever was
+// shown for lack of the one wanted, but not a draft of the one wanted.
+void ChartPicture::take_background_picture(const DrawingKey& wanted)
+{
+    if (!background_)
+        return;
+    std::optional<FinishedDrawing> drawn = background_->take();
+    if (drawn && (drawn->key == wanted || !(key_ == wanted)))
+        hold(std::move(drawn->image), std::move(drawn->key), DrawQuality::finished, drawn->cost_ms);
+}
+
+void ChartPicture::paint(QPainter& painter, QSize size, qreal device_pixel_ratio)
+{
+    DrawingKey key{size, device_pixel_ratio, drawn_model_state()};
+    take_background_picture(key);
+    if (!fits(key, DrawQuality::finished)) {
+        if (!background_)
+            background_ = std::make_unique<BackgroundDrawing>(picture_ready_);
+        background_->request(key);
+        const double finished_ms = cost_ms_[quality_index(DrawQuality::finished)];
+        const bool quick = finished_ms < 0 || finished_ms <= budget_ms_;
+        if (image_.isNull() || quick) {
+            if (background_->wait_for(key, image_.isNull() ? -1 : budget_ms_))
+                take_background_picture(key);
+        } else if (quality_within_frame(finished_ms, cost_ms_[quality_index(DrawQuality::draft)],
+                                        budget_ms_) == DrawQuality::draft &&
+                   !fits(key, DrawQuality::draft)) {
+            draw_now(key, DrawQuality::draft);
+        }
+    }
+    interim_ = !(key_ == key);
+    if (!interim_) {
+        interim_ = quality_ == DrawQuality::draft;
+        painter.drawImage(QPoint(0, 0), image_);
         return;
     }
-    painter.drawImage(QPoint(0, 0), picture(size, device_pixel_ratio, *quality));
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), image_);
 }

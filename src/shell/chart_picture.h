@@ -10,56 +10,73 @@
 // drawing code's own working state at its end is left out, as the drawing
 // rewrites it every time.
 //
-// While the window is being resized, a paint must not hold the window up
-// longer than a frame: the picture is drawn finished when that took no
-// longer than a frame the last time, else as a draft (without
-// anti-aliasing) when that did, else the last picture is shown stretched
-// to the new size. Once the size rests, the finished chart is drawn.
+// A paint never holds the window up longer than a frame, while the window is
+// resized as after the chart changed. The finished picture of a new size or
+// state is drawn on a thread of its own (background_drawing.h). A paint
+// waits for it as long as a frame lasts when the last finished drawing took
+// no longer, so a chart quick to draw shows at once as if drawn in the
+// paint; otherwise it shows at once what a frame affords: a draft (without
+// anti-aliasing) when that took no longer than a frame the last time, else
+// the last picture, stretched to the new size. When the finished picture is
+// ready, the owner is called to ask for a paint, which shows it. Only the very
+// first picture, with nothing to show before it, is waited for to the end.
 #pragma once
 
 #include <QImage>
 #include <QPainter>
 #include <QSize>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/draw_chart.h"
+#include "shell/background_drawing.h"
 
-// When the view paints: at rest, or while its size is changing.
-enum class PaintMoment { at_rest, resizing };
-
-// A paint's time the window may take while it is resized.
+// A paint's time the window may take.
 constexpr double frame_budget_ms = 16;
 
-// The quality a paint while resizing can afford, from how long the last
-// drawing of each took (negative: not yet known), or nothing when only the
-// last picture stretched keeps to the frame.
-std::optional<DrawQuality> quality_while_resizing(double finished_ms, double draft_ms);
+// What a paint that cannot wait for the finished picture can afford, from
+// how long the last drawing of each quality took (negative: not yet known):
+// a draft, or nothing when only the last picture stretched keeps to the frame.
+std::optional<DrawQuality> quality_within_frame(double finished_ms, double draft_ms,
+                                                double budget_ms = frame_budget_ms);
 
 class ChartPicture {
 public:
-    // Paints the chart at size onto painter, from the picture, drawn first
-    // when it must be (above). The value window is the caller's to clamp.
-    void paint(QPainter& painter, QSize size, qreal device_pixel_ratio, PaintMoment moment);
+    // picture_ready is called on the drawing thread when a finished picture
+    // drawn in the background is ready: the owner asks for a paint.
+    explicit ChartPicture(std::function<void()> picture_ready = {}, double budget_ms = frame_budget_ms);
+
+    // Paints the chart at size onto painter, from the picture, as above.
+    // The value window is the caller's to clamp.
+    void paint(QPainter& painter, QSize size, qreal device_pixel_ratio);
 
     // The picture of the current chart at size (the view's logical pixels),
-    // drawn now when nothing held fits: another size, ratio or model, or a
-    // draft held where a finished picture is asked for. The value window is
-    // the caller's to clamp first.
+    // drawn now on this thread when nothing held fits: another size, ratio
+    // or model, or a draft held where a finished picture is asked for. The
+    // value window is the caller's to clamp first.
     const QImage& picture(QSize size, qreal device_pixel_ratio, DrawQuality quality);
 
-    // True while the last paint showed a draft or a stretched picture.
-    bool holds_draft() const { return quality_ == DrawQuality::draft || stretched_; }
+    // True while the last paint showed something else than the finished
+    // picture of the size and state it was asked for: a draft, or the last
+    // picture while the new one is drawn.
+    bool shows_interim() const { return interim_; }
 
 private:
-    bool fits(QSize size, qreal device_pixel_ratio, DrawQuality quality,
-              const std::vector<std::uint8_t>& model) const;
+    bool fits(const DrawingKey& key, DrawQuality quality) const;
+    void hold(QImage image, DrawingKey key, DrawQuality quality, double cost_ms);
+    void take_background_picture(const DrawingKey& wanted);
+    void draw_now(const DrawingKey& key, DrawQuality quality);
 
+    std::function<void()> picture_ready_;
+    double budget_ms_;
+    std::unique_ptr<BackgroundDrawing> background_; // made at the first paint
     QImage image_;
+    DrawingKey key_; // what image_ shows
     DrawQuality quality_ = DrawQuality::finished;
-    std::vector<std::uint8_t> model_; // the state image_ was drawn from
-    bool stretched_ = false;
+    bool interim_ = false;
     // How long the last drawing of each quality took; negative: not yet known.
     double cost_ms_[2] = {-1, -1};
 };

@@ -3,7 +3,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QResizeEvent>
 
 #include "model/graph.h"
 #include "model/value_window.h"
@@ -46,15 +45,16 @@ void draw_current_chart(QPainter& painter, int width, int height)
     draw_chart(graph_type, painter, width, height);
 }
 
-COrvView::COrvView(CMainFrame* frame) : QWidget(frame), frame_(frame)
+COrvView::COrvView(CMainFrame* frame)
+    : QWidget(frame), frame_(frame),
+      // Called on the drawing thread: the paint is asked for on the view's own.
+      picture_(
+          [this] { QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection); })
 {
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);
     setPalette(background);
-    size_rested_.setSingleShot(true);
-    size_rested_.setInterval(resize_rest_ms);
-    connect(&size_rested_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 bool COrvView::on_command(int id)
@@ -77,8 +77,7 @@ void COrvView::paintEvent(QPaintEvent*)
     const QSize size = frame_->chart_size();
     clamp_current_value_window();
     QPainter painter(this);
-    picture_.paint(painter, size, devicePixelRatioF(),
-                   size_rested_.isActive() ? PaintMoment::resizing : PaintMoment::at_rest);
+    picture_.paint(painter, size, devicePixelRatioF());
 }
 
 QImage COrvView::picture_to_copy() const
@@ -91,14 +90,6 @@ QImage COrvView::picture_to_copy() const
     const QSize chart = frame_->chart_size();
     draw_current_chart(painter, chart.width(), chart.height());
     return picture;
-}
-
-void COrvView::resizeEvent(QResizeEvent* event)
-{
-    // The first size a window gets is no live resize: it is drawn finished.
-    if (event->oldSize().isValid())
-        size_rested_.start();
-    QWidget::resizeEvent(event);
 }
 
 QPoint COrvView::popup_position(QPoint p, int menu_width) const

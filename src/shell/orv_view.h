@@ -2,14 +2,13 @@
 // type is drawn, and the right-button menu opens.
 //
 // Paints copy the chart's picture (chart_picture.h), drawn again only when
-// the size, the screen's pixel ratio or the model changed. While the window
-// is being resized a paint keeps within a frame (a draft without
-// anti-aliasing, or the last picture stretched, for a chart slow to draw),
-// so the window follows the mouse; once the size has rested the finished
-// chart replaces it.
+// the size, the screen's pixel ratio or the model changed. A paint keeps
+// within a frame: a chart slow to draw is drawn in the background while the
+// view shows a draft without anti-aliasing, or the last picture stretched,
+// so the window follows the mouse through a resize; the finished chart
+// replaces it as soon as it is drawn.
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 
 #include "platform/commands.h"
@@ -38,23 +37,18 @@ public:
     // clipboard. Null when the view has no area.
     QImage picture_to_copy() const;
 
-    // True while the picture shown is a draft or a stretched picture of a
-    // size still changing.
-    bool shows_draft() const { return picture_.holds_draft(); }
-
-    // How long a size must rest before the finished chart is drawn.
-    static constexpr int resize_rest_ms = 150;
+    // True while the view shows a draft, or the last picture while the
+    // finished one of its size and chart is drawn.
+    bool shows_interim() const { return picture_.shows_interim(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     CMainFrame* frame_;
     bool chart_withheld_ = false;
     ChartPicture picture_;
-    QTimer size_rested_; // runs while a resize goes on
 };
 
 // Before the current chart is drawn: the axis charts' value window pulled

@@ -69,7 +69,11 @@ for binary in "$program" "$(dirname "$program")/orvilo-window.so"; do
 needed="$(objdump -p "$binary" | awk '$1 == "NEEDED" { print $2 }')"
 [[ -n $needed ]] || fail "objdump finds no NEEDED library in $binary"
 for library in $needed; do
-    path="$(ldd "$binary" | awk -v soname="$library" '$1 == soname && $2 == "=>" { print $3 }')"
+    # The dynamic loader, named by a module that uses thread-local storage,
+    # shows in ldd's list by its path alone.
+    path="$(ldd "$binary" | awk -v soname="$library" '
+        $1 == soname && $2 == "=>" { print $3 }
+        $1 ~ ("/" soname "$") { print $1 }')"
     package="$(owner_of "$path")"
     if [[ -z $package ]]; then
         fail "no package holds $library ($path)"

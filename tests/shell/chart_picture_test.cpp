@@ -1,10 +1,12 @@
 // The view's picture of the chart: drawn once per size, pixel ratio and model
-// state, never shown stale, and a draft only while the window is resized.
+// state; a paint that cannot wait for a slow chart shows a draft or the last
+// picture, and the finished one drawn in the background as soon as it is ready.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -20,13 +22,14 @@ namespace {
 const QSize chart_size(640, 400);
 
 // The chart drawn directly, as the view drew it before it kept a picture.
-QImage drawn_directly(QSize size, qreal ratio)
+QImage drawn_directly(QSize size, qreal ratio, DrawQuality quality = DrawQuality::finished)
 {
     QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
-    draw_current_chart(painter, size.width(), size.height());
+    clamp_current_value_window();
+    draw_chart(graph_type, painter, size.width(), size.height(), quality);
     return image;
 }
 
@@ -94,54 +97,128 @@ TEST_F(chart_picture, a_finished_picture_serves_a_draft_but_not_the_reverse)
     shown();
     shown(chart_size, 1, DrawQuality::draft);
     EXPECT_FALSE(drawn_afresh);
-    EXPECT_FALSE(picture.holds_draft());
+    EXPECT_FALSE(picture.shows_interim());
 
     const QImage draft = shown(QSize(600, 380), 1, DrawQuality::draft);
     EXPECT_TRUE(drawn_afresh);
-    EXPECT_TRUE(picture.holds_draft());
+    EXPECT_TRUE(picture.shows_interim());
     EXPECT_NE(draft, drawn_directly(QSize(600, 380), 1)); // drawn without anti-aliasing
     EXPECT_EQ(shown(QSize(600, 380)), drawn_directly(QSize(600, 380), 1));
     EXPECT_TRUE(drawn_afresh);
-    EXPECT_FALSE(picture.holds_draft());
+    EXPECT_FALSE(picture.shows_interim());
 }
 
-void wait_ms(int ms)
+// Handles events until done() holds; false if ten seconds pass first.
+bool wait_until(const std::function<bool()>& done)
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < ms)
+    while (!done()) {
+        if (timer.elapsed() > 10000)
+            return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
 }
 
-TEST(chart_picture_while_resizing, each_paint_keeps_to_a_frame_by_the_last_drawing_times)
+TEST(chart_picture_within_a_frame, a_paint_that_cannot_wait_affords_what_the_last_drawing_times_allow)
 {
     struct Case {
-        double finished_ms, draft_ms;
+        double finished_ms, draft_ms, budget_ms;
         std::optional<DrawQuality> quality;
     };
     const Case cases[] = {
-        {5, -1, DrawQuality::finished}, // fast enough to draw as at rest
-        {frame_budget_ms, -1, DrawQuality::finished},
-        {40, -1, DrawQuality::draft}, // slow: the draft is tried once
-        {40, 9, DrawQuality::draft},
-        {90, 21, std::nullopt},       // even the draft is slow: the last picture stretched
-        {-1, -1, DrawQuality::draft}, // nothing known yet
+        {5, -1, frame_budget_ms, DrawQuality::finished}, // quick: worth waiting for
+        {frame_budget_ms, -1, frame_budget_ms, DrawQuality::finished},
+        {40, -1, frame_budget_ms, DrawQuality::draft}, // slow: the draft is tried once
+        {40, 9, frame_budget_ms, DrawQuality::draft},
+        {90, 21, frame_budget_ms, std::nullopt},       // even the draft is slow: the last picture stretched
+        {-1, -1, frame_budget_ms, DrawQuality::draft}, // nothing known yet
+        {5, 2, 1, std::nullopt},                       // a tighter frame
     };
     for (const Case& c : cases)
-        EXPECT_EQ(quality_while_resizing(c.finished_ms, c.draft_ms), c.quality)
-            << c.finished_ms << " " << c.draft_ms;
+        EXPECT_EQ(quality_within_frame(c.finished_ms, c.draft_ms, c.budget_ms), c.quality)
+            << c.finished_ms << " " << c.draft_ms << " " << c.budget_ms;
 }
 
-TEST_F(chart_picture, the_view_shows_the_finished_chart_of_the_new_size_once_the_size_rests)
+// What a paint of the picture at size puts on a window of that size.
+QImage painted(ChartPicture& picture, QSize size)
+{
+    QImage window(size, QImage::Format_RGB32);
+    window.fill(Qt::black);
+    QPainter painter(&window);
+    clamp_current_value_window();
+    picture.paint(painter, size, 1);
+    return window;
+}
+
+// With a frame too short for any drawing, every new size or state is drawn in
+// the background while the paint shows what it can, and the finished picture
+// is shown once it is ready.
+TEST_F(chart_picture, a_slow_chart_is_drawn_in_the_background_and_shown_when_ready)
+{
+    std::atomic<int> ready{0};
+    ChartPicture slow([&] { ++ready; }, 0);
+    EXPECT_EQ(painted(slow, chart_size), drawn_directly(chart_size, 1)); // the first is waited for
+    EXPECT_FALSE(slow.shows_interim());
+
+    // The draft, never tried, is tried once; then the finished picture.
+    const QSize larger(700, 450);
+    ready = 0;
+    const QImage draft = painted(slow, larger);
+    EXPECT_TRUE(slow.shows_interim());
+    EXPECT_EQ(draft, drawn_directly(larger, 1, DrawQuality::draft));
+    ASSERT_TRUE(wait_until([&] { return ready > 0; }));
+    EXPECT_EQ(painted(slow, larger), drawn_directly(larger, 1));
+    EXPECT_FALSE(slow.shows_interim());
+
+    // The draft took longer than the frame: the last picture, stretched.
+    QImage stretched(chart_size, QImage::Format_RGB32);
+    stretched.fill(Qt::black);
+    QPainter(&stretched).drawImage(QRectF(QPointF(0, 0), QSizeF(chart_size)), drawn_directly(larger, 1));
+    ready = 0;
+    EXPECT_EQ(painted(slow, chart_size), stretched);
+    EXPECT_TRUE(slow.shows_interim());
+    ASSERT_TRUE(wait_until([&] { return ready > 0; }));
+    EXPECT_EQ(painted(slow, chart_size), drawn_directly(chart_size, 1));
+}
+
+// The chart changed while its picture is drawn: the background drew the
+// chart as it was asked for, and the user-interface thread's chart, working
+// state included, is left as the user made it.
+TEST_F(chart_picture, the_background_draws_the_chart_as_asked_for_and_leaves_the_users_alone)
+{
+    std::atomic<int> ready{0};
+    BackgroundDrawing background([&] { ++ready; });
+    const DrawingKey key{chart_size, 1, {1, 2, 3}};
+    clamp_current_value_window();
+    const QImage asked_for = drawn_directly(chart_size, 1);
+    background.request(key);
+    std::strcpy(graph.main_title, "Changed meanwhile");
+    graph_type = chart_pie;
+    const CGraph users = graph;
+    ASSERT_TRUE(background.wait_for(key, -1));
+    std::optional<FinishedDrawing> drawn = background.take();
+    ASSERT_TRUE(drawn.has_value());
+    EXPECT_EQ(drawn->key, key);
+    EXPECT_EQ(drawn->image, asked_for);
+    EXPECT_EQ(std::memcmp(&graph, &users, sizeof graph), 0);
+    EXPECT_EQ(graph_type, chart_pie);
+    EXPECT_FALSE(background.take().has_value());
+}
+
+TEST_F(chart_picture, the_view_shows_the_finished_chart_of_the_new_size_once_drawn)
 {
     COrvView* view = shell.frame().view();
     view->grab();
     shell.frame().resize(shell.frame().size() + QSize(20, 10));
     QCoreApplication::processEvents();
     view->grab();
-    wait_ms(COrvView::resize_rest_ms + 100);
+    ASSERT_TRUE(wait_until([&] {
+        view->grab();
+        return !view->shows_interim();
+    }));
     const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_FALSE(view->shows_draft());
     QImage expected(view->size(), QImage::Format_RGB32);
     expected.fill(Qt::white);
     QPainter painter(&expected);

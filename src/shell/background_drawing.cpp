@@ -1,0 +1,103 @@
+#include "shell/background_drawing.h"
+
+#include <QElapsedTimer>
+#include <chrono>
+#include <utility>
+
+#include "model/graph.h"
+#include "shell/chart_image.h"
+
+struct BackgroundDrawing::Order {
+    DrawingKey key;
+    CGraph chart;
+    std::int32_t chart_type;
+    std::int32_t hebrew_text;
+};
+
+BackgroundDrawing::BackgroundDrawing(std::function<void()> finished)
+    : finished_(std::move(finished)), thread_([this] { draw_orders(); })
+{
+}
+
+BackgroundDrawing::~BackgroundDrawing()
+{
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        waiting_.reset();
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void BackgroundDrawing::request(DrawingKey key)
+{
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        // Already drawn, or being drawn: whatever was asked for between goes.
+        const bool coming = under_way_ ? *under_way_ == key : done_ && done_->key == key;
+        if (coming) {
+            waiting_.reset();
+            return;
+        }
+        if (waiting_ && waiting_->key == key)
+            return;
+        auto order = std::make_unique<Order>();
+        order->key = std::move(key);
+        order->chart = graph;
+        order->chart_type = graph_type;
+        order->hebrew_text = hebrew;
+        waiting_ = std::move(order);
+    }
+    changed_.notify_all();
+}
+
+bool BackgroundDrawing::wait_for(const DrawingKey& key, double ms)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    const auto ready = [&] { return done_ && done_->key == key; };
+    if (ms < 0) {
+        changed_.wait(lock, ready);
+        return true;
+    }
+    return changed_.wait_for(lock, std::chrono::duration<double, std::milli>(ms), ready);
+}
+
+std::optional<FinishedDrawing> BackgroundDrawing::take()
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return std::exchange(done_, std::nullopt);
+}
+
+void BackgroundDrawing::draw_orders()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || waiting_; });
+        if (stopping_)
+            return;
+        const std::unique_ptr<Order> order = std::move(waiting_);
+        under_way_ = order->key;
+        lock.unlock();
+
+        // This thread's own chart, language and type: the copy taken at the request.
+        graph = order->chart;
+        graph_type = order->chart_type;
+        hebrew = order->hebrew_text;
+        QElapsedTimer clock;
+        clock.start();
+        FinishedDrawing drawing{
+            order->key,
+            draw_chart_image(order->key.size, order->key.device_pixel_ratio, DrawQuality::finished), 0};
+        drawing.cost_ms = double(clock.nsecsElapsed()) / 1e6;
+
+        lock.lock();
+        under_way_.reset();
+        done_ = std::move(drawing);
+        changed_.notify_all();
+        lock.unlock();
+        if (finished_)
+            finished_();
+        lock.lock();
+    }
+}

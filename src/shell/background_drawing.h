@@ -1,0 +1,74 @@
+// The chart drawn on a thread of its own, so that a window never waits for a
+// chart slow to draw (a pie of hundreds of wedges at screen size).
+//
+// A request takes a copy of the asking thread's chart, chart type and
+// language (model/graph.h) and returns at once; the drawing thread copies
+// them into its own and draws from those, so the user can go on changing
+// the chart meanwhile. One drawing is made at a time: a request made while
+// one is under way waits, and a newer request takes its place. Only the
+// drawing happens on the thread; the value window is clamped by the asker
+// before it asks.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+// What a picture shows: the view's size in logical pixels, the screen's pixel
+// ratio and the state of the model it was drawn from.
+struct DrawingKey {
+    QSize size;
+    qreal device_pixel_ratio = 1;
+    std::vector<std::uint8_t> model;
+
+    bool operator==(const DrawingKey&) const = default;
+};
+
+struct FinishedDrawing {
+    DrawingKey key;
+    QImage image; // finished, anti-aliased
+    double cost_ms = 0;
+};
+
+class BackgroundDrawing {
+public:
+    // finished is called on the drawing thread after each drawing.
+    explicit BackgroundDrawing(std::function<void()> finished);
+    // Lets a drawing under way end and drops one still waiting.
+    ~BackgroundDrawing();
+
+    BackgroundDrawing(const BackgroundDrawing&) = delete;
+    BackgroundDrawing& operator=(const BackgroundDrawing&) = delete;
+
+    // Asks for the chart as it stands on this thread, drawn finished at the
+    // key's size and ratio; nothing new when that is already asked for.
+    void request(DrawingKey key);
+
+    // Waits until the drawing of key is finished, at most ms milliseconds
+    // (negative: as long as it takes); false when it is not finished by then.
+    bool wait_for(const DrawingKey& key, double ms);
+
+    // The last drawing finished and not yet taken.
+    std::optional<FinishedDrawing> take();
+
+private:
+    struct Order;
+
+    void draw_orders();
+
+    std::function<void()> finished_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::unique_ptr<Order> waiting_;
+    std::optional<DrawingKey> under_way_;
+    std::optional<FinishedDrawing> done_;
+    bool stopping_ = false;
+    std::thread thread_; // last: starts once everything above is ready
+};

@@ -1,0 +1,17 @@
+// The chart as the view shows it, drawn into an image of its own: white, in
+// the exports' 32-bit format, at the screen's pixel ratio. The same step for
+// a drawing on the user-interface thread and one in the background.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include "platform/draw_chart.h"
+
+// The image's size in device pixels for a view of size logical pixels.
+QSize device_size(QSize size, qreal device_pixel_ratio);
+
+// The calling thread's chart (model/graph.h) drawn at size, the view's
+// logical pixels; white without data. The value window is the caller's to
+// clamp first.
+QImage draw_chart_image(QSize size, qreal device_pixel_ratio, DrawQuality quality);

@@ -22,6 +22,10 @@ std::vector<std::uint8_t> drawn_model_state()
     return state;
 }
 
+// How many times longer than a draft a finished drawing may take for the
+// draft to be worth trying within a frame.
+constexpr double draft_share = 4;
+
 constexpr int quality_index(DrawQuality quality)
 {
     return quality == DrawQuality::finished ? 0 : 1;
@@ -33,7 +37,10 @@ std::optional<DrawQuality> quality_within_frame(double finished_ms, double draft
 {
     if (finished_ms >= 0 && finished_ms <= budget_ms)
         return DrawQuality::finished;
-    if (draft_ms <= budget_ms) // a draft not yet tried is tried once
+    // A draft takes a fifth to a quarter of the finished drawing's time: one
+    // not yet tried is tried once when that may keep to the frame.
+    const bool draft_may_keep = draft_ms < 0 ? finished_ms <= draft_share * budget_ms : draft_ms <= budget_ms;
+    if (draft_may_keep)
         return DrawQuality::draft;
     return std::nullopt;
 }

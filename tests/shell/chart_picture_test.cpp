@@ -131,8 +131,10 @@ TEST(chart_picture_within_a_frame, a_paint_that_cannot_wait_affords_what_the_las
         {5, -1, frame_budget_ms, DrawQuality::finished}, // quick: worth waiting for
         {frame_budget_ms, -1, frame_budget_ms, DrawQuality::finished},
         {40, -1, frame_budget_ms, DrawQuality::draft}, // slow: the draft is tried once
+        {64, -1, frame_budget_ms, DrawQuality::draft}, // a quarter of it keeps to the frame
+        {90, -1, frame_budget_ms, std::nullopt},       // a draft would not: the last picture stretched
         {40, 9, frame_budget_ms, DrawQuality::draft},
-        {90, 21, frame_budget_ms, std::nullopt},       // even the draft is slow: the last picture stretched
+        {90, 21, frame_budget_ms, std::nullopt},       // the draft proved slow
         {-1, -1, frame_budget_ms, DrawQuality::draft}, // nothing known yet
         {5, 2, 1, std::nullopt},                       // a tighter frame
     };
@@ -162,25 +164,29 @@ TEST_F(chart_picture, a_slow_chart_is_drawn_in_the_background_and_shown_when_rea
     EXPECT_EQ(painted(slow, chart_size), drawn_directly(chart_size, 1)); // the first is waited for
     EXPECT_FALSE(slow.shows_interim());
 
-    // The draft, never tried, is tried once; then the finished picture.
+    // No time for a draft either: the last picture, stretched, until the
+    // finished one is drawn.
     const QSize larger(700, 450);
+    QImage stretched(larger, QImage::Format_RGB32);
+    stretched.fill(Qt::black);
+    QPainter(&stretched).drawImage(QRectF(QPointF(0, 0), QSizeF(larger)), drawn_directly(chart_size, 1));
     ready = 0;
-    const QImage draft = painted(slow, larger);
+    EXPECT_EQ(painted(slow, larger), stretched);
     EXPECT_TRUE(slow.shows_interim());
-    EXPECT_EQ(draft, drawn_directly(larger, 1, DrawQuality::draft));
     ASSERT_TRUE(wait_until([&] { return ready > 0; }));
     EXPECT_EQ(painted(slow, larger), drawn_directly(larger, 1));
     EXPECT_FALSE(slow.shows_interim());
 
-    // The draft took longer than the frame: the last picture, stretched.
-    QImage stretched(chart_size, QImage::Format_RGB32);
-    stretched.fill(Qt::black);
-    QPainter(&stretched).drawImage(QRectF(QPointF(0, 0), QSizeF(chart_size)), drawn_directly(larger, 1));
+    // A change of the chart is drawn in the background too, the last
+    // picture standing meanwhile.
+    const QImage before = drawn_directly(larger, 1);
     ready = 0;
-    EXPECT_EQ(painted(slow, chart_size), stretched);
+    graph_type = chart_line;
+    EXPECT_EQ(painted(slow, larger), before);
     EXPECT_TRUE(slow.shows_interim());
     ASSERT_TRUE(wait_until([&] { return ready > 0; }));
-    EXPECT_EQ(painted(slow, chart_size), drawn_directly(chart_size, 1));
+    EXPECT_EQ(painted(slow, larger), drawn_directly(larger, 1));
+    EXPECT_FALSE(slow.shows_interim());
 }
 
 // The chart changed while its picture is drawn: the background drew the

@@ -1,6 +1,5 @@
 #include "shell/background_drawing.h"
 
-#include <QElapsedTimer>
 #include <chrono>
 #include <utility>
 
@@ -84,12 +83,9 @@ void BackgroundDrawing::draw_orders()
         graph = order->chart;
         graph_type = order->chart_type;
         hebrew = order->hebrew_text;
-        QElapsedTimer clock;
-        clock.start();
-        FinishedDrawing drawing{
-            order->key,
-            draw_chart_image(order->key.size, order->key.device_pixel_ratio, DrawQuality::finished), 0};
-        drawing.cost_ms = double(clock.nsecsElapsed()) / 1e6;
+        ChartImage drawn =
+            draw_chart_image(order->key.size, order->key.device_pixel_ratio, DrawQuality::finished);
+        FinishedDrawing drawing{order->key, std::move(drawn.image), drawn.cost_ms};
 
         lock.lock();
         under_way_.reset();

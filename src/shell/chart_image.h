@@ -8,10 +8,12 @@
 
 #include "platform/draw_chart.h"
 
-// The image's size in device pixels for a view of size logical pixels.
-QSize device_size(QSize size, qreal device_pixel_ratio);
+struct ChartImage {
+    QImage image;
+    double cost_ms = 0; // how long the drawing took
+};
 
 // The calling thread's chart (model/graph.h) drawn at size, the view's
 // logical pixels; white without data. The value window is the caller's to
 // clamp first.
-QImage draw_chart_image(QSize size, qreal device_pixel_ratio, DrawQuality quality);
+ChartImage draw_chart_image(QSize size, qreal device_pixel_ratio, DrawQuality quality);

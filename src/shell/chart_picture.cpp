@@ -1,9 +1,10 @@
 #include "shell/chart_picture.h"
 
-#include <QElapsedTimer>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "model/graph.h"
 #include "shell/chart_image.h"
@@ -66,10 +67,8 @@ void ChartPicture::hold(QImage image, DrawingKey key, DrawQuality quality, doubl
 
 void ChartPicture::draw_now(const DrawingKey& key, DrawQuality quality)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QImage image = draw_chart_image(key.size, key.device_pixel_ratio, quality);
-    hold(std::move(image), key, quality, double(clock.nsecsElapsed()) / 1e6);
+    ChartImage drawn = draw_chart_image(key.size, key.device_pixel_ratio, quality);
+    hold(std::move(drawn.image), key, quality, drawn.cost_ms);
 }
 
 const QImage& ChartPicture::picture(QSize size, qreal device_pixel_ratio, DrawQuality quality)

@@ -25,11 +25,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QSize>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "platform/draw_chart.h"
 #include "shell/background_drawing.h"

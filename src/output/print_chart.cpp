@@ -1,12 +1,13 @@
 #include "output/print_chart.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
-#include <cups/cups.h>
 
 #include "engine/renderers.h"
 #include "model/graph.h"
+#include "output/print_submission.h"
 #include "platform/painter_surface.h"
 
 namespace {
@@ -17,16 +18,6 @@ constexpr int plane_height = 600;
 QString known_printers()
 {
     return QPrinterInfo::availablePrinterNames().join(QStringLiteral(", "));
-}
-
-// The spooler's answer to the last request this thread made of it, which is
-// the job Qt has just handed over; empty when the job was taken.
-std::string spooler_refusal()
-{
-    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
-        return {};
-    const char* words = cupsLastErrorString();
-    return words && *words ? words : ippErrorString(cupsLastError());
 }
 
 } // namespace
@@ -73,9 +64,19 @@ OutputResult PrintJob::start(const QString& title)
         return usable;
     printer_.setDocName(title);
     printer_.setFromTo(1, 1);
-    if (!painter_.begin(&printer_))
+    page_file_.setFileTemplate(QDir::tempPath() + QStringLiteral("/orvilo-page-XXXXXX"));
+    if (!page_file_.open())
+        return output_not_made(
+            print_failed, print_problem(printer_.printerName(),
+                                        "no room for the page: " + page_file_.errorString().toStdString()));
+    // A file name without ".pdf" keeps the printer's own engine, page and
+    // margins; the engine then writes the page there instead of sending it.
+    printer_.setOutputFileName(page_file_.fileName());
+    if (!painter_.begin(&printer_)) {
+        printer_.setOutputFileName({});
         return output_not_made(print_failed,
                                print_problem(printer_.printerName(), "the job could not be started"));
+    }
     return output_written(print_done);
 }
 
@@ -89,12 +90,11 @@ OutputResult PrintJob::finish()
     const QString name = printer_.printerName();
     if (!painter_.isActive())
         return output_not_made(print_failed, print_problem(name, "the job was never started"));
-    if (!painter_.end())
+    const bool finished = painter_.end();
+    printer_.setOutputFileName({}); // the printer is the printer again, for later jobs
+    if (!finished)
         return output_not_written(print_failed, print_problem(name, "the page could not be finished"));
-    if (const std::string refusal = spooler_refusal(); !refusal.empty())
-        return output_not_written(print_failed,
-                                  print_problem(name, "the print spooler refused the job: " + refusal));
-    return output_written(print_done);
+    return send_print_file(name, page_file_.fileName(), printer_.docName(), job_options(printer_));
 }
 
 OutputResult print_chart(QPrinter& printer, const QString& title)

@@ -6,15 +6,17 @@
 // width and height; nothing else goes on the page, so the paper stays white
 // around the chart.
 //
-// A job goes through Qt's printing to CUPS. Qt hands the finished page to the
-// spooler without saying whether it was taken, so the job asks libcups for
-// the spooler's answer to the last request once the page is finished: a
-// refused job is a failure, in words naming the printer.
+// A job is drawn by Qt's CUPS printing, against the printer's own page and
+// margins, into a PDF file of the job's own, which the job then hands to the
+// spooler itself (print_submission.h): so a refused job is a failure in the
+// spooler's own words, and a spooler gone silent fails the job in a set time,
+// both in words naming the printer.
 #pragma once
 
 #include <QPainter>
 #include <QSize>
 #include <QString>
+#include <QTemporaryFile>
 
 #include "output/output_result.h"
 
@@ -54,6 +56,7 @@ public:
 private:
     QPrinter& printer_;
     QPainter painter_;
+    QTemporaryFile page_file_; // the finished page, until the spooler has it
 };
 
 // The whole job at once: check, open, draw the chart, send.

@@ -8,6 +8,7 @@
 
 #include "model/graph.h"
 #include "output/print_chart.h"
+#include "output/print_spooler.h"
 #include "platform/command_ids.h"
 #include "shell/framework_dialog_language.h"
 #include "shell/framework_message.h"
@@ -84,6 +85,12 @@ bool ChartPrinting::carry_out(int id)
 
 OutputResult ChartPrinting::print(bool direct, const PrintDialogAnswer& answer)
 {
+    // Making the printer, and the print dialog, already ask the spooler about
+    // its printers, each question waiting minutes on a spooler gone silent.
+    if (OutputResult answering = check_spooler_answers(); !answering.ok()) {
+        frame_.set_print_pending(false); // nothing will print: nobody may wait for it
+        return answering;
+    }
     ViewPrintSteps steps(frame_);
     return run_print_procedure(steps, printer(), direct, answer, job_title(frame_));
 }

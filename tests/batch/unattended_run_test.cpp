@@ -21,6 +21,7 @@
 #include "output/output_test_support.h"
 #include "output/x_display.h"
 #include "support/cups/private_cups.h"
+#include "support/cups/unanswering_spooler.h"
 #include "support/qt_gui/image_checks.h"
 #include "support/scratch_dir.h"
 
@@ -328,6 +329,63 @@ TEST_F(batch_print, with_no_printer_the_print_is_a_line_and_status_2)
     ASSERT_TRUE(batch.ended);
     EXPECT_EQ(batch.status, 2);
     EXPECT_EQ(batch.err, "orvilo: cannot print: no printer is set up\n");
+}
+
+// A spooler that stops answering (one that never says a word, or one that
+// goes silent once the job is sent) holds the print for the time the
+// setting gives and no longer; the line names the spooler by its address,
+// and the commands after the print still run.
+TEST_F(batch_print, a_spooler_that_never_answers_fails_the_print_in_the_set_time_and_the_run_goes_on)
+{
+    PrivateCups cups(PrivateCups::Printers::pdf);
+    ASSERT_TRUE(cups.running()) << cups.problem();
+    SilentSpooler silent_socket(SilentSpooler::On::unix_socket);
+    SilentSpooler silent_port(SilentSpooler::On::tcp_port);
+    StallingProxy stalling(cups.socket_path(), title_);
+    const struct {
+        const char* what;
+        std::string server;
+        std::string line;
+    } cases[] = {
+        {"silent on a socket", silent_socket.address(),
+         "orvilo: cannot print: the print spooler at " + silent_socket.address() +
+             " did not answer within 2 seconds\n"},
+        {"silent on a port", silent_port.address(),
+         "orvilo: cannot print: the print spooler at " + silent_port.address() +
+             " did not answer within 2 seconds\n"},
+        {"silent once the job is sent", stalling.address(),
+         "orvilo: cannot print on PDF: the print spooler at " + stalling.address() +
+             " did not answer within 2 seconds\n"},
+    };
+    ASSERT_TRUE(silent_socket.listening() && silent_port.listening() && stalling.listening());
+    environment_.insert(QStringLiteral("ORVILO_PRINT_TIMEOUT"), QStringLiteral("2"));
+    write_script(script_text("Print\nExit\nGenerate_Bitmap after.bmp 20 20\n"), title_ + ".orv");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path("after.bmp"));
+        environment_.insert(QStringLiteral("CUPS_SERVER"), q(c.server));
+        const ProgramRun batch = run({q(path(title_ + ".orv"))});
+        ASSERT_TRUE(batch.ended);
+        EXPECT_EQ(batch.status, 2);
+        EXPECT_EQ(batch.err, c.line);
+        EXPECT_FALSE(read_bytes(path("after.bmp")).empty());
+    }
+    EXPECT_GT(silent_socket.connections(), 0);
+    EXPECT_GT(silent_port.connections(), 0);
+    EXPECT_TRUE(stalling.stalled());
+    EXPECT_EQ(jobs_on(cups), 0);
+}
+
+// A job the spooler will not take is told in the spooler's own words.
+TEST_F(batch_print, a_refused_job_is_told_in_the_spooler_s_own_words)
+{
+    PrivateCups cups(PrivateCups::Printers::refusing_pdf);
+    ASSERT_TRUE(cups.running()) << cups.problem();
+    const ProgramRun batch = print_on(cups);
+    ASSERT_TRUE(batch.ended);
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_EQ(batch.err, "orvilo: cannot print on PDF: the print spooler refused the job: "
+                         "Destination \"PDF\" is not accepting jobs.\n");
 }
 
 // Every top-level window mapped on a display from the moment this is made:

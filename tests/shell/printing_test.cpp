@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <cstdlib>
+#include <cups/cups.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "shell/print_setup_dlg.h"
 #include "shell_fixture.h"
 #include "support/cups/private_cups.h"
+#include "support/cups/unanswering_spooler.h"
 
 namespace {
 
@@ -191,6 +194,42 @@ TEST_F(printing, without_a_display_print_preview_shows_nothing_and_leaves_nothin
     EXPECT_TRUE(send_command(&frame(), cmd_print_preview));
     EXPECT_FALSE(frame().print_pending());
     EXPECT_EQ(pdf_of_job(title, 1500), "");
+}
+
+// The window's prints give up on a spooler gone silent in the time the
+// setting gives, and say so naming it; nothing is left pending.
+TEST_F(printing, a_window_print_gives_up_on_a_spooler_that_never_answers)
+{
+    start_on(PrivateCups::Printers::pdf, "silent");
+    SilentSpooler silent(SilentSpooler::On::unix_socket);
+    StallingProxy stalling(cups->socket_path(), title);
+    ASSERT_TRUE(silent.listening() && stalling.listening());
+    const struct {
+        const char* what;
+        std::string server;
+        int command;
+        std::string line;
+    } cases[] = {
+        {"print, silent", silent.address(), cmd_print,
+         "orvilo: cannot print: the print spooler at " + silent.address() +
+             " did not answer within 1 second\n"},
+        {"print directly, silent once the job is sent", stalling.address(), cmd_print_direct,
+         "orvilo: cannot print on PDF: the print spooler at " + stalling.address() +
+             " did not answer within 1 second\n"},
+    };
+    setenv("ORVILO_PRINT_TIMEOUT", "1", 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setenv("CUPS_SERVER", c.server.c_str(), 1);
+        cupsSetServer(c.server.c_str());
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(send_command(&frame(), c.command));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+        EXPECT_FALSE(frame().print_pending());
+    }
+    unsetenv("ORVILO_PRINT_TIMEOUT");
+    cups->serve_this_process();
+    EXPECT_TRUE(stalling.stalled());
 }
 
 } // namespace

@@ -21,9 +21,10 @@
 #include "output/output_test_support.h"
 #include "output/x_display.h"
 #include "support/cups/private_cups.h"
-#include "support/cups/unanswering_spooler.h"
+#include "support/cups/stalling_proxy.h"
 #include "support/qt_gui/image_checks.h"
 #include "support/scratch_dir.h"
+#include "support/silent_listener.h"
 
 namespace {
 
@@ -339,8 +340,8 @@ TEST_F(batch_print, a_spooler_that_never_answers_fails_the_print_in_the_set_time
 {
     PrivateCups cups(PrivateCups::Printers::pdf);
     ASSERT_TRUE(cups.running()) << cups.problem();
-    SilentSpooler silent_socket(SilentSpooler::On::unix_socket);
-    SilentSpooler silent_port(SilentSpooler::On::tcp_port);
+    SilentListener silent_socket(SilentListener::On::unix_socket);
+    SilentListener silent_port(SilentListener::On::tcp_port);
     StallingProxy stalling(cups.socket_path(), title_);
     const struct {
         const char* what;

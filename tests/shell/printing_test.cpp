@@ -17,7 +17,8 @@
 #include "shell/print_setup_dlg.h"
 #include "shell_fixture.h"
 #include "support/cups/private_cups.h"
-#include "support/cups/unanswering_spooler.h"
+#include "support/cups/stalling_proxy.h"
+#include "support/silent_listener.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ TEST_F(printing, without_a_display_print_preview_shows_nothing_and_leaves_nothin
 TEST_F(printing, a_window_print_gives_up_on_a_spooler_that_never_answers)
 {
     start_on(PrivateCups::Printers::pdf, "silent");
-    SilentSpooler silent(SilentSpooler::On::unix_socket);
+    SilentListener silent(SilentListener::On::unix_socket);
     StallingProxy stalling(cups->socket_path(), title);
     ASSERT_TRUE(silent.listening() && stalling.listening());
     const struct {

@@ -5,8 +5,11 @@
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
+#include <string>
 
+#include "platform/display_probe.h"
 #include "platform/qt_noise.h"
+#include "platform/timeout_setting.h"
 #include "script/printable_text.h"
 
 namespace {
@@ -33,11 +36,63 @@ QByteArray first_choice(WindowUse use)
     return qgetenv("XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb;wayland";
 }
 
+struct NamedDisplay {
+    std::string name; // as its variable gives it
+    std::vector<DisplaySocket> sockets;
+    DisplayProtocol protocol;
+};
+
+// The display a platform of Qt's would connect to; no sockets for a
+// platform that needs none (offscreen, vnc) or whose display we cannot read.
+NamedDisplay display_of(const QByteArray& platform)
+{
+    if (platform == "xcb") {
+        const std::string name = qgetenv("DISPLAY").toStdString();
+        return {name, x_display_sockets(name), DisplayProtocol::x11};
+    }
+    if (platform.startsWith("wayland")) {
+        // libwayland-client's own default when the variable is unset
+        const QByteArray named = qgetenv("WAYLAND_DISPLAY");
+        const std::string name = named.isEmpty() ? "wayland-0" : named.toStdString();
+        return {name, wayland_display_sockets(name, qgetenv("XDG_RUNTIME_DIR").toStdString()),
+                DisplayProtocol::wayland};
+    }
+    return {};
+}
+
+// The platforms of the list whose display answers, or needs no asking; each
+// one dropped for its silence is told in a line.
+QByteArray without_silent_displays(const QByteArray& platforms)
+{
+    const int timeout = display_timeout_seconds();
+    QList<QByteArray> kept;
+    QList<QByteArray> silent;
+    for (const QByteArray& platform : platforms.split(';')) {
+        const NamedDisplay display = display_of(platform);
+        if (!display.sockets.empty() &&
+            ask_display(display.sockets, display.protocol, timeout * 1000) == DisplayAnswer::silent)
+            silent.append(platform);
+        else
+            kept.append(platform);
+    }
+    for (const QByteArray& platform : silent)
+        std::fprintf(stderr,
+                     "orvilo: cannot open the display %s (platform %s): it did not answer within %d %s%s\n",
+                     printable_text(display_of(platform).name).c_str(), platform.constData(), timeout,
+                     timeout == 1 ? "second" : "seconds", kept.isEmpty() ? "; running without one" : "");
+    return kept.join(';');
+}
+
 QByteArray chosen_platforms;
 
 void choose_platform(WindowUse use)
 {
     chosen_platforms = first_choice(use);
+    if (chosen_platforms != offscreen) {
+        chosen_platforms = without_silent_displays(chosen_platforms);
+        if (chosen_platforms.isEmpty())
+            chosen_platforms = offscreen; // as with no display at all; the line is told
+    }
     // Qt tries each platform of a list separated by semicolons and aborts
     // only when none of them opens.
     const QByteArray list = chosen_platforms == offscreen ? offscreen : chosen_platforms + ";" + offscreen;

@@ -20,7 +20,10 @@ enum class WindowUse {
 };
 
 // Must run before the application object exists, which it then may be.
-// Whatever platform is chosen, Qt is told to fall back to the offscreen one
+// A display that takes the connection and never answers is given up after
+// display_timeout_seconds() (platform/display_probe.h), with a line on
+// standard error, and the run goes on as one with no display. Whatever
+// platform is chosen, Qt is told to fall back to the offscreen one
 // when it cannot be opened (a DISPLAY with no server behind it, a Wayland
 // platform on a machine without Wayland), since Qt itself would abort.
 void prepare_application_start(WindowUse use);

@@ -51,15 +51,18 @@ public:
         const int job = cupsCreateJob(spooler_.http(), queue_.c_str(), title.c_str(), count_, options_);
         if (job == 0)
             return spooler_.failure();
-        if (cupsStartDocument(spooler_.http(), queue_.c_str(), job, title.c_str(), CUPS_FORMAT_PDF, 1) !=
-                HTTP_STATUS_CONTINUE ||
-            cupsWriteRequestData(spooler_.http(), document.constData(), size_t(document.size())) !=
-                HTTP_STATUS_CONTINUE) {
-            return abandon(job);
-        }
-        if (cupsFinishDocument(spooler_.http(), queue_.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE)
-            return abandon(job);
-        return {};
+        // A wait that gave up does not always leave an error behind (the
+        // answer to Send-Document reads as the last good one), so the
+        // connection's own word on it is asked after every step.
+        const bool sent =
+            cupsStartDocument(spooler_.http(), queue_.c_str(), job, title.c_str(), CUPS_FORMAT_PDF, 1) ==
+                HTTP_STATUS_CONTINUE &&
+            cupsWriteRequestData(spooler_.http(), document.constData(), size_t(document.size())) ==
+                HTTP_STATUS_CONTINUE &&
+            !spooler_.timed_out() &&
+            cupsFinishDocument(spooler_.http(), queue_.c_str()) <= IPP_STATUS_OK_EVENTS_COMPLETE &&
+            !spooler_.timed_out();
+        return sent ? std::string() : abandon(job);
     }
 
 private:

@@ -333,7 +333,7 @@ TEST_F(batch_print, with_no_printer_the_print_is_a_line_and_status_2)
 }
 
 // A spooler that stops answering (one that never says a word, or one that
-// goes silent once the job is sent) holds the print for the time the
+// goes silent once the job or its page is sent) holds the print for the time the
 // setting gives and no longer; the line names the spooler by its address,
 // and the commands after the print still run.
 TEST_F(batch_print, a_spooler_that_never_answers_fails_the_print_in_the_set_time_and_the_run_goes_on)
@@ -342,7 +342,8 @@ TEST_F(batch_print, a_spooler_that_never_answers_fails_the_print_in_the_set_time
     ASSERT_TRUE(cups.running()) << cups.problem();
     SilentListener silent_socket(SilentListener::On::unix_socket);
     SilentListener silent_port(SilentListener::On::tcp_port);
-    StallingProxy stalling(cups.socket_path(), title_);
+    StallingProxy stalling_at_the_job(cups.socket_path(), title_);
+    StallingProxy stalling_at_the_page(cups.socket_path(), "%PDF-");
     const struct {
         const char* what;
         std::string server;
@@ -354,11 +355,15 @@ TEST_F(batch_print, a_spooler_that_never_answers_fails_the_print_in_the_set_time
         {"silent on a port", silent_port.address(),
          "orvilo: cannot print: the print spooler at " + silent_port.address() +
              " did not answer within 2 seconds\n"},
-        {"silent once the job is sent", stalling.address(),
-         "orvilo: cannot print on PDF: the print spooler at " + stalling.address() +
+        {"silent once the job is sent", stalling_at_the_job.address(),
+         "orvilo: cannot print on PDF: the print spooler at " + stalling_at_the_job.address() +
+             " did not answer within 2 seconds\n"},
+        {"silent once the page is sent", stalling_at_the_page.address(),
+         "orvilo: cannot print on PDF: the print spooler at " + stalling_at_the_page.address() +
              " did not answer within 2 seconds\n"},
     };
-    ASSERT_TRUE(silent_socket.listening() && silent_port.listening() && stalling.listening());
+    ASSERT_TRUE(silent_socket.listening() && silent_port.listening() && stalling_at_the_job.listening() &&
+                stalling_at_the_page.listening());
     environment_.insert(QStringLiteral("ORVILO_PRINT_TIMEOUT"), QStringLiteral("2"));
     write_script(script_text("Print\nExit\nGenerate_Bitmap after.bmp 20 20\n"), title_ + ".orv");
     for (const auto& c : cases) {
@@ -373,8 +378,9 @@ TEST_F(batch_print, a_spooler_that_never_answers_fails_the_print_in_the_set_time
     }
     EXPECT_GT(silent_socket.connections(), 0);
     EXPECT_GT(silent_port.connections(), 0);
-    EXPECT_TRUE(stalling.stalled());
-    EXPECT_EQ(jobs_on(cups), 0);
+    EXPECT_TRUE(stalling_at_the_job.stalled());
+    EXPECT_TRUE(stalling_at_the_page.stalled());
+    EXPECT_EQ(pdf_of_job(title_, 500), ""); // nothing was printed
 }
 
 // A job the spooler will not take is told in the spooler's own words.

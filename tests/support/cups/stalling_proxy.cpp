@@ -11,14 +11,14 @@ namespace {
 struct Passage {
     int client = -1;
     int scheduler = -1;
-    std::string sent; // what the client has sent so far, to find the job's name in
+    std::string sent; // what the client has sent so far, to find the stalling bytes in
     bool stalled = false;
 };
 
 } // namespace
 
-StallingProxy::StallingProxy(const std::string& scheduler_socket, const std::string& job_name)
-    : scheduler_socket_(scheduler_socket), job_name_(job_name), folder_(private_socket_folder())
+StallingProxy::StallingProxy(const std::string& scheduler_socket, const std::string& stalling_bytes)
+    : scheduler_socket_(scheduler_socket), stalling_bytes_(stalling_bytes), folder_(private_socket_folder())
 {
     address_ = folder_ + "/cups.sock";
     listener_ = folder_.empty() ? -1 : listen_on_unix_socket(address_);
@@ -70,7 +70,7 @@ void StallingProxy::serve()
                     continue;
                 }
                 passage.sent.append(buffer, std::size_t(n));
-                if (passage.sent.find(job_name_) != std::string::npos) {
+                if (passage.sent.find(stalling_bytes_) != std::string::npos) {
                     passage.stalled = true;
                     stalled_ = true;
                     continue;

@@ -9,6 +9,7 @@
 #include "model/graph.h"
 #include "output/print_chart.h"
 #include "platform/command_ids.h"
+#include "platform/file_name_text.h"
 #include "shell/framework_dialog_language.h"
 #include "shell/framework_message.h"
 #include "shell/headless.h"
@@ -21,7 +22,7 @@ namespace {
 QString job_title(const CMainFrame& frame)
 {
     const QString title = frame.document_title();
-    return title.isEmpty() ? QStringLiteral("Orvilo") : title;
+    return title.isEmpty() ? QStringLiteral("Orvilo") : file_name_shown(title);
 }
 
 bool needs_telling(const OutputResult& result)

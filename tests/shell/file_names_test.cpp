@@ -105,6 +105,25 @@ TEST_F(window_file_names, save_and_save_as_write_the_names_bytes)
     EXPECT_TRUE(shell.frame().windowTitle().contains("chart\\xfe.bmp"));
 }
 
+// A save that fails says so on standard error with the name's own bytes.
+TEST_F(window_file_names, a_failed_save_names_the_file_by_its_bytes)
+{
+    const std::string path = folder.write("caf\xe9\xff.orv", "[Data]\na = 1\n");
+    ASSERT_TRUE(shell.start(file_name_text(path)));
+    const std::string missing = folder.path("gone\xfe/chart.bmp");
+    shell.app().set_save_path_asker([&](QWidget*, SaveDialog) { return file_name_text(missing); });
+    testing::internal::CaptureStderr();
+    send_command(&shell.frame(), cmd_file_save_as);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    // The byte itself, or its escape where standard error escapes it; never
+    // the U+FFFD that a trip through Qt's text would leave.
+    EXPECT_TRUE(errors.find("gone\xfe/chart.bmp") != std::string::npos ||
+                errors.find("gone\\xfe/chart.bmp") != std::string::npos)
+        << errors;
+    EXPECT_EQ(errors.find("\xef\xbf\xbd"), std::string::npos) << errors;
+    EXPECT_EQ(file_name_bytes(shell.app().document().path_name()), bytes_of(path));
+}
+
 // Qt's dialog shows the stray bytes as U+FFFD and would find no such file.
 TEST_F(window_file_names, the_open_dialog_answers_with_the_bytes_of_the_file_chosen)
 {

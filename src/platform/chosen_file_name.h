@@ -1,10 +1,10 @@
-// A name chosen in Qt's file dialog, taken back to the bytes of the file.
+// A name chosen in a file dialog, taken back to the bytes of the file.
 //
-// The dialog lists a folder through Qt's own file-name decoding, which turns
-// every byte that is not UTF-8 into U+FFFD, so "caf\xe9.orv" comes back as
-// "caf\uFFFD.orv", a name no file has. Where a part of the name holds U+FFFD,
-// the folder is read as bytes and the one entry that Qt's decoding turns
-// into that part stands for it.
+// A dialog hands its answer over through Qt's own file-name decoding, which
+// turns every byte that is not UTF-8 into U+FFFD: a desktop's dialog that
+// lists "caf\xe9.orv" gives back "caf\uFFFD.orv", a name no file has. Where
+// a part of the name holds U+FFFD, the folder is read as bytes and the one
+// entry that Qt's decoding turns into that part stands for it.
 #pragma once
 
 #include <QString>

@@ -1,8 +1,9 @@
 // File > Open: Qt's file dialog, for a file that is there.
 //
 // Qt's dialog refuses a name it cannot find, and it cannot find a file whose
-// name is not UTF-8, since it lists the folder as U+FFFD where the stray
-// bytes are. This one takes such a name back to the file's bytes
+// name is not UTF-8: the name reaches it with U+FFFD where the stray bytes
+// are (from a desktop's dialog, or pasted from one; Qt's own list leaves
+// such files out). This one takes such a name back to the file's bytes
 // (chosen_file_name.h) and accepts it; every other name goes to Qt's own
 // check, which says "File not found" as it always has.
 #pragma once

@@ -1,8 +1,6 @@
 #include "document/orv_doc.h"
 
 #include <QCursor>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <cerrno>
 #include <cstring>
@@ -15,6 +13,7 @@
 #include "model/model_state.h"
 #include "model/reset_model.h"
 #include "platform/file_name_text.h"
+#include "platform/full_file_name.h"
 #include "script/error_table.h"
 #include "script/read_script.h"
 
@@ -44,7 +43,7 @@ private:
 
 QString COrvDoc::full_path(const QString& path)
 {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return full_file_name(path);
 }
 
 OpenResult COrvDoc::open_document_file(const QString& path)
@@ -125,7 +124,7 @@ void COrvDoc::on_new_document()
 void COrvDoc::set_path_name(const QString& path, bool add_to_recent)
 {
     path_name_ = path;
-    set_title(QFileInfo(path).fileName());
+    set_title(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
     if (add_to_recent)
         host_.add_to_recent_files(path);
 }

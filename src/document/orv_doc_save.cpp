@@ -1,7 +1,7 @@
 // Saving the chart: the document's part of Save and Save As. The dialogs
 // that choose the name, and the message when a save fails, are the window's.
-#include <QFile>
-#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "document/orv_doc.h"
 #include "document/save_format.h"
@@ -10,6 +10,7 @@
 #include "output/generate_jpeg.h"
 #include "output/script_file.h"
 #include "output/vector_chart_file.h"
+#include "platform/file_name_text.h"
 
 namespace {
 
@@ -40,13 +41,15 @@ OutputResult write_in_format(SaveFormat format, const QByteArray& file_name, QSi
 OutputResult COrvDoc::save_to_path(const QString& path, QSize client_size)
 {
     const QString full = full_path(path);
+    // The name goes to the writers as the bytes it stands for (file_name_text.h).
+    const QByteArray name = file_name_bytes(full);
     const std::optional<SaveFormat> format = save_format_of(full);
     if (!format) {
-        return output_not_made(no_writer_for_name, "cannot write " + full.toStdString() +
+        return output_not_made(no_writer_for_name, "cannot write " + name.toStdString() +
                                                        ": a chart is saved only under a name ending in " +
                                                        saved_endings_text().toStdString());
     }
-    OutputResult result = write_in_format(*format, QFile::encodeName(full), client_size);
+    OutputResult result = write_in_format(*format, name, client_size);
     if (result.ok()) {
         path_name_ = full;
         // The window's caption puts the title in brackets after the program's name.
@@ -67,6 +70,8 @@ bool COrvDoc::own_file_is_writable() const
 {
     if (path_name_.trimmed().isEmpty())
         return false;
-    const QFileInfo file(path_name_);
-    return file.isFile() && file.isWritable();
+    const QByteArray name = file_name_bytes(path_name_);
+    struct stat status {};
+    return ::stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+           ::access(name.constData(), W_OK) == 0;
 }

@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -90,9 +92,19 @@ ClipboardHandoff keeper_failed(std::string problem)
             "the copy on the clipboard goes with the program: " + std::move(problem)};
 }
 
+// The program's own file as the system names it: Qt's applicationFilePath
+// decodes the name, and a folder such as "dir\xff" would then start nothing.
+std::string own_program_file()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString()
+                 : program.string();
+}
+
 ClipboardHandoff start_keeper(const QImage& image)
 {
-    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const std::string program = own_program_file();
     Pipe image_pipe;
     Pipe ready_pipe;
     if (!image_pipe.open() || !ready_pipe.open()) {
@@ -102,7 +114,7 @@ ClipboardHandoff start_keeper(const QImage& image)
     }
     const pid_t child = ::fork();
     if (child == 0)
-        become_keeper(program.constData(), image_pipe.read_end, ready_pipe.write_end);
+        become_keeper(program.c_str(), image_pipe.read_end, ready_pipe.write_end);
     ::close(std::exchange(image_pipe.read_end, -1));
     ::close(std::exchange(ready_pipe.write_end, -1));
     // A keeper that dies early must not take the program with it.

@@ -78,6 +78,23 @@ QByteArray file_name_bytes(const QString& name)
     return bytes;
 }
 
+QString file_name_shown(const QString& name)
+{
+    QString shown;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t unit = name.at(i).unicode();
+        if (name.at(i).isHighSurrogate() && i + 1 < name.size()) {
+            shown += name.mid(i, 2); // a pair: one character beyond the first plane
+            ++i;
+        } else if (is_escaped_byte(unit)) {
+            shown += QStringLiteral("\\x%1").arg(unit - escape_base, 2, 16, QLatin1Char('0'));
+        } else {
+            shown += name.at(i);
+        }
+    }
+    return shown;
+}
+
 QString dropped_file_name(const QUrl& url)
 {
     const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());

@@ -16,6 +16,11 @@ class QUrl;
 QString file_name_text(std::string_view bytes);
 QByteArray file_name_bytes(const QString& name);
 
+// The name as a person reads it in a title or a message: the text it is,
+// with every byte that is not UTF-8 written as \xHH, since a lone escape
+// unit shows as an empty box, or not at all.
+QString file_name_shown(const QString& name);
+
 // The name of a local file dropped on the window, its bytes as the URL
 // carries them percent-encoded.
 QString dropped_file_name(const QUrl& url);

@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include "platform/file_name_text.h"
+
 namespace {
 
 const char* const organisation = "Tessaly Software";
@@ -12,6 +14,24 @@ const char* const settings_group = "Settings";
 QString recent_key(int index)
 {
     return QStringLiteral("File%1").arg(index + 1);
+}
+
+// A name that is UTF-8 is kept as the text it is, as the store has always
+// held it; one that is not is kept as its bytes, since the store's text
+// would turn each stray byte into U+FFFD for good.
+QVariant stored_file_name(const QString& path)
+{
+    const QByteArray bytes = file_name_bytes(path);
+    if (file_name_text(bytes.toStdString()) == QString::fromUtf8(bytes))
+        return path;
+    return bytes;
+}
+
+QString file_name_stored(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QByteArray)
+        return value.toString();
+    return file_name_text(value.toByteArray().toStdString());
 }
 
 } // namespace
@@ -30,7 +50,7 @@ AppSettings load_app_settings()
     AppSettings settings;
     store.beginGroup(recent_group);
     for (int i = 0; i < recent_file_count; ++i) {
-        const QString path = store.value(recent_key(i)).toString();
+        const QString path = file_name_stored(store.value(recent_key(i)));
         if (!path.isEmpty())
             settings.recent_files.append(path);
     }
@@ -49,7 +69,7 @@ void save_app_settings(const AppSettings& settings)
     store.beginGroup(recent_group);
     for (int i = 0; i < recent_file_count; ++i) {
         if (i < settings.recent_files.size())
-            store.setValue(recent_key(i), settings.recent_files[i]);
+            store.setValue(recent_key(i), stored_file_name(settings.recent_files[i]));
         else
             store.remove(recent_key(i));
     }

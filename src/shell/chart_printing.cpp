@@ -10,6 +10,7 @@
 #include "output/print_chart.h"
 #include "output/print_spooler.h"
 #include "platform/command_ids.h"
+#include "platform/file_name_text.h"
 #include "shell/framework_dialog_language.h"
 #include "shell/framework_message.h"
 #include "shell/headless.h"
@@ -22,7 +23,7 @@ namespace {
 QString job_title(const CMainFrame& frame)
 {
     const QString title = frame.document_title();
-    return title.isEmpty() ? QStringLiteral("Orvilo") : title;
+    return title.isEmpty() ? QStringLiteral("Orvilo") : file_name_shown(title);
 }
 
 bool needs_telling(const OutputResult& result)

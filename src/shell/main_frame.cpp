@@ -136,7 +136,7 @@ void CMainFrame::post_frame_command(int id)
 
 void CMainFrame::set_title_text(const QString& document_title)
 {
-    setWindowTitle(QStringLiteral("Orvilo 3.1 - [") + document_title + QStringLiteral("]"));
+    setWindowTitle(QStringLiteral("Orvilo 3.1 - [") + file_name_shown(document_title) + QStringLiteral("]"));
 }
 
 // Menus, right-button menu and toolbar of the current language, fresh from

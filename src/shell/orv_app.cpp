@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFileDialog>
 #include <QTimer>
 
 #include "model/graph.h"
@@ -19,6 +18,7 @@
 #include "shell/framework_message.h"
 #include "shell/headless.h"
 #include "shell/input_error_dlg.h"
+#include "shell/open_dialog.h"
 #include "shell/orv_view.h"
 #include "shell/save_commands.h"
 
@@ -96,14 +96,10 @@ void COrvApp::open_with_dialog()
 {
     if (no_display())
         return; // nobody to choose a file
-    // No caption of ours: Qt's own "Open" comes in the window's language, as
-    // does the filter's name.
-    QFileDialog dialog(frame(), QString(), QString(), QFileDialog::tr("All Files (*)"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    OpenFileDialog dialog(frame());
     dress_framework_dialog(dialog);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        open_document_file(dialog.selectedFiles().first());
+    if (dialog.exec() == QDialog::Accepted && !dialog.chosen().isEmpty())
+        open_document_file(dialog.chosen());
 }
 
 bool COrvApp::on_command(int id)
@@ -190,7 +186,7 @@ void COrvApp::report_open_failure(const QString& path, const QString& reason)
     const QString error_line = QStringLiteral("cannot open %1: %2").arg(path, reason);
     // The path is embedded left to right, so a Hebrew sentence around it
     // does not turn its slashes about.
-    const QString shown_path = QChar(0x202A) + path + QChar(0x202C);
+    const QString shown_path = QChar(0x202A) + file_name_shown(path) + QChar(0x202C);
     const QString box_text = QCoreApplication::translate("QFile", "Cannot open %1 for input").arg(shown_path);
     show_framework_message(frame(), box_text + QStringLiteral(":\n") + reason + QLatin1Char('.'), error_line);
 }

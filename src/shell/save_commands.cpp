@@ -1,6 +1,7 @@
 #include "shell/save_commands.h"
 
 #include "document/orv_doc.h"
+#include "platform/file_name_text.h"
 #include "shell/framework_message.h"
 #include "shell/main_frame.h"
 
@@ -8,8 +9,11 @@ namespace {
 
 void report_failed_save(CMainFrame& frame, const OutputResult& result)
 {
-    QString reason = QString::fromStdString(result.problem);
+    // The problem names the file by its bytes (file_name_text.h): the line
+    // on standard error keeps them, the box shows them escaped.
+    QString reason = file_name_text(result.problem);
     const QString error_line = QStringLiteral("orvilo: ") + reason;
+    reason = file_name_shown(reason);
     if (!reason.isEmpty())
         reason[0] = reason[0].toUpper();
     show_framework_message(&frame, QStringLiteral("The chart was not saved.\n\n") + reason + QLatin1Char('.'),

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <cstdio>
 
+#include "platform/chosen_file_name.h"
 #include "shell/framework_dialog_language.h"
 #include "shell/headless.h"
 
@@ -45,5 +46,7 @@ QString ask_save_path(QWidget* parent, SaveDialog dialog)
     chooser.setDefaultSuffix(QString::fromLatin1(look.default_suffix));
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return {};
-    return chooser.selectedFiles().front();
+    // The dialog shows a stray byte of a name as U+FFFD: a file already
+    // there is saved to under its own bytes.
+    return chosen_file_name(chooser.selectedFiles().front());
 }

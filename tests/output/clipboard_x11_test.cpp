@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QThread>
 #include <csignal>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -50,9 +51,9 @@ public:
         }
     }
 
-    void start(const QStringList& arguments)
+    void start(const QStringList& arguments, const QString& program = QStringLiteral(ORV_CLIPBOARD_PROBE))
     {
-        process_.start(QStringLiteral(ORV_CLIPBOARD_PROBE), arguments);
+        process_.start(program, arguments);
     }
 
     // The next whole line of its output; empty when none came in time.
@@ -149,11 +150,13 @@ protected:
                 ::kill(keeper, SIGTERM);
     }
 
-    std::unique_ptr<Probe> copy_chart(int width, int height)
+    std::unique_ptr<Probe> copy_chart(int width, int height,
+                                      const QString& program = QStringLiteral(ORV_CLIPBOARD_PROBE))
     {
         auto probe = std::make_unique<Probe>(display_->environment());
         probe->start({QString::fromStdString(folder_.path("chart.orv")), QString::number(width),
-                      QString::number(height), expected_path()});
+                      QString::number(height), expected_path()},
+                     program);
         return probe;
     }
     HandoffReport end(Probe& probe)
@@ -261,6 +264,25 @@ TEST_F(clipboard_on_x, with_a_clipboard_manager_running_no_keeper_is_started)
     const HandoffReport handoff = end(*probe);
     EXPECT_EQ(handoff.outcome, int(ClipboardHandoffOutcome::left_to_manager)) << handoff.problem;
     EXPECT_EQ(handoff.keeper, 0);
+    EXPECT_TRUE(probe->ended_well()) << probe->errors().toStdString();
+}
+
+// The program starts its keeper by the name the system has for it, so one
+// that lies in a folder whose name is not UTF-8 still finds itself. Qt names
+// the program by text, so it is started from inside that folder.
+TEST_F(clipboard_on_x, a_program_in_a_folder_whose_name_is_not_utf8_still_starts_its_keeper)
+{
+    const std::filesystem::path folder = folder_.path() / "dir\xff";
+    std::filesystem::create_directory(folder);
+    std::filesystem::copy_file(ORV_CLIPBOARD_PROBE, folder / "probe");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    auto probe = copy_chart(400, 300, QStringLiteral("./probe"));
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(probe->copy_report().written);
+    const HandoffReport handoff = end(*probe);
+    EXPECT_EQ(handoff.outcome, int(ClipboardHandoffOutcome::keeper_started)) << handoff.problem;
+    EXPECT_GT(handoff.keeper, 0);
     EXPECT_TRUE(probe->ended_well()) << probe->errors().toStdString();
 }
 

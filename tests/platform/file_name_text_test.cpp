@@ -38,6 +38,15 @@ TEST(file_name_text, valid_utf8_reads_as_the_text_it_is)
         << "the stray byte is kept, not replaced";
 }
 
+TEST(file_name_text, a_shown_name_writes_stray_bytes_as_escapes)
+{
+    EXPECT_EQ(file_name_shown(file_name_text("/tmp/caf\xe9\xff.orv")),
+              QStringLiteral("/tmp/caf\\xe9\\xff.orv"));
+    EXPECT_EQ(file_name_shown(file_name_text("caf\xc3\xa9 \xf0\x9f\x93\x8a.orv")),
+              QString::fromUtf8("caf\xc3\xa9 \xf0\x9f\x93\x8a.orv"))
+        << "UTF-8 text, a pair beyond the first plane included, reads as it is";
+}
+
 TEST(file_name_text, a_dropped_url_gives_the_bytes_it_carries)
 {
     EXPECT_EQ(file_name_bytes(dropped_file_name(QUrl::fromEncoded("file:///tmp/b%FF.orv"))),

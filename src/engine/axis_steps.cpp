@@ -13,6 +13,15 @@ namespace {
 
 constexpr COLORREF axis_blue = RGB(0, 0, 160);
 constexpr COLORREF grid_grey = RGB(100, 100, 100);
+constexpr int axis_pen_width = 5; // the axis frame, the zero line and the ticks
+
+// The tick after column j: 2 units right of the column's right edge, in
+// single precision as the columns are summed.
+float tick_x(const AxisLayout& layout, int j)
+{
+    return layout.bands.plot_area.left + 2.0f +
+           static_cast<float>(layout.column_width) * static_cast<float>(j + 1);
+}
 
 int extent_of(Surface& surface, const char* text)
 {
@@ -97,14 +106,37 @@ Rect row_label_cell(const AxisLayout& layout, const RowLabelLines& lines, int i)
 // Units kept free between two labels on one line, so that they never read as one.
 constexpr int row_label_gap = 4;
 
+// Units kept free between a label and the foot of a tick beside it.
+constexpr double tick_gap = 2;
+
+// The ticks stand on the bottom of the plot area (unless the axis reaches
+// below zero and they stand on the zero line) and reach 4 units below it,
+// into the top of a single line of labels, which starts 2.5 units lower than
+// the foot of a tick. A label on that line keeps clear of the ticks on
+// either side of its column; because they stand 2 units right of the
+// boundaries, a label as wide as its column would meet the tick on its left
+// while leaving a gap on its right. A label on the upper of two lines is
+// meant to reach across the ticks: alternating lines give it two columns.
+double half_room_between_ticks(const AxisLayout& layout, const RowLabelLines& lines, TickMarks ticks, int i,
+                               double centre)
+{
+    const double unbounded = 1e9;
+    if (ticks == TickMarks::none || lines.two_lines || layout.baseline != layout.bands.plot_area.bottom)
+        return unbounded;
+    const double foot_half_width = axis_pen_width / 2.0;
+    const double left = i > 0 ? centre - (tick_x(layout, i - 1) + foot_half_width) : unbounded;
+    const double right = (tick_x(layout, i) - foot_half_width) - centre;
+    return std::min(left, right) - tick_gap;
+}
+
 // How long the centred label of column i may be. Towards a neighbour on its
 // line it may take all the pitch that neighbour's own half leaves, but never
 // less than half the pitch: two labels that both need more than that share
 // it equally, so no two ever meet, whichever of them is narrowed. Past the
 // first and the last label the room ends at the ends of the axis: beyond the
 // left one stand the value labels, and the labels name the columns above them.
-int row_label_room(const AxisLayout& layout, const RowLabelLines& lines, const std::vector<int>& natural,
-                   int i)
+int row_label_room(const AxisLayout& layout, const RowLabelLines& lines, TickMarks ticks,
+                   const std::vector<int>& natural, int i)
 {
     const Rect& e = layout.bands.plot_area;
     const int step = lines.two_lines ? 2 : 1;
@@ -116,7 +148,8 @@ int row_label_room(const AxisLayout& layout, const RowLabelLines& lines, const s
             return axis_end_room;
         return std::max(pitch / 2, pitch - natural[neighbour] / 2.0);
     };
-    const double half = std::min(towards(i - step, centre - e.left), towards(i + step, e.right - centre));
+    const double half = std::min({towards(i - step, centre - e.left), towards(i + step, e.right - centre),
+                                  half_room_between_ticks(layout, lines, ticks, i, centre)});
     return std::max(0, static_cast<int>(2 * half));
 }
 
@@ -126,13 +159,13 @@ void draw_axis_frame(Surface& surface, const PlotBands& bands)
 {
     RenderObjects objects(surface);
     const Rect& e = bands.plot_area;
-    objects.select_pen(PS_SOLID, 5, axis_blue);
+    objects.select_pen(PS_SOLID, axis_pen_width, axis_blue);
     surface.MoveTo(e.left, e.top);
     surface.LineTo(e.left, e.bottom);
     surface.LineTo(e.right, e.bottom);
 }
 
-void draw_row_labels(Surface& surface, const AxisLayout& layout)
+void draw_row_labels(Surface& surface, const AxisLayout& layout, TickMarks ticks)
 {
     RenderObjects objects(surface);
     const Rect& c = layout.bands.category_band;
@@ -153,7 +186,7 @@ void draw_row_labels(Surface& surface, const AxisLayout& layout)
         natural[i] = extent_of(surface, label_of(i));
     for (int i = 0; i < layout.window.count; ++i)
         draw_label_in_room(surface, objects, label_of(i), row_label_cell(layout, lines, i), DT_CENTERED_LINE,
-                           row_label_room(layout, lines, natural, i));
+                           row_label_room(layout, lines, ticks, natural, i));
 }
 
 void draw_value_labels(Surface& surface, const AxisLayout& layout)
@@ -189,16 +222,15 @@ void draw_baseline_and_ticks(Surface& surface, const AxisLayout& layout)
     RenderObjects objects(surface);
     const Rect& e = layout.bands.plot_area;
     const int y0 = layout.baseline;
-    objects.select_pen(PS_SOLID, 5, axis_blue);
+    objects.select_pen(PS_SOLID, axis_pen_width, axis_blue);
     if (graph.axis_min < 0) {
         surface.MoveTo(e.left, y0);
         surface.LineTo(e.right, y0);
     }
-    float x = e.left + 2.0f;
     for (int j = 0; j < layout.window.count; ++j) {
-        x += layout.column_width;
-        surface.MoveTo(to_unit(x), y0 + 2);
-        surface.LineTo(to_unit(x), y0 - 2);
+        const int x = to_unit(tick_x(layout, j));
+        surface.MoveTo(x, y0 + 2);
+        surface.LineTo(x, y0 - 2);
     }
 }
 

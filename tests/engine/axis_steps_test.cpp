@@ -84,37 +84,61 @@ std::vector<LabelBox> row_label_boxes(const RecordingSurface& s, const std::vect
 
 } // namespace
 
+// The feet of the ticks on the bottom of the plot area: 5 units wide, 4 long.
+std::vector<int> ticks_on_the_axis(const RecordingSurface& s)
+{
+    std::vector<int> xs;
+    for (const RecordedOp& op : ops_of(s, OpKind::line_to))
+        if (op.state.pen.width == 5 && op.from.x == op.to.x && op.from.y == 528 && op.to.y == 524)
+            xs.push_back(op.to.x);
+    return xs;
+}
+
 TEST(row_labels, never_meet_on_their_line_nor_leave_the_axis_and_labels_with_room_keep_their_font)
 {
     struct Case {
         const char* name;
         std::vector<std::string> labels;
         int values_shown;
-        int narrowed; // labels drawn with narrower letters
+        double lowest; // below zero the ticks stand on the zero line, far above the labels
+        int narrowed_by_ticks, narrowed_without; // labels drawn with narrower letters, with and without ticks
     };
     const Case cases[] = {
-        {"months on two lines", months, 12, 7},
-        {"months on one line", months, 6, 2}, // January and February
-        {"short", numbered("Q", 12), 12, 0},
-        {"short on one line", numbered("Q", 12), 6, 0},
+        {"months on two lines", months, 12, 0, 7, 7},
+        // January and February; beside ticks March and April too: 110 units in 121-unit columns
+        // where the ticks leave 121 - 2 x (2 + 2.5 + 2) = 108.
+        {"months on one line", months, 6, 0, 4, 2},
+        {"months on one line, ticks up on the zero line", months, 6, -50, 2, 2},
+        {"short", numbered("Q", 12), 12, 0, 0, 0},
+        {"short on one line", numbered("Q", 12), 6, 0, 0, 0},
         // The first and the last stand at the ends of the axis.
-        {"hebrew on two lines", numbered(hebrew_quarter, 12), 12, 2},
-        {"hebrew on one line", numbered(hebrew_quarter, 12), 8, 0},
-        {"one very long among short ones", one_very_long(), 12, 1},
-        {"one very long on one line", one_very_long(), 6, 1},
+        {"hebrew on two lines", numbered(hebrew_quarter, 12), 12, 0, 2, 2},
+        {"hebrew on one line", numbered(hebrew_quarter, 12), 8, 0, 0, 0},
+        {"one very long among short ones", one_very_long(), 12, 0, 1, 1},
+        {"one very long on one line", one_very_long(), 6, 0, 1, 1},
     };
-    const Chart charts[] = {draw_bar_chart, draw_line_chart, draw_bar3d_chart};
+    struct ChartKind {
+        Chart draw;
+        bool has_ticks;
+    };
+    const ChartKind charts[] = {{draw_bar_chart, true}, {draw_line_chart, true}, {draw_bar3d_chart, false}};
     for (const Case& c : cases) {
-        for (Chart chart : charts) {
+        for (const ChartKind& chart : charts) {
             set_labelled_rows(c.labels);
             hebrew = c.labels[0].rfind(hebrew_quarter, 0) == 0;
             graph.values_in_bar = graph.values_in_line = graph.values_in_bar3d = c.values_shown;
+            graph.rows[1].values[0] = c.lowest;
+            if (c.lowest < 0)
+                graph.axis_min = -60;
             RecordingSurface s;
-            chart(s, 1150, 600);
+            chart.draw(s, 1150, 600);
             const std::vector<LabelBox> boxes = row_label_boxes(s, c.labels);
+            const std::vector<int> ticks = ticks_on_the_axis(s);
             hebrew = 0;
 
             ASSERT_EQ(boxes.size(), static_cast<std::size_t>(c.values_shown)) << c.name;
+            EXPECT_EQ(ticks.size(), chart.has_ticks && c.lowest >= 0 ? boxes.size() : 0u) << c.name;
+            const bool one_line = c.values_shown < 10;
             int narrowed = 0;
             for (std::size_t i = 0; i < boxes.size(); ++i) {
                 const LabelBox& a = boxes[i];
@@ -130,8 +154,13 @@ TEST(row_labels, never_meet_on_their_line_nor_leave_the_axis_and_labels_with_roo
                             << c.name << ": " << a.text << " meets " << b.text;
                     }
                 }
+                // One line of labels starts under the feet of the ticks: it keeps 2 units from them.
+                for (const int x : one_line ? ticks : std::vector<int>{}) {
+                    EXPECT_TRUE(a.right <= x - 4.5 || a.left >= x + 4.5)
+                        << c.name << ": " << a.text << " under the tick at " << x;
+                }
             }
-            EXPECT_EQ(narrowed, c.narrowed) << c.name;
+            EXPECT_EQ(narrowed, chart.has_ticks ? c.narrowed_by_ticks : c.narrowed_without) << c.name;
         }
     }
 }

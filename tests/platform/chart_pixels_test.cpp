@@ -287,3 +287,42 @@ TEST(chart_pixels, long_row_labels_stand_apart_and_within_the_axis)
         }
     }
 }
+
+// Four rows in eight 91-unit columns, labelled as wide as a column nearly is
+// (a Hebrew word and a number in the monospaced face, reading right to left,
+// or an English word and a number): each label keeps clear of the ticks at
+// 212, 303, 394 and 485, which reach 4 units below the axis into the top of
+// the line of labels.
+TEST(chart_pixels, row_labels_on_one_line_keep_clear_of_the_ticks)
+{
+    for (const bool in_hebrew : {false, true}) {
+        for (const int scale_half : {2, 1}) {
+            reset_chart();
+            hebrew = in_hebrew ? 1 : 0;
+            set_titles("Sales", "", "Quarter", "Units");
+            set_rows({{10}, {20}, {30}, {40}});
+            for (int i = 0; i < graph.row_count; ++i) {
+                if (in_hebrew) { // "quarter" and its number, in code page 1255
+                    std::strcpy(graph.graph_font, "Courier New");
+                    std::snprintf(graph.rows[i].label, name_size, "\xf8\xe1\xf2\xe5\xef %d", i + 1);
+                } else {
+                    std::snprintf(graph.rows[i].label, name_size, "Quarterly %d", i + 1);
+                }
+            }
+            const auto at = [&](double logical) {
+                return static_cast<int>(std::lround(logical * scale_half / 2));
+            };
+            const std::string name = std::string("bar_chart_labels_beside_ticks") +
+                                     (in_hebrew ? "_hebrew" : "") + (scale_half == 1 ? "_half" : "");
+            const QImage image = draw(draw_bar_chart, at(1150), at(600), name);
+            hebrew = 0;
+            const int top = at(529), bottom = at(548);
+            ASSERT_GT(text_ink_in(image, QRect(at(119), top, at(731), bottom - top + 1)), 0) << name;
+            for (const int tick : {212, 303, 394, 485}) {
+                const int left = at(tick - 4), right = at(tick + 4);
+                EXPECT_EQ(text_ink_in(image, QRect(left, top, right - left + 1, bottom - top + 1)), 0)
+                    << name << ": the tick at " << tick;
+            }
+        }
+    }
+}

@@ -110,13 +110,14 @@ constexpr int row_label_gap = 4;
 constexpr double tick_gap = 2;
 
 // The ticks stand on the bottom of the plot area (unless the axis reaches
-// below zero and they stand on the zero line) and reach 4 units below it,
-// into the top of a single line of labels, which starts 2.5 units lower than
-// the foot of a tick. A label on that line keeps clear of the ticks on
-// either side of its column; because they stand 2 units right of the
-// boundaries, a label as wide as its column would meet the tick on its left
-// while leaving a gap on its right. A label on the upper of two lines is
-// meant to reach across the ticks: alternating lines give it two columns.
+// below zero and they stand on the zero line) and their feet reach 4.5 units
+// below it, 2 and half the pen, while a single line of labels starts 2.5
+// units below it: a label reaching under a tick touches it. A label on that
+// line keeps clear of the ticks on either side of its column; because they
+// stand 2 units right of the boundaries, a label as wide as its column would
+// meet the tick on its left while leaving a gap on its right. A label on the
+// upper of two lines is meant to reach across the ticks: alternating lines
+// give it two columns.
 double half_room_between_ticks(const AxisLayout& layout, const RowLabelLines& lines, TickMarks ticks, int i,
                                double centre)
 {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/format_value.h"
 #include "model/graph.h"
@@ -12,6 +13,15 @@ namespace {
 
 constexpr COLORREF axis_blue = RGB(0, 0, 160);
 constexpr COLORREF grid_grey = RGB(100, 100, 100);
+constexpr int axis_pen_width = 5; // the axis frame, the zero line and the ticks
+
+// The tick after column j: 2 units right of the column's right edge, in
+// single precision as the columns are summed.
+float tick_x(const AxisLayout& layout, int j)
+{
+    return layout.bands.plot_area.left + 2.0f +
+           static_cast<float>(layout.column_width) * static_cast<float>(j + 1);
+}
 
 int extent_of(Surface& surface, const char* text)
 {
@@ -37,22 +47,111 @@ void select_font_narrowed_to_fit(Surface& surface, RenderObjects& objects, const
     }
 }
 
-// A label wider than its rectangle would run on to the left, past the edge of
-// the image for a long one, and lose its leading digits: "-24,000,000" would
-// read "4,000,000". Such a label alone gets narrower letters until it fits;
-// the others are drawn in the font as it stands.
-void draw_value_label(Surface& surface, RenderObjects& objects, const char* text, Rect cell)
+// Draws `text` into `cell` with `flags` in the font as it stands when it is at
+// most `room` units long; a longer one alone gets narrower letters until it
+// fits, and the font is put back for the next label.
+void draw_label_in_room(Surface& surface, RenderObjects& objects, const char* text, Rect cell, unsigned flags,
+                        int room)
 {
-    const int room = cell.right - cell.left;
     if (extent_of(surface, text) <= room) {
-        surface.DrawTextA(text, -1, &cell, DT_RIGHT_LINE);
+        surface.DrawTextA(text, -1, &cell, flags);
         return;
     }
     const int natural_width = graph.chart_font.lfWidth;
     select_font_narrowed_to_fit(surface, objects, text, room);
-    surface.DrawTextA(text, -1, &cell, DT_RIGHT_LINE);
+    surface.DrawTextA(text, -1, &cell, flags);
     graph.chart_font.lfWidth = natural_width;
     select_chart_font(objects);
+}
+
+// A label wider than its rectangle would run on to the left, past the edge of
+// the image for a long one, and lose its leading digits: "-24,000,000" would
+// read "4,000,000". Such a label is narrowed to the rectangle.
+void draw_value_label(Surface& surface, RenderObjects& objects, const char* text, Rect cell)
+{
+    draw_label_in_room(surface, objects, text, cell, DT_RIGHT_LINE, cell.right - cell.left);
+}
+
+// The row labels' cells: one column wide, on one line, or alternating
+// between an upper and a lower line when ten or more values are shown.
+struct RowLabelLines {
+    bool two_lines = false;
+    int pitch = 0; // from one label's centre to the next on the same line
+};
+
+RowLabelLines row_label_lines(const AxisLayout& layout)
+{
+    // Ten or more labels would collide on one line: they alternate between two.
+    const bool two_lines = layout.values_shown >= 10;
+    return {two_lines, two_lines ? 2 * layout.column_width : layout.column_width};
+}
+
+Rect row_label_cell(const AxisLayout& layout, const RowLabelLines& lines, int i)
+{
+    const Rect& c = layout.bands.category_band;
+    const Rect& e = layout.bands.plot_area;
+    const int font_height = graph.chart_font.lfHeight;
+    const int half_height = (c.bottom - c.top) / 2;
+    Rect cell{e.left + i * layout.column_width, c.top + 5, e.left + (i + 1) * layout.column_width,
+              c.top + font_height};
+    if (lines.two_lines && i % 2 == 0)
+        cell.bottom = c.top + half_height;
+    if (lines.two_lines && i % 2 == 1) {
+        cell.top = c.top + half_height + 5;
+        cell.bottom = c.top + half_height + font_height;
+    }
+    return cell;
+}
+
+// Units kept free between two labels on one line, so that they never read as one.
+constexpr int row_label_gap = 4;
+
+// Units kept free between a label and the foot of a tick beside it.
+constexpr double tick_gap = 2;
+
+// The ticks stand on the bottom of the plot area (unless the axis reaches
+// below zero and they stand on the zero line) and their feet reach 4.5 units
+// below it, 2 and half the pen, while a single line of labels starts 2.5
+// units below it: a label reaching under a tick touches it. A label on that
+// line keeps clear of the ticks on either side of its column; because they
+// stand 2 units right of the boundaries, a label as wide as its column would
+// meet the tick on its left while leaving a gap on its right. A label on the
+// upper of two lines is meant to reach across the ticks: alternating lines
+// give it two columns.
+double half_room_between_ticks(const AxisLayout& layout, const RowLabelLines& lines, TickMarks ticks, int i,
+                               double centre)
+{
+    const double unbounded = 1e9;
+    if (ticks == TickMarks::none || lines.two_lines || layout.baseline != layout.bands.plot_area.bottom)
+        return unbounded;
+    const double foot_half_width = axis_pen_width / 2.0;
+    const double left = i > 0 ? centre - (tick_x(layout, i - 1) + foot_half_width) : unbounded;
+    const double right = (tick_x(layout, i) - foot_half_width) - centre;
+    return std::min(left, right) - tick_gap;
+}
+
+// How long the centred label of column i may be. Towards a neighbour on its
+// line it may take all the pitch that neighbour's own half leaves, but never
+// less than half the pitch: two labels that both need more than that share
+// it equally, so no two ever meet, whichever of them is narrowed. Past the
+// first and the last label the room ends at the ends of the axis: beyond the
+// left one stand the value labels, and the labels name the columns above them.
+int row_label_room(const AxisLayout& layout, const RowLabelLines& lines, TickMarks ticks,
+                   const std::vector<int>& natural, int i)
+{
+    const Rect& e = layout.bands.plot_area;
+    const int step = lines.two_lines ? 2 : 1;
+    const double pitch = lines.pitch - row_label_gap;
+    const Rect cell = row_label_cell(layout, lines, i);
+    const double centre = (cell.left + cell.right) / 2.0;
+    const auto towards = [&](int neighbour, double axis_end_room) {
+        if (neighbour < 0 || neighbour >= static_cast<int>(natural.size()))
+            return axis_end_room;
+        return std::max(pitch / 2, pitch - natural[neighbour] / 2.0);
+    };
+    const double half = std::min({towards(i - step, centre - e.left), towards(i + step, e.right - centre),
+                                  half_room_between_ticks(layout, lines, ticks, i, centre)});
+    return std::max(0, static_cast<int>(2 * half));
 }
 
 } // namespace
@@ -61,17 +160,16 @@ void draw_axis_frame(Surface& surface, const PlotBands& bands)
 {
     RenderObjects objects(surface);
     const Rect& e = bands.plot_area;
-    objects.select_pen(PS_SOLID, 5, axis_blue);
+    objects.select_pen(PS_SOLID, axis_pen_width, axis_blue);
     surface.MoveTo(e.left, e.top);
     surface.LineTo(e.left, e.bottom);
     surface.LineTo(e.right, e.bottom);
 }
 
-void draw_row_labels(Surface& surface, const AxisLayout& layout)
+void draw_row_labels(Surface& surface, const AxisLayout& layout, TickMarks ticks)
 {
     RenderObjects objects(surface);
     const Rect& c = layout.bands.category_band;
-    const Rect& e = layout.bands.plot_area;
     LOGFONT& font = graph.chart_font;
     surface.SetTextColor(RGB(0, 0, 0));
     set_chart_face(graph.graph_font);
@@ -81,20 +179,15 @@ void draw_row_labels(Surface& surface, const AxisLayout& layout)
     font.lfEscapement = font.lfOrientation = 0;
     select_chart_font(objects);
 
-    // Ten or more labels would collide on one line: they alternate between two.
-    const bool two_lines = layout.values_shown >= 10;
-    const int half_height = (c.bottom - c.top) / 2;
-    for (int i = 0; i < layout.window.count; ++i) {
-        Rect cell{e.left + i * layout.column_width, c.top + 5, e.left + (i + 1) * layout.column_width,
-                  c.top + font.lfHeight};
-        if (two_lines && i % 2 == 0)
-            cell.bottom = c.top + half_height;
-        if (two_lines && i % 2 == 1) {
-            cell.top = c.top + half_height + 5;
-            cell.bottom = c.top + half_height + font.lfHeight;
-        }
-        surface.DrawTextA(graph.rows[layout.window.first_row + i].label, -1, &cell, DT_CENTERED_LINE);
-    }
+    const RowLabelLines lines = row_label_lines(layout);
+    const auto label_of = [&](int i) { return graph.rows[layout.window.first_row + i].label; };
+    // Every label's natural length first: a label's room depends on its neighbours'.
+    std::vector<int> natural(static_cast<std::size_t>(std::max(0, layout.window.count)));
+    for (int i = 0; i < layout.window.count; ++i)
+        natural[i] = extent_of(surface, label_of(i));
+    for (int i = 0; i < layout.window.count; ++i)
+        draw_label_in_room(surface, objects, label_of(i), row_label_cell(layout, lines, i), DT_CENTERED_LINE,
+                           row_label_room(layout, lines, ticks, natural, i));
 }
 
 void draw_value_labels(Surface& surface, const AxisLayout& layout)
@@ -130,16 +223,15 @@ void draw_baseline_and_ticks(Surface& surface, const AxisLayout& layout)
     RenderObjects objects(surface);
     const Rect& e = layout.bands.plot_area;
     const int y0 = layout.baseline;
-    objects.select_pen(PS_SOLID, 5, axis_blue);
+    objects.select_pen(PS_SOLID, axis_pen_width, axis_blue);
     if (graph.axis_min < 0) {
         surface.MoveTo(e.left, y0);
         surface.LineTo(e.right, y0);
     }
-    float x = e.left + 2.0f;
     for (int j = 0; j < layout.window.count; ++j) {
-        x += layout.column_width;
-        surface.MoveTo(to_unit(x), y0 + 2);
-        surface.LineTo(to_unit(x), y0 - 2);
+        const int x = to_unit(tick_x(layout, j));
+        surface.MoveTo(x, y0 + 2);
+        surface.LineTo(x, y0 - 2);
     }
 }
 

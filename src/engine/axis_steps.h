@@ -77,9 +77,14 @@ void for_each_bar(const AxisLayout& layout, const BarGroup& group, float first_l
 
 // Two thick lines: up the left edge of the plot area and along its bottom.
 void draw_axis_frame(Surface& surface, const PlotBands& bands);
+// Whether the chart draws the ticks of draw_baseline_and_ticks, which the
+// row labels keep clear of.
+enum class TickMarks { drawn, none };
 // The labels of the rows shown, one per column, alternating between two
-// lines when ten or more values are shown.
-void draw_row_labels(Surface& surface, const AxisLayout& layout);
+// lines when ten or more values are shown. A label with less room than it
+// needs (its neighbours on its line, the ends of the axis, the ticks) is
+// drawn in narrower letters, as much as it needs and no more.
+void draw_row_labels(Surface& surface, const AxisLayout& layout, TickMarks ticks);
 // The eleven labels of the value axis, right-aligned in band B; a label too
 // wide for it gets narrower letters.
 void draw_value_labels(Surface& surface, const AxisLayout& layout);

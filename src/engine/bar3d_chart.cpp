@@ -196,7 +196,7 @@ void draw_bar3d_chart(Surface& surface, int width, int height)
     const BoxGeometry g = box_geometry();
     const bool below_zero = graph.axis_min < 0;
 
-    draw_row_labels(surface, g.layout);
+    draw_row_labels(surface, g.layout, TickMarks::none);
     draw_value_labels(surface, g.layout);
     draw_back_wall_grid(surface, g);
     draw_walls(surface, g);

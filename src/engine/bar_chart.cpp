@@ -46,7 +46,7 @@ void draw_bar_chart(Surface& surface, int width, int height)
     const AxisLayout layout = layout_axis_chart(graph.values_in_bar);
 
     draw_axis_frame(surface, layout.bands);
-    draw_row_labels(surface, layout);
+    draw_row_labels(surface, layout, TickMarks::drawn);
     draw_value_labels(surface, layout);
     draw_value_grid(surface, layout);
     draw_baseline_and_ticks(surface, layout);

@@ -97,7 +97,7 @@ void draw_line_chart(Surface& surface, int width, int height)
     const int series = std::min(graph.series_count, max_series);
 
     draw_axis_frame(surface, layout.bands);
-    draw_row_labels(surface, layout);
+    draw_row_labels(surface, layout, TickMarks::drawn);
     draw_value_labels(surface, layout);
     draw_value_grid(surface, layout);
     draw_baseline_and_ticks(surface, layout);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -192,4 +195,134 @@ TEST(chart_pixels, line_chart_points_carry_the_series_colour)
     // is filled in the series colour, outlined in black.
     EXPECT_TRUE(is_near(pixel(image, 167, 444), to_qcolor(series_colors[2])));
     EXPECT_TRUE(is_near(pixel(image, 171, 446), to_qcolor(series_colors[2])));
+}
+
+namespace {
+
+// Twelve rows whose labels are all as long and all too long for two columns:
+// each is narrowed to the same half pitch on either side, so the free units
+// between two neighbours on a line lie around the middle between them.
+void twelve_long_labels(bool in_hebrew)
+{
+    reset_chart();
+    hebrew = in_hebrew ? 1 : 0;
+    if (in_hebrew)
+        std::strcpy(graph.graph_font, "Courier New");
+    set_titles("Sales", "", "Month", "Units");
+    set_rows({{1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12}});
+    for (int i = 0; i < graph.row_count; ++i) {
+        if (in_hebrew) // "quarterly sales" as one word and a letter, in code page 1255
+            std::snprintf(graph.rows[i].label, name_size,
+                          "\xee\xeb\xe9\xf8\xe5\xfa\xf8\xe1\xf2\xe5\xf0\xe9\xe5\xfa%c", 0xe0 + i);
+        else
+            std::snprintf(graph.rows[i].label, name_size, "QuarterlySales%02d", i + 1);
+    }
+    graph.values_in_bar = 12;
+    graph.axis_step = 1.5;
+}
+
+bool is_text_ink(QColor c)
+{
+    const int high = std::max({c.red(), c.green(), c.blue()});
+    const int low = std::min({c.red(), c.green(), c.blue()});
+    return high - low < 40 && high < 170; // grey to black: not the blue axis, not a bar
+}
+
+bool column_clear(const QImage& image, int x, int top, int bottom)
+{
+    for (int y = top; y <= bottom; ++y)
+        if (is_text_ink(pixel(image, x, y)))
+            return false;
+    return true;
+}
+
+int text_ink_in(const QImage& image, QRect area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += is_text_ink(pixel(image, x, y));
+    return count;
+}
+
+} // namespace
+
+// Two neighbours on a line of row labels keep a free column between them,
+// and no label reaches past either end of the axis (119 and 850, 60-unit
+// columns) in the rows below the value axis's "0": in both languages and at
+// half the size.
+TEST(chart_pixels, long_row_labels_stand_apart_and_within_the_axis)
+{
+    struct Line {
+        int first, top, bottom; // the first column on it; its rows of ink, in logical units
+    };
+    const Line lines[] = {{0, 531, 546}, {1, 551, 568}};
+    for (const bool in_hebrew : {false, true}) {
+        for (const int scale_half : {2, 1}) { // 1150 x 600, 575 x 300
+            twelve_long_labels(in_hebrew);
+            const auto at = [&](double logical) {
+                return static_cast<int>(std::lround(logical * scale_half / 2));
+            };
+            const std::string name = std::string("bar_chart_long_row_labels") + (in_hebrew ? "_hebrew" : "") +
+                                     (scale_half == 1 ? "_half" : "");
+            const QImage image = draw(draw_bar_chart, at(1150), at(600), name);
+            hebrew = 0;
+            for (const Line& line : lines) {
+                const int top = at(line.top), bottom = at(line.bottom);
+                ASSERT_GT(text_ink_in(image, QRect(at(119), top, at(731), bottom - top + 1)), 0) << name;
+                for (int i = line.first; i + 2 < 12; i += 2) {
+                    const int middle = at(119 + (i + 1.5) * 60);
+                    EXPECT_TRUE(column_clear(image, middle - 1, top, bottom) ||
+                                column_clear(image, middle, top, bottom) ||
+                                column_clear(image, middle + 1, top, bottom))
+                        << name << ": columns " << i << " and " << i + 2;
+                }
+            }
+            const int below_zero = at(537), bottom = at(568);
+            EXPECT_EQ(text_ink_in(image, QRect(0, below_zero, at(117), bottom - below_zero + 1)), 0) << name;
+            EXPECT_EQ(text_ink_in(image, QRect(at(852), below_zero, image.width() - at(852),
+                                               bottom - below_zero + 1)),
+                      0)
+                << name;
+        }
+    }
+}
+
+// Four rows in eight 91-unit columns, labelled as wide as a column nearly is
+// (a Hebrew word and a number in the monospaced face, reading right to left,
+// or an English word and a number): each label keeps clear of the ticks at
+// 212, 303, 394 and 485, which reach 4 units below the axis into the top of
+// the line of labels.
+TEST(chart_pixels, row_labels_on_one_line_keep_clear_of_the_ticks)
+{
+    for (const bool in_hebrew : {false, true}) {
+        for (const int scale_half : {2, 1}) {
+            reset_chart();
+            hebrew = in_hebrew ? 1 : 0;
+            set_titles("Sales", "", "Quarter", "Units");
+            set_rows({{10}, {20}, {30}, {40}});
+            for (int i = 0; i < graph.row_count; ++i) {
+                if (in_hebrew) { // "quarter" and its number, in code page 1255
+                    std::strcpy(graph.graph_font, "Courier New");
+                    std::snprintf(graph.rows[i].label, name_size, "\xf8\xe1\xf2\xe5\xef %d", i + 1);
+                } else {
+                    std::snprintf(graph.rows[i].label, name_size, "Quarterly %d", i + 1);
+                }
+            }
+            const auto at = [&](double logical) {
+                return static_cast<int>(std::lround(logical * scale_half / 2));
+            };
+            const std::string name = std::string("bar_chart_labels_beside_ticks") +
+                                     (in_hebrew ? "_hebrew" : "") + (scale_half == 1 ? "_half" : "");
+            const QImage image = draw(draw_bar_chart, at(1150), at(600), name);
+            hebrew = 0;
+            const int top = at(529), bottom = at(548);
+            ASSERT_GT(text_ink_in(image, QRect(at(119), top, at(731), bottom - top + 1)), 0) << name;
+            for (const int tick : {212, 303, 394, 485}) {
+                const int left = at(tick - 4), right = at(tick + 4);
+                EXPECT_EQ(text_ink_in(image, QRect(left, top, right - left + 1, bottom - top + 1)), 0)
+                    << name << ": the tick at " << tick;
+            }
+        }
+    }
 }

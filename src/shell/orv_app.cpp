@@ -169,11 +169,11 @@ void COrvApp::title_changed()
         window->set_title_text(document().title());
 }
 
-void COrvApp::show_input_error(const QString& path)
+void COrvApp::show_input_error(const QString& path, bool hebrew_text)
 {
     if (CMainFrame* window = frame())
         window->view()->withhold_chart();
-    CInputErrorDlg(path, frame()).show_modal();
+    CInputErrorDlg(path, hebrew_text, frame()).show_modal();
 }
 
 void COrvApp::end_program(int exit_code)

@@ -90,7 +90,7 @@ TEST(framework_dialog_language, the_programs_own_boxes_keep_their_texts_in_a_heb
     ShellFixture shell;
     ASSERT_TRUE(shell.start_with(script_text("Language = Hebrew\n", data_lines(2, 1))));
     ASSERT_TRUE(has_hebrew_letters(QFileDialog::tr("Open")));
-    CInputErrorDlg report(QStringLiteral("chart.orv"), &shell.frame());
+    CInputErrorDlg report(QStringLiteral("chart.orv"), true, &shell.frame());
     std::unique_ptr<QDialog> about(build_dialog(*find_dialog(dialog_about), &shell.frame()));
     for (QDialog* dialog : {report.dialog(), about.get()}) {
         ASSERT_NE(dialog, nullptr);

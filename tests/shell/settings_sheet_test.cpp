@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
@@ -357,4 +358,83 @@ TEST(settings_sheet, without_a_display_the_command_does_nothing)
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<QDialog*>(window), nullptr);
     EXPECT_EQ(std::memcmp(&before, &graph, sizeof graph), 0);
+}
+
+namespace {
+
+// Counts the paintings of one widget.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+} // namespace
+
+// With both axis boxes due, each comes up while the chart shows as it was:
+// the titles are not yet changed and the view is not drawn again until the
+// boxes are gone.
+TEST(settings_sheet, ok_shows_both_axis_boxes_before_the_titles_change_and_the_chart_is_redrawn)
+{
+    SheetFixture f("Main_Title = Old\n");
+    f.sheet->hide();
+    QWidget* view = f.shell.frame().view();
+    ShellFixture::settle();
+    const SettingsValues filled = f.sheet->filled();
+    SettingsValues page = filled;
+    page.layout = {50, 0.5f, 3, 4, 5}; // above the smallest value; ten steps stay below 95
+    page.titles.titles[0] = "New";
+    PaintCount paints(view);
+    struct Box {
+        SettingsRefusal refusal;
+        std::string main_title;
+        int paints;
+    };
+    std::vector<Box> boxes;
+    apply_sheet(&f.shell.frame(), view, filled, page, false,
+                [&](QWidget* owner, SettingsRefusal refusal, bool) {
+                    EXPECT_EQ(owner, &f.shell.frame());
+                    // What a box's own event loop would let happen meanwhile.
+                    ShellFixture::settle();
+                    boxes.push_back({refusal, graph.main_title, paints.count});
+                });
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].refusal, SettingsRefusal::min_value_above_data);
+    EXPECT_EQ(boxes[1].refusal, SettingsRefusal::step_too_small);
+    for (const Box& box : boxes) {
+        EXPECT_EQ(box.main_title, "Old");
+        EXPECT_EQ(box.paints, 0);
+    }
+    ShellFixture::settle();
+    EXPECT_STREQ(graph.main_title, "New");
+    EXPECT_GT(paints.count, 0);
+}
+
+// OK and Cancel stand as Qt's own dialogs put them in the sheet's language:
+// mirrored in Hebrew, OK at the right.
+TEST(settings_sheet, ok_and_cancel_stand_in_the_order_of_the_sheets_language)
+{
+    for (bool hebrew_sheet : {false, true}) {
+        SheetFixture f(hebrew_sheet ? "Language = Hebrew\n" : "");
+        auto* buttons = f.sheet->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        const int ok = buttons->button(QDialogButtonBox::Ok)->x();
+        const int cancel = buttons->button(QDialogButtonBox::Cancel)->x();
+        QDialogButtonBox qt_own(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        qt_own.setLayoutDirection(hebrew_sheet ? Qt::RightToLeft : Qt::LeftToRight);
+        qt_own.resize(buttons->size());
+        qt_own.show();
+        ShellFixture::settle();
+        EXPECT_EQ(ok < cancel,
+                  qt_own.button(QDialogButtonBox::Ok)->x() < qt_own.button(QDialogButtonBox::Cancel)->x())
+            << hebrew_sheet;
+        if (hebrew_sheet)
+            EXPECT_GT(ok, cancel);
+    }
 }

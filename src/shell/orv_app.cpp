@@ -14,6 +14,7 @@
 #include "shell/about_box.h"
 #include "shell/chart_printing.h"
 #include "shell/copy_command.h"
+#include "shell/failed_file_text.h"
 #include "shell/fatal_error_box.h"
 #include "shell/framework_dialog_language.h"
 #include "shell/framework_message.h"
@@ -192,7 +193,10 @@ void COrvApp::report_open_failure(const QString& path, const QString& reason)
     // does not turn its slashes about.
     const QString shown_path = QChar(0x202A) + path + QChar(0x202C);
     const QString box_text = QCoreApplication::translate("QFile", "Cannot open %1 for input").arg(shown_path);
-    show_framework_message(frame(), box_text + QStringLiteral(":\n") + reason + QLatin1Char('.'), error_line);
+    show_framework_message(frame(),
+                           box_text + QStringLiteral(":\n") + failure_reason_text(reason, hebrew != 0) +
+                               QLatin1Char('.'),
+                           error_line);
 }
 
 void COrvApp::add_to_recent_files(const QString& path)

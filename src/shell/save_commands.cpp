@@ -1,18 +1,17 @@
 #include "shell/save_commands.h"
 
 #include "document/orv_doc.h"
+#include "model/graph.h"
+#include "shell/failed_file_text.h"
 #include "shell/framework_message.h"
 #include "shell/main_frame.h"
 
 namespace {
 
-void report_failed_save(CMainFrame& frame, const OutputResult& result)
+void report_failed_save(CMainFrame& frame, const QString& path, const OutputResult& result)
 {
-    QString reason = QString::fromStdString(result.problem);
-    const QString error_line = QStringLiteral("orvilo: ") + reason;
-    if (!reason.isEmpty())
-        reason[0] = reason[0].toUpper();
-    show_framework_message(&frame, QStringLiteral("The chart was not saved.\n\n") + reason + QLatin1Char('.'),
+    const QString error_line = QStringLiteral("orvilo: ") + QString::fromStdString(result.problem);
+    show_framework_message(&frame, failed_save_text(COrvDoc::full_path(path), result.problem, hebrew != 0),
                            error_line);
 }
 
@@ -25,7 +24,7 @@ void carry_out_save_as(COrvDoc& document, CMainFrame& frame, const SavePathAsker
         return;
     const OutputResult saved = document.save_to_path(path, frame.client_size());
     if (!saved.ok())
-        report_failed_save(frame, saved);
+        report_failed_save(frame, path, saved);
 }
 
 void carry_out_save(COrvDoc& document, CMainFrame& frame, const SavePathAsker& ask)
@@ -38,5 +37,5 @@ void carry_out_save(COrvDoc& document, CMainFrame& frame, const SavePathAsker& a
     }
     const OutputResult saved = document.save_document(path, frame.client_size());
     if (!saved.ok())
-        report_failed_save(frame, saved);
+        report_failed_save(frame, path, saved);
 }

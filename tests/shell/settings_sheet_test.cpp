@@ -145,20 +145,51 @@ TEST(settings_sheet, a_refused_field_keeps_its_page_in_front)
     EXPECT_EQ(f.sheet->values().layout.bar_count, 9);
 }
 
-TEST(settings_sheet, the_hebrew_step_message_is_hebrew)
+// Every field check of a Hebrew sheet speaks Hebrew, as its step message
+// does; the English sheet keeps the framework's words.
+TEST(settings_sheet, the_field_checks_speak_the_sheets_language)
 {
-    SheetFixture f("Language = Hebrew\n");
-    f.edit(control_step)->setText("0");
-    f.sheet->accept();
-    ASSERT_EQ(f.messages.size(), 1u);
-    EXPECT_TRUE(f.messages[0].contains(QString::fromUtf8("הצעד חייב להיות גדול מאפס")));
-    // The framework's own messages stay English.
-    f.messages.clear();
-    f.edit(control_step)->setText("10");
-    f.edit(control_line_count)->setText("x");
-    f.sheet->accept();
-    ASSERT_EQ(f.messages.size(), 1u);
-    EXPECT_EQ(f.messages[0], "Please enter an integer.");
+    struct Case {
+        int tab;
+        int id;
+        const char* typed;
+        const char* english;
+        const char* hebrew;
+    };
+    const Case cases[] = {
+        {CGraphSettingsDlg::layout_tab, control_step, "0", "Please enter a step greater than 0.",
+         "הצעד חייב להיות גדול מאפס."},
+        {CGraphSettingsDlg::layout_tab, control_min_value, "abc", "Please enter a number.", "נא להזין מספר."},
+        {CGraphSettingsDlg::layout_tab, control_line_count, "x", "Please enter an integer.",
+         "נא להזין מספר שלם."},
+        {CGraphSettingsDlg::layout_tab, control_bar_count, "21", "Please enter an integer between 1 and 20.",
+         "נא להזין מספר שלם בין 1 ל־20."},
+        {CGraphSettingsDlg::titles_tab, control_main_title, nullptr,
+         "Please enter no more than 100 characters.", "נא להזין לא יותר מ־100 תווים."},
+    };
+    for (bool hebrew_sheet : {false, true}) {
+        for (const Case& c : cases) {
+            SheetFixture f(hebrew_sheet ? "Language = Hebrew\n" : "");
+            f.sheet->tabs()->setCurrentIndex(c.tab);
+            auto* edit = f.control<QLineEdit>(static_cast<CGraphSettingsDlg::Tab>(c.tab), c.id);
+            if (c.typed != nullptr) {
+                edit->setText(QString::fromUtf8(c.typed));
+            } else {
+                // Past the typing limit, as a text put in from elsewhere can be.
+                edit->setMaxLength(32767);
+                edit->setText(QString(101, 'm'));
+            }
+            f.sheet->accept();
+            ASSERT_EQ(f.messages.size(), 1u) << c.english;
+            QString shown = f.messages[0];
+            if (hebrew_sheet) {
+                // Kept in an embedding of its own direction (U+202B ... U+202C).
+                EXPECT_TRUE(shown.startsWith(QChar(0x202B)) && shown.endsWith(QChar(0x202C))) << c.english;
+                shown = shown.mid(1, shown.size() - 2);
+            }
+            EXPECT_EQ(shown, QString::fromUtf8(hebrew_sheet ? c.hebrew : c.english)) << c.english;
+        }
+    }
 }
 
 TEST(settings_sheet, an_axis_beyond_single_precision_left_as_shown_passes_and_stays)

@@ -229,6 +229,11 @@ struct FileMessageTexts {
 
 const FileMessageTexts& file_message_texts(bool hebrew);
 
+// ---- the Save As dialog ----
+// Its filters in the order offered, the first chosen: each names a form the
+// chart is saved in and the ending that chooses it.
+std::span<const char* const> save_as_filters(bool hebrew);
+
 // ---- what each language uses ----
 struct LanguageResources {
     int menu_bar;

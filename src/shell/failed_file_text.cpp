@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <QRegularExpression>
+
 #include "document/save_format.h"
 #include "resources/builder.h"
 #include "resources/resources.h"
@@ -27,6 +29,16 @@ QString shown_path(const QString& path, bool hebrew)
     return hebrew ? QChar(0x202A) + path + QChar(0x202C) : path;
 }
 
+// ".orv, .bmp ... or .pdf"; in a right-to-left sentence each ending keeps
+// its dot in front.
+QString shown_endings(const FileMessageTexts& texts, bool hebrew)
+{
+    QString endings = saved_endings_text(QString::fromUtf8(texts.last_ending_joint));
+    if (hebrew)
+        endings.replace(QRegularExpression(QStringLiteral("(\\.\\w+)")), QStringLiteral("\u202A\\1\u202C"));
+    return endings;
+}
+
 QString capitalized(QString text)
 {
     if (!text.isEmpty())
@@ -43,10 +55,10 @@ QString failed_save_text(const QString& full_path, const std::string& problem, b
     const QString prefix = QStringLiteral("cannot write ") + full_path + QStringLiteral(": ");
     QString line = capitalized(given);
     if (given.startsWith(prefix)) {
-        const QString why = save_format_of(full_path)
-                                ? reason_in(texts, given.mid(prefix.size()))
-                                : QString::fromUtf8(texts.only_saved_endings)
-                                      .arg(saved_endings_text(QString::fromUtf8(texts.last_ending_joint)));
+        const QString why =
+            save_format_of(full_path)
+                ? reason_in(texts, given.mid(prefix.size()))
+                : QString::fromUtf8(texts.only_saved_endings).arg(shown_endings(texts, hebrew));
         line = QString::fromUtf8(texts.cannot_write).arg(shown_path(full_path, hebrew), why);
     }
     return resource_text(texts.chart_not_saved, hebrew) + QStringLiteral("\n\n") + line + QLatin1Char('.');

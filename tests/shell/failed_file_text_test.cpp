@@ -18,10 +18,16 @@ std::string cannot_write(const QString& name, const std::string& reason)
     return "cannot write " + name.toStdString() + ": " + reason;
 }
 
-// The path as a Hebrew sentence embeds it, left to right.
+// A path or an ending as a Hebrew sentence embeds it, left to right.
 QString embedded(const QString& name)
 {
     return QChar(0x202A) + name + QChar(0x202C);
+}
+
+// A Hebrew box: its first line, then the reason.
+QString hebrew_box(const QString& reason_line)
+{
+    return QString::fromUtf8("התרשים לא נשמר.\n\n") + reason_line;
 }
 
 } // namespace
@@ -45,15 +51,18 @@ TEST(failed_file_text, a_failed_save_is_told_in_the_windows_language)
         {"folder without permission, English", locked, cannot_write(locked, refused), false,
          "The chart was not saved.\n\nCannot write " + locked + ": " + QString::fromStdString(refused) + "."},
         {"unknown ending, Hebrew", path, cannot_write(path, endings_reason), true,
-         QString::fromUtf8("התרשים לא נשמר.\n\nלא ניתן לכתוב את ") + embedded(path) +
-             QString::fromUtf8(": תרשים נשמר רק בשם שסיומתו .orv, .bmp, .jpg, .jpeg, .png, .svg או .pdf.")},
+         hebrew_box(QString::fromUtf8("לא ניתן לכתוב את ") + embedded(path) +
+                    QString::fromUtf8(": תרשים נשמר רק בשם שסיומתו ") + embedded(".orv") + ", " +
+                    embedded(".bmp") + ", " + embedded(".jpg") + ", " + embedded(".jpeg") + ", " +
+                    embedded(".png") + ", " + embedded(".svg") + QString::fromUtf8(" או ") +
+                    embedded(".pdf") + ".")},
         {"folder without permission, Hebrew", locked, cannot_write(locked, refused), true,
-         QString::fromUtf8("התרשים לא נשמר.\n\nלא ניתן לכתוב את ") + embedded(locked) +
-             QString::fromUtf8(": אין הרשאה.")},
+         hebrew_box(QString::fromUtf8("לא ניתן לכתוב את ") + embedded(locked) +
+                    QString::fromUtf8(": אין הרשאה."))},
         // A reason the resources have no words for stands as the writer gave it.
         {"a writer's own reason, Hebrew", locked, cannot_write(locked, "the PNG encoder failed"), true,
-         QString::fromUtf8("התרשים לא נשמר.\n\nלא ניתן לכתוב את ") + embedded(locked) +
-             QString::fromUtf8(": the PNG encoder failed.")},
+         hebrew_box(QString::fromUtf8("לא ניתן לכתוב את ") + embedded(locked) +
+                    QString::fromUtf8(": the PNG encoder failed."))},
     };
     for (const Case& c : cases)
         EXPECT_EQ(failed_save_text(c.name, c.problem, c.hebrew), c.shown) << c.what;

@@ -16,6 +16,7 @@
 #include "platform/full_file_name.h"
 #include "script/error_table.h"
 #include "script/read_script.h"
+#include "script/script_encoding.h"
 
 namespace {
 
@@ -88,10 +89,12 @@ bool COrvDoc::load_document(const QString& full)
     WaitCursor wait;
     if (int code = read_script(file_name_bytes(full).constData())) {
         batch_error = code - error_base;
+        // Asked before the chart shown before comes back with its language.
+        const bool failed_texts_hebrew = script_texts_are_hebrew();
         // The window may repaint, and its buttons ask their rules, while the
         // box is up: they see the chart as it was, never the half-read one.
         restore_model_state_after_failed_read(*before);
-        host_.show_input_error(full);
+        host_.show_input_error(full, failed_texts_hebrew);
         wait.restore();
         host_.end_program(1);
         return false;

@@ -24,8 +24,10 @@ public:
     virtual void post_document_ready() = 0;
     virtual void invalidate_main_window() = 0;
     virtual void title_changed() = 0;
-    // The script at path could not be read; batch_error holds the message number.
-    virtual void show_input_error(const QString& path) = 0;
+    // The script at path could not be read; batch_error holds the message
+    // number, and hebrew_text says how the failed script's Error_Message is
+    // decoded (script_texts_are_hebrew), whatever language the window shows.
+    virtual void show_input_error(const QString& path, bool hebrew_text) = 0;
     virtual void end_program(int exit_code) = 0;
     virtual void report_open_failure(const QString& path, const QString& reason) = 0;
     virtual void add_to_recent_files(const QString& path) = 0;

@@ -26,13 +26,13 @@ std::optional<SaveFormat> save_format_of(const QString& path)
     return std::nullopt;
 }
 
-QString saved_endings_text()
+QString saved_endings_text(const QString& last_joint)
 {
     QString text;
     const SavedEnding* last = std::end(saved_endings) - 1;
     for (const SavedEnding* saved = saved_endings; saved <= last; ++saved) {
         if (saved != saved_endings)
-            text += saved == last ? QStringLiteral(" or ") : QStringLiteral(", ");
+            text += saved == last ? last_joint : QStringLiteral(", ");
         text += QLatin1Char('.') + QLatin1String(saved->ending);
     }
     return text;

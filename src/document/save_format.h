@@ -14,5 +14,6 @@ enum class SaveFormat { script, bitmap, jpeg, png, svg, pdf };
 // The form path is saved in, or nothing when the program writes no such file.
 std::optional<SaveFormat> save_format_of(const QString& path);
 
-// The endings, for the message that tells why a name was refused.
-QString saved_endings_text();
+// The endings, for the message that tells why a name was refused:
+// ".orv, .bmp, ... or .pdf", last_joint before the last one.
+QString saved_endings_text(const QString& last_joint = QStringLiteral(" or "));

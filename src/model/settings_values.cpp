@@ -144,17 +144,23 @@ LayoutValues default_layout(const LayoutValues& page)
     return {static_cast<float>(min), static_cast<float>(step), count, count, count};
 }
 
-SettingsRefusals apply_settings(const SettingsValues& filled, const SettingsValues& page)
+SettingsRefusals apply_settings(const SettingsValues& filled, const SettingsValues& page,
+                                const SettingsRefusalReport& report)
 {
+    const auto refused = [&report](SettingsRefusal refusal) {
+        if (report)
+            report(refusal);
+        return true;
+    };
     SettingsRefusals refusals;
     const bool min_changed = page.layout.min_value != filled.layout.min_value;
     const bool step_changed = page.layout.step != filled.layout.step;
     apply_counts_and_switches(page);
     float step = page.layout.step;
-    if (min_changed)
-        refusals.min_value_above_data = !apply_min_value(page.layout.min_value, &step);
-    if (step_changed)
-        refusals.step_too_small = !apply_step(step);
+    if (min_changed && !apply_min_value(page.layout.min_value, &step))
+        refusals.min_value_above_data = refused(SettingsRefusal::min_value_above_data);
+    if (step_changed && !apply_step(step))
+        refusals.step_too_small = refused(SettingsRefusal::step_too_small);
     for (int k = 0; k < 4; ++k) {
         store_text(title_field(k), longest_title + 1, page.titles.titles[k]);
         store_text(face_field(k), longest_face + 1, page.fonts.faces[k]);

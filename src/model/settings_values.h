@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 // The Layout page. The axis values are single precision, as the page
@@ -63,13 +64,21 @@ SettingsValues settings_from_model();
 // minimum stays when no table step suits negative data).
 LayoutValues default_layout(const LayoutValues& page);
 
-// What OK could not apply; each is reported by its own box afterwards.
+// What OK could not apply; each is reported by its own box.
 struct SettingsRefusals {
     bool min_value_above_data = false;
     bool step_too_small = false;
 };
 
-// OK: the pages' values into the model, in the sheet's order. filled is what
-// the pages were filled with, so that only a changed minimum or step
-// recomputes the axis. The caller redraws the chart.
-SettingsRefusals apply_settings(const SettingsValues& filled, const SettingsValues& page);
+enum class SettingsRefusal { min_value_above_data, step_too_small };
+// Told the moment a step of OK refuses, before the steps after it: the box
+// of a refused minimum stands before the step is tried, and both before the
+// titles and faces change.
+using SettingsRefusalReport = std::function<void(SettingsRefusal)>;
+
+// OK: the pages' values into the model, in the sheet's order: counts and
+// switches, the minimum, the step, the titles, the faces. filled is what the
+// pages were filled with, so that only a changed minimum or step recomputes
+// the axis. The caller redraws the chart once this has returned.
+SettingsRefusals apply_settings(const SettingsValues& filled, const SettingsValues& page,
+                                const SettingsRefusalReport& report = {});

@@ -194,9 +194,45 @@ struct SettingsSheetTexts {
     const char* min_value_error;
     const char* step_error;
     const char* step_not_positive; // a step of 0 or less, refused on the page
+    // The field checks of the pages, as the framework words them in English.
+    const char* not_a_number;
+    const char* not_an_integer;
+    const char* integer_out_of_range; // %1 and %2: the least and the most
+    const char* too_many_characters;  // %1: the most
 };
 
 const SettingsSheetTexts& settings_sheet_texts(bool hebrew);
+
+// ---- the messages of files not saved or not opened ----
+// A reason the system gives by its error number, in a language the system
+// may not speak.
+struct SystemErrorText {
+    int error_number;
+    const char* text;
+};
+
+// A reason in the program's own words, and how a language words it.
+struct ReasonText {
+    const char* english;
+    const char* text;
+};
+
+struct FileMessageTexts {
+    const char* chart_not_saved;    // the first line of a failed save's box
+    const char* cannot_write;       // %1 the file, %2 why
+    const char* only_saved_endings; // why a name was refused; %1 the endings
+    const char* last_ending_joint;  // before the last of the endings
+    // Empty: the system's own words and the program's English ones stand.
+    std::span<const SystemErrorText> system_errors;
+    std::span<const ReasonText> reasons;
+};
+
+const FileMessageTexts& file_message_texts(bool hebrew);
+
+// ---- the Save As dialog ----
+// Its filters in the order offered, the first chosen: each names a form the
+// chart is saved in and the ending that chooses it.
+std::span<const char* const> save_as_filters(bool hebrew);
 
 // ---- what each language uses ----
 struct LanguageResources {

@@ -142,6 +142,10 @@ constexpr SettingsSheetTexts english_sheet = {
     "Minimum value must be equal or\nless than all values.",
     "Incremental step too small.",
     "Please enter a step greater than 0.",
+    "Please enter a number.",
+    "Please enter an integer.",
+    "Please enter an integer between %1 and %2.",
+    "Please enter no more than %1 characters.",
 };
 
 constexpr SettingsSheetTexts hebrew_sheet = {
@@ -153,6 +157,10 @@ constexpr SettingsSheetTexts hebrew_sheet = {
     ".ערך מינימום אינו קטן או שווה לכל ערכי הסדרות",
     ".צעד ציר המספרים קטן מידי",
     ".הצעד חייב להיות גדול מאפס",
+    ".נא להזין מספר",
+    ".נא להזין מספר שלם",
+    ".נא להזין מספר שלם בין %1 ל־%2",
+    ".נא להזין לא יותר מ־%1 תווים",
 };
 
 } // namespace

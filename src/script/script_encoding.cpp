@@ -53,6 +53,7 @@ ScriptEncoding encoding_of(std::string_view bytes, EncodingChoice choice)
 PreparedScript converted_to_code_page(std::string_view utf8, ScriptEncoding encoding)
 {
     const bool hebrew_text = names_hebrew_language(utf8);
+    encoding.hebrew_code_page = hebrew_text;
     PreparedScript prepared{encoding, {}, 0};
     prepared.bytes.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
@@ -101,6 +102,11 @@ const char* script_encoding_name()
     if (script_encoding.utf8)
         return "utf-8";
     return hebrew == 1 ? "cp1255" : "cp1252";
+}
+
+bool script_texts_are_hebrew()
+{
+    return script_encoding.utf8 ? script_encoding.hebrew_code_page : hebrew == 1;
 }
 
 PreparedScript prepare_script(std::string bytes, EncodingChoice choice)

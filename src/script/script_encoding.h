@@ -25,11 +25,21 @@ enum class EncodingChoice { by_contents, code_page, utf8 };
 
 struct ScriptEncoding {
     bool utf8 = false;
-    bool byte_order_mark = false; // only with utf8
+    bool byte_order_mark = false;  // only with utf8
+    bool hebrew_code_page = false; // only with utf8: converted to Windows-1255
 };
 
 // The encoding of the script read last; the writer writes in it.
 extern ScriptEncoding script_encoding;
+
+// Whether the texts the script read last put into the model are in
+// Windows-1255, asked right after the read, whether it succeeded or not: a
+// UTF-8 script's were converted to the code page its Language line chose,
+// wherever that line stands; a code-page script's are in the language the
+// reader had reached. A failed read leaves its Error_Message for the report,
+// and that report must read it as its own script declared it, not as the
+// chart shown before did.
+bool script_texts_are_hebrew();
 
 // "cp1252" and "cp1255" (both the code page) or "utf-8", in any case.
 std::optional<EncodingChoice> encoding_choice_named(std::string_view name);

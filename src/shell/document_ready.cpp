@@ -10,6 +10,7 @@
 #include "model/graph.h"
 #include "platform/command_ids.h"
 #include "script/error_table.h"
+#include "script/script_encoding.h"
 #include "shell/input_error_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/menu_edits.h"
@@ -20,7 +21,7 @@ void CMainFrame::run_batch_program()
     batch_error = run_batch(*this);
     if (batch_error != 0) {
         batch_error -= error_base;
-        CInputErrorDlg(document_path(), this).show_modal();
+        CInputErrorDlg(document_path(), script_texts_are_hebrew(), this).show_modal();
         note_failed_batch();
         post_frame_command(cmd_app_exit);
     }

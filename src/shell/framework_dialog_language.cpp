@@ -1,6 +1,8 @@
 #include "shell/framework_dialog_language.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGuiApplication>
@@ -45,6 +47,36 @@ void size_file_dialog(QFileDialog& dialog)
     fit_file_columns(dialog);
 }
 
+// Qt's dialogs open dialogs of their own: the print preview its print and
+// page setup dialogs, the print dialog its printer's properties. Those are
+// windows, and a window takes the application's direction rather than its
+// owner's, so the preview's print dialog would read left to right in a
+// Hebrew window. Each such dialog takes its owner's direction as it is
+// polished, just before it first shows, and passes it on to its own.
+class OwnersDirection : public QObject {
+public:
+    explicit OwnersDirection(QObject* parent) : QObject(parent) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ChildPolished)
+            return false;
+        auto* owner = qobject_cast<QWidget*>(watched);
+        auto* dialog = qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child());
+        if (owner != nullptr && dialog != nullptr && dialog->isWindow() &&
+            !dialog->testAttribute(Qt::WA_SetLayoutDirection)) {
+            dialog->setLayoutDirection(owner->layoutDirection());
+            dialog->installEventFilter(this);
+        }
+        return false;
+    }
+};
+
+void pass_direction_to_owned_dialogs(QDialog& dialog)
+{
+    dialog.installEventFilter(new OwnersDirection(&dialog));
+}
+
 } // namespace
 
 FrameworkDialogLanguage::FrameworkDialogLanguage(bool hebrew) : hebrew_(hebrew)
@@ -75,6 +107,7 @@ void FrameworkDialogLanguage::dress(QWidget& dialog) const
 void dress_framework_dialog(QDialog& dialog)
 {
     dialog.setLayoutDirection(hebrew != 0 ? Qt::RightToLeft : Qt::LeftToRight);
+    pass_direction_to_owned_dialogs(dialog);
     if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
         files->setOption(QFileDialog::DontUseNativeDialog);
         size_file_dialog(*files);

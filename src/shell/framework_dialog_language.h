@@ -35,7 +35,8 @@ private:
 };
 
 // The one call every dialog of Qt's own makes before it shows (Open, Save
-// As, message boxes): it reads right to left when the chart is Hebrew, and a
+// As, message boxes): it reads right to left when the chart is Hebrew, as do
+// the dialogs it opens itself (the print preview's print dialog), and a
 // file dialog is Qt's own rather than the desktop's, so it speaks the
 // window's language, at a size at which its columns show whole.
 void dress_framework_dialog(QDialog& dialog);

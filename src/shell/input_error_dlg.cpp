@@ -24,14 +24,14 @@ void set_label(QDialog* dialog, int id, const QString& text)
 }
 
 // The author's text keeps its line breaks inside the group box; the bytes
-// are in the script's code page.
-QString author_text()
+// are in the failed script's code page.
+QString author_text(bool hebrew_text)
 {
     const char* text = graph.error_message;
     const int length = static_cast<int>(strnlen(text, title_size));
     QStringList lines;
     for (const QByteArray& line : QByteArray(text, length).split('\n'))
-        lines.append(decode_chart_text(line.constData(), static_cast<int>(line.size()), hebrew != 0));
+        lines.append(decode_chart_text(line.constData(), static_cast<int>(line.size()), hebrew_text));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -54,7 +54,8 @@ void place_line_number_after_its_caption(QDialog* dialog)
 
 } // namespace
 
-CInputErrorDlg::CInputErrorDlg(const QString& script_path, QWidget* parent) : script_path_(script_path)
+CInputErrorDlg::CInputErrorDlg(const QString& script_path, bool hebrew_text, QWidget* parent)
+    : script_path_(script_path), hebrew_text_(hebrew_text)
 {
     const DialogResource* resource = find_dialog(dialog_input_error);
     if (resource == nullptr)
@@ -62,7 +63,7 @@ CInputErrorDlg::CInputErrorDlg(const QString& script_path, QWidget* parent) : sc
     dialog_ = build_dialog(*resource, parent);
     set_label(dialog_, control_error_line, QString::asprintf("%d:", line_number));
     set_label(dialog_, control_error_text, QString::fromLatin1(error_text(batch_error)));
-    set_label(dialog_, control_error_author, author_text());
+    set_label(dialog_, control_error_author, author_text(hebrew_text_));
     fit_labels_to_texts(dialog_);
     place_line_number_after_its_caption(dialog_);
 }
@@ -74,7 +75,7 @@ CInputErrorDlg::~CInputErrorDlg()
 
 void CInputErrorDlg::show_modal()
 {
-    const std::string report = input_error_report(file_name_bytes(script_path_).constData());
+    const std::string report = input_error_report(file_name_bytes(script_path_).constData(), hebrew_text_);
     std::fputs(report.c_str(), stderr);
     std::fflush(stderr);
     if (dialog_ != nullptr && !no_display())

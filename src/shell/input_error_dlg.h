@@ -12,8 +12,10 @@ class QWidget;
 
 class CInputErrorDlg {
 public:
-    // The caller sets batch_error (the message number) before showing it.
-    CInputErrorDlg(const QString& script_path, QWidget* parent = nullptr);
+    // The caller sets batch_error (the message number) before showing it;
+    // hebrew_text says which code page the script's Error_Message is in,
+    // that of the script that failed (script_texts_are_hebrew).
+    CInputErrorDlg(const QString& script_path, bool hebrew_text, QWidget* parent = nullptr);
     ~CInputErrorDlg();
     CInputErrorDlg(const CInputErrorDlg&) = delete;
     CInputErrorDlg& operator=(const CInputErrorDlg&) = delete;
@@ -26,5 +28,6 @@ public:
 
 private:
     QString script_path_;
+    bool hebrew_text_;
     QDialog* dialog_ = nullptr;
 };

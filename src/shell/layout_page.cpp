@@ -9,14 +9,10 @@
 
 namespace {
 
-const QString not_a_number = QStringLiteral("Please enter a number.");
-const QString not_an_integer = QStringLiteral("Please enter an integer.");
-
-QString count_out_of_range()
+// The page's messages in its language, as the framework's would be.
+QString field_text(const char* text, bool hebrew)
 {
-    return QStringLiteral("Please enter an integer between %1 and %2.")
-        .arg(least_values_shown)
-        .arg(most_values_shown);
+    return resource_tip(text, hebrew);
 }
 
 // A real field: left as shown, it keeps its value; typed, it must be a number.
@@ -31,13 +27,14 @@ bool read_real(const QLineEdit* edit, const QString& shown, float* value)
     return true;
 }
 
-std::optional<QString> read_count(const QLineEdit* edit, int* count)
+std::optional<QString> read_count(const QLineEdit* edit, int* count, const SettingsSheetTexts& texts,
+                                  bool hebrew)
 {
     const std::optional<int> typed = read_integer_field(edit->text().toStdString());
     if (!typed)
-        return not_an_integer;
+        return field_text(texts.not_an_integer, hebrew);
     if (*typed < least_values_shown || *typed > most_values_shown)
-        return count_out_of_range();
+        return field_text(texts.integer_out_of_range, hebrew).arg(least_values_shown).arg(most_values_shown);
     *count = *typed;
     return std::nullopt;
 }
@@ -67,21 +64,21 @@ void CGraphSettingsLayout::fill_controls()
 // the charts nothing to divide their height by.
 std::optional<FieldProblem> CGraphSettingsLayout::read_controls()
 {
+    const SettingsSheetTexts& texts = settings_sheet_texts(hebrew_);
     auto* min_edit = control<QLineEdit>(control_min_value);
     if (!read_real(min_edit, shown_min_, &values_.min_value))
-        return FieldProblem{min_edit, not_a_number};
+        return FieldProblem{min_edit, field_text(texts.not_a_number, hebrew_)};
     auto* step_edit = control<QLineEdit>(control_step);
     if (!read_real(step_edit, shown_step_, &values_.step))
-        return FieldProblem{step_edit, not_a_number};
+        return FieldProblem{step_edit, field_text(texts.not_a_number, hebrew_)};
     if (step_edit->text() != shown_step_ && !(values_.step > 0))
-        return FieldProblem{step_edit,
-                            resource_tip(settings_sheet_texts(hebrew_).step_not_positive, hebrew_)};
+        return FieldProblem{step_edit, field_text(texts.step_not_positive, hebrew_)};
     const std::pair<int, int*> counts[] = {{control_bar_count, &values_.bar_count},
                                            {control_bar3d_count, &values_.bar3d_count},
                                            {control_line_count, &values_.line_count}};
     for (const auto& [id, count] : counts) {
         auto* edit = control<QLineEdit>(id);
-        if (const std::optional<QString> refused = read_count(edit, count))
+        if (const std::optional<QString> refused = read_count(edit, count, texts, hebrew_))
             return FieldProblem{edit, *refused};
     }
     return std::nullopt;

@@ -13,6 +13,7 @@
 #include "shell/about_box.h"
 #include "shell/chart_printing.h"
 #include "shell/copy_command.h"
+#include "shell/failed_file_text.h"
 #include "shell/fatal_error_box.h"
 #include "shell/framework_dialog_language.h"
 #include "shell/framework_message.h"
@@ -165,11 +166,11 @@ void COrvApp::title_changed()
         window->set_title_text(document().title());
 }
 
-void COrvApp::show_input_error(const QString& path)
+void COrvApp::show_input_error(const QString& path, bool hebrew_text)
 {
     if (CMainFrame* window = frame())
         window->view()->withhold_chart();
-    CInputErrorDlg(path, frame()).show_modal();
+    CInputErrorDlg(path, hebrew_text, frame()).show_modal();
 }
 
 void COrvApp::end_program(int exit_code)
@@ -188,7 +189,10 @@ void COrvApp::report_open_failure(const QString& path, const QString& reason)
     // does not turn its slashes about.
     const QString shown_path = QChar(0x202A) + file_name_shown(path) + QChar(0x202C);
     const QString box_text = QCoreApplication::translate("QFile", "Cannot open %1 for input").arg(shown_path);
-    show_framework_message(frame(), box_text + QStringLiteral(":\n") + reason + QLatin1Char('.'), error_line);
+    show_framework_message(frame(),
+                           box_text + QStringLiteral(":\n") + failure_reason_text(reason, hebrew != 0) +
+                               QLatin1Char('.'),
+                           error_line);
 }
 
 void COrvApp::add_to_recent_files(const QString& path)

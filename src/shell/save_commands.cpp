@@ -1,23 +1,23 @@
 #include "shell/save_commands.h"
 
 #include "document/orv_doc.h"
+#include "model/graph.h"
 #include "platform/file_name_text.h"
+#include "shell/failed_file_text.h"
 #include "shell/framework_message.h"
 #include "shell/main_frame.h"
 
 namespace {
 
-void report_failed_save(CMainFrame& frame, const OutputResult& result)
+void report_failed_save(CMainFrame& frame, const QString& path, const OutputResult& result)
 {
     // The problem names the file by its bytes (file_name_text.h): the line
     // on standard error keeps them, the box shows them escaped.
-    QString reason = file_name_text(result.problem);
+    const QString reason = file_name_text(result.problem);
     const QString error_line = QStringLiteral("orvilo: ") + reason;
-    reason = file_name_shown(reason);
-    if (!reason.isEmpty())
-        reason[0] = reason[0].toUpper();
-    show_framework_message(&frame, QStringLiteral("The chart was not saved.\n\n") + reason + QLatin1Char('.'),
-                           error_line);
+    const QString shown_path = file_name_shown(COrvDoc::full_path(path));
+    show_framework_message(
+        &frame, failed_save_text(shown_path, file_name_shown(reason).toStdString(), hebrew != 0), error_line);
 }
 
 } // namespace
@@ -29,7 +29,7 @@ void carry_out_save_as(COrvDoc& document, CMainFrame& frame, const SavePathAsker
         return;
     const OutputResult saved = document.save_to_path(path, frame.client_size());
     if (!saved.ok())
-        report_failed_save(frame, saved);
+        report_failed_save(frame, path, saved);
 }
 
 void carry_out_save(COrvDoc& document, CMainFrame& frame, const SavePathAsker& ask)
@@ -42,5 +42,5 @@ void carry_out_save(COrvDoc& document, CMainFrame& frame, const SavePathAsker& a
     }
     const OutputResult saved = document.save_document(path, frame.client_size());
     if (!saved.ok())
-        report_failed_save(frame, saved);
+        report_failed_save(frame, path, saved);
 }

@@ -3,7 +3,9 @@
 #include <QFileDialog>
 #include <cstdio>
 
+#include "model/graph.h"
 #include "platform/chosen_file_name.h"
+#include "resources/resources.h"
 #include "shell/framework_dialog_language.h"
 #include "shell/headless.h"
 
@@ -16,15 +18,20 @@ struct SaveDialogLook {
 
 SaveDialogLook look_of(SaveDialog dialog)
 {
-    if (dialog == SaveDialog::save_as)
-        return {{QStringLiteral("Orvilo file (*.orv)"), QStringLiteral("Bitmap (*.bmp)"),
-                 QStringLiteral("Jpeg (*.jpg)"), QStringLiteral("SVG drawing (*.svg)"),
-                 QStringLiteral("PDF document (*.pdf)")},
-                "orv"};
-    return {{QStringLiteral("All Files (*.*)")}, ""};
+    return {save_dialog_filters(dialog, hebrew != 0), dialog == SaveDialog::save_as ? "orv" : ""};
 }
 
 } // namespace
+
+QStringList save_dialog_filters(SaveDialog dialog, bool hebrew)
+{
+    if (dialog != SaveDialog::save_as)
+        return {QStringLiteral("All Files (*.*)")};
+    QStringList filters;
+    for (const char* filter : save_as_filters(hebrew))
+        filters.append(QString::fromUtf8(filter));
+    return filters;
+}
 
 QString ask_save_path(QWidget* parent, SaveDialog dialog)
 {

@@ -1,10 +1,10 @@
 // The two dialogs that ask where to save the chart.
 //
-// Save As shows the program's own: the three forms the program has always
-// offered ("Orvilo file (*.orv)", "Bitmap (*.bmp)", "Jpeg (*.jpg)", the first
-// chosen) and the two vector drawings after them ("SVG drawing (*.svg)",
-// "PDF document (*.pdf)"), "orv" added to a name typed without an ending, and no question
-// before an existing file is replaced. Save shows the framework's plain
+// Save As shows the program's own: every form it saves in, by the filters
+// of the resources in the chart's language (the three the program has always
+// offered, "Orvilo file (*.orv)" chosen first, then "PNG image (*.png)" and
+// the two vector drawings), "orv" added to a name typed without an ending,
+// and no question before an existing file is replaced. Save shows the framework's plain
 // "Save As" with "All Files (*.*)", when the document's own file cannot take
 // the chart. Both are Qt's own file dialog, so a Hebrew chart's dialog speaks
 // Hebrew and reads right to left, as its print dialog does.
@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -25,3 +26,6 @@ enum class SaveDialog { save_as, framework_save_as };
 using SavePathAsker = std::function<QString(QWidget* parent, SaveDialog dialog)>;
 
 QString ask_save_path(QWidget* parent, SaveDialog dialog);
+
+// The filters the dialog offers, in their order.
+QStringList save_dialog_filters(SaveDialog dialog, bool hebrew);

@@ -33,6 +33,8 @@ CGraphSettingsDlg::CGraphSettingsDlg(QWidget* owner, bool hebrew, FieldMessage m
     tabs_->tabBar()->setLayoutDirection(hebrew ? Qt::RightToLeft : Qt::LeftToRight);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // OK and Cancel stand as in Qt's own Hebrew dialogs, in the mirrored order.
+    buttons->setLayoutDirection(hebrew ? Qt::RightToLeft : Qt::LeftToRight);
     connect(buttons, &QDialogButtonBox::accepted, this, &CGraphSettingsDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CGraphSettingsDlg::reject);
     auto* layout = new QVBoxLayout(this);
@@ -78,32 +80,37 @@ void CGraphSettingsDlg::accept()
         QDialog::accept();
 }
 
-void show_settings_refusals(QWidget* owner, const SettingsRefusals& refusals, bool hebrew)
+void show_settings_refusal(QWidget* owner, SettingsRefusal refusal, bool hebrew)
 {
     const SettingsSheetTexts& texts = settings_sheet_texts(hebrew);
-    const char* refused[] = {refusals.min_value_above_data ? texts.min_value_error : nullptr,
-                             refusals.step_too_small ? texts.step_error : nullptr};
-    for (const char* text : refused) {
-        if (text == nullptr)
-            continue;
-        QMessageBox box(QMessageBox::Critical, QString::fromUtf8(texts.input_error_caption),
-                        resource_tip(text, hebrew), QMessageBox::Ok, owner);
-        box.setLayoutDirection(hebrew ? Qt::RightToLeft : Qt::LeftToRight);
-        box.exec();
-    }
+    const char* text =
+        refusal == SettingsRefusal::min_value_above_data ? texts.min_value_error : texts.step_error;
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(texts.input_error_caption),
+                    resource_tip(text, hebrew), QMessageBox::Ok, owner);
+    box.setLayoutDirection(hebrew ? Qt::RightToLeft : Qt::LeftToRight);
+    box.exec();
+}
+
+void apply_sheet(QWidget* owner, QWidget* view, const SettingsValues& filled, const SettingsValues& page,
+                 bool hebrew, const SettingsRefusalBox& box)
+{
+    (void)apply_settings(filled, page, [&](SettingsRefusal refusal) { box(owner, refusal, hebrew); });
+    view->update();
 }
 
 void carry_out_settings_command(QWidget* owner, QWidget* view)
 {
     if (no_display())
         return;
-    SettingsRefusals refusals;
+    const bool hebrew_sheet = hebrew != 0;
+    SettingsValues filled;
+    SettingsValues page;
     {
-        CGraphSettingsDlg sheet(owner, hebrew != 0);
+        CGraphSettingsDlg sheet(owner, hebrew_sheet);
         if (sheet.exec() != QDialog::Accepted)
             return;
-        refusals = apply_settings(sheet.filled(), sheet.values());
+        filled = sheet.filled();
+        page = sheet.values();
     }
-    view->update();
-    show_settings_refusals(owner, refusals, hebrew != 0);
+    apply_sheet(owner, view, filled, page, hebrew_sheet);
 }

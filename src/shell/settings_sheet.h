@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include <QDialog>
 
@@ -47,10 +48,17 @@ private:
     int current_ = 0;
 };
 
-// The Settings command: the sheet over owner, then, after OK, the values
-// applied, view redrawn and the boxes of what could not be applied, owned by
-// owner. Without a display nobody could answer the sheet, so it does nothing.
+// The Settings command: the sheet over owner, then, after OK and once the
+// sheet has closed, apply_sheet. Without a display nobody could answer the
+// sheet, so it does nothing.
 void carry_out_settings_command(QWidget* owner, QWidget* view);
 
-// The boxes of what OK could not apply, one after the other.
-void show_settings_refusals(QWidget* owner, const SettingsRefusals& refusals, bool hebrew);
+// The box of one thing OK could not apply, owned by owner.
+void show_settings_refusal(QWidget* owner, SettingsRefusal refusal, bool hebrew);
+using SettingsRefusalBox = std::function<void(QWidget* owner, SettingsRefusal refusal, bool hebrew)>;
+
+// What OK gives the chart, in the sheet's order: each refusal's box comes up
+// at its own step, while the chart still shows as it was (the titles and
+// faces not yet changed, nothing redrawn), and view is redrawn at the end.
+void apply_sheet(QWidget* owner, QWidget* view, const SettingsValues& filled, const SettingsValues& page,
+                 bool hebrew, const SettingsRefusalBox& box = show_settings_refusal);

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "resources/builder.h"
 #include "resources/resources.h"
 #include "shell/settings_text.h"
 
@@ -46,8 +47,8 @@ std::optional<FieldProblem> CGraphTitles::read_controls()
     for (int k = 0; k < 4; ++k) {
         auto* edit = control<QLineEdit>(title_fields[k].control);
         if (title_fields[k].limited && edit->text().size() > typed_title_limit)
-            return FieldProblem{
-                edit, QStringLiteral("Please enter no more than %1 characters.").arg(typed_title_limit)};
+            return FieldProblem{edit, resource_tip(settings_sheet_texts(hebrew_).too_many_characters, hebrew_)
+                                          .arg(typed_title_limit)};
         values_.titles[k] = encode_setting_text(edit->text(), hebrew_);
     }
     return std::nullopt;

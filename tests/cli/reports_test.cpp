@@ -27,7 +27,7 @@ TEST(input_error_report, puts_the_author_text_under_the_message)
     line_number = 17;
     batch_error = error_bad_show_values - error_base;
     std::strcpy(graph.error_message, "Call the office\n\nor write");
-    EXPECT_EQ(input_error_report("a b.orv"),
+    EXPECT_EQ(input_error_report("a b.orv", false),
               "a b.orv:17: show-values error. should specify \"on\" or \"off\".\n"
               "Call the office\n\nor write\n");
 }
@@ -37,7 +37,7 @@ TEST(input_error_report, is_one_line_without_an_author_text)
     start_empty();
     line_number = 0;
     batch_error = error_file - error_base;
-    EXPECT_EQ(input_error_report("x.orv"), "x.orv:0: file error or file not found.\n");
+    EXPECT_EQ(input_error_report("x.orv", false), "x.orv:0: file error or file not found.\n");
 }
 
 TEST(input_error_report, decodes_the_author_text_from_the_script_code_page)
@@ -46,11 +46,9 @@ TEST(input_error_report, decodes_the_author_text_from_the_script_code_page)
     batch_error = error_no_data - error_base;
     line_number = 4;
     std::strcpy(graph.error_message, "\xf9\xec\xe5\xed\n\xb0");
-    hebrew = 1;
-    EXPECT_EQ(input_error_report("h.orv"),
+    EXPECT_EQ(input_error_report("h.orv", true),
               "h.orv:4: file has no data section.\n\u05e9\u05dc\u05d5\u05dd\n\u00b0\n");
-    hebrew = 0;
-    EXPECT_EQ(input_error_report("h.orv"),
+    EXPECT_EQ(input_error_report("h.orv", false),
               "h.orv:4: file has no data section.\n\u00f9\u00ec\u00e5\u00ed\n\u00b0\n");
 }
 

@@ -19,9 +19,10 @@ struct RecordingHost : DocumentHost {
     void post_document_ready() override { ++ready_posts; }
     void invalidate_main_window() override {}
     void title_changed() override {}
-    void show_input_error(const QString& path) override
+    void show_input_error(const QString& path, bool hebrew_text) override
     {
         error_path = path;
+        error_text_hebrew = hebrew_text;
         shown_while_error = {graph.row_count, graph.main_title, graph.error_message, graph_type,
                              hebrew,          allow_settings,   line_number};
     }
@@ -33,6 +34,7 @@ struct RecordingHost : DocumentHost {
     int ready_posts = 0;
     int exit_code = -1;
     QString error_path, failed_path;
+    bool error_text_hebrew = false;
     QStringList recent;
     // What anything that draws or asks a rule would see while the box is up.
     struct ModelSeen {
@@ -185,6 +187,48 @@ TEST_F(document, a_script_that_fails_part_way_leaves_nothing_of_itself_while_its
     EXPECT_EQ(seen.error_message, "Ask Dana");
     EXPECT_EQ(seen.line, 8);
     EXPECT_EQ(host_.exit_code, 1);
+}
+
+// The failed script's Error_Message is read in the code page that script
+// declared, not in that of the chart shown before, which is back in the
+// model by the time the report is up.
+TEST_F(document, the_report_reads_the_failed_scripts_text_as_that_script_declared_it)
+{
+    struct Case {
+        const char* what;
+        bool hebrew_window;
+        std::string failing;
+        bool hebrew_text;
+    };
+    const std::string bad_data = "[Data]\na = 1\nb = x\n";
+    const Case cases[] = {
+        {"Hebrew code page over English", false,
+         "[Declarations]\nLanguage = Hebrew\nError_Message = \xF0\xE0 \xEC\xF4\xF0\xE5\xFA\n" + bad_data,
+         true},
+        {"English code page over Hebrew", true,
+         "[Declarations]\nError_Message = K\xF8ge caf\xE9\n" + bad_data, false},
+        {"English UTF-8 over Hebrew", true,
+         "[Declarations]\nError_Message = K\xC3\xB8ge caf\xC3\xA9\n" + bad_data, false},
+        {"Hebrew UTF-8 over English", false,
+         "[Declarations]\nLanguage = Hebrew\nError_Message = \xD7\xA0\xD7\x90\n" + bad_data, true},
+        // Converted to Windows-1255 for the Language line further on, which
+        // the reader never reached.
+        {"Hebrew UTF-8 failing before its Language line", false,
+         "[Declarations]\nError_Message = \xD7\xA0\xD7\x90\nDefault_Graph = Round\nLanguage = Hebrew\n",
+         true},
+    };
+    for (const Case& c : cases) {
+        reset_model();
+        set_program_defaults();
+        const std::string shown = std::string("[Declarations]\n") +
+                                  (c.hebrew_window ? "Language = Hebrew\n" : "") + "[Data]\na = 1\nb = 2\n";
+        ASSERT_EQ(doc_.open_document_file(write("shown.orv", shown)), OpenResult::opened) << c.what;
+        EXPECT_EQ(doc_.open_document_file(write("failing.orv", c.failing)), OpenResult::load_failed)
+            << c.what;
+        EXPECT_EQ(host_.error_text_hebrew, c.hebrew_text) << c.what;
+        EXPECT_EQ(hebrew, c.hebrew_window ? 1 : 0) << c.what;
+        doc_.close_document();
+    }
 }
 
 TEST_F(document, new_keeps_the_chart_under_the_name_untitled)

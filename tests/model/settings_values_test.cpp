@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/graph.h"
 #include "model/reset_model.h"
@@ -163,4 +164,40 @@ TEST(settings_apply, a_later_scale_keeps_the_minimum_the_sheet_gave)
     compute_axis_scale();
     EXPECT_EQ(graph.axis_min, -20);
     EXPECT_EQ(graph.axis_step, 15);
+}
+
+// Each refusal is told at its own step: the minimum's before the step is
+// tried, both while the titles and faces are still the chart's own.
+TEST(settings_apply, refusals_are_told_at_their_steps_before_the_titles_and_faces_change)
+{
+    load_range(20, 95);
+    std::strcpy(graph.main_title, "Old");
+    std::strcpy(graph.graph_font, "Old Face");
+    const SettingsValues filled = settings_from_model();
+    SettingsValues page = filled;
+    page.layout = {50, 0.5f, 3, 4, 5}; // above the smallest value; ten steps stay below 95
+    page.titles.titles[0] = "New";
+    page.fonts.faces[3] = "New Face";
+    struct Seen {
+        SettingsRefusal refusal;
+        int values_in_bar;
+        double axis_step;
+        std::string main_title, graph_font;
+    };
+    std::vector<Seen> seen;
+    const double step_before = graph.axis_step;
+    (void)apply_settings(filled, page, [&seen](SettingsRefusal refusal) {
+        seen.push_back({refusal, graph.values_in_bar, graph.axis_step, graph.main_title, graph.graph_font});
+    });
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].refusal, SettingsRefusal::min_value_above_data);
+    EXPECT_EQ(seen[1].refusal, SettingsRefusal::step_too_small);
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.values_in_bar, 3);
+        EXPECT_EQ(s.axis_step, step_before);
+        EXPECT_EQ(s.main_title, "Old");
+        EXPECT_EQ(s.graph_font, "Old Face");
+    }
+    EXPECT_STREQ(graph.main_title, "New");
+    EXPECT_STREQ(graph.graph_font, "New Face");
 }

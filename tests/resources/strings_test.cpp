@@ -1,7 +1,11 @@
 // The string table and the reading order of Hebrew texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/command_ids.h"
 #include "resources/builder.h"
@@ -67,4 +71,58 @@ TEST(reading_order, tips_keep_their_own_direction_in_any_bar)
               QStringLiteral("\u202AQuit Orvilo\u202C"));
     EXPECT_EQ(embedded_in_own_direction(QString()), QString());
     EXPECT_EQ(resource_tip("Quit Orvilo", false), QStringLiteral("Quit Orvilo"));
+}
+
+namespace {
+
+// The placeholders a text holds, %1 to %9, in order of number.
+std::string placeholders(std::string_view text)
+{
+    std::string found;
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (text.find(std::string("%") + digit) != std::string_view::npos)
+            found += digit;
+    }
+    return found;
+}
+
+// U+05C0 to U+05FF begin with the byte 0xD7 in UTF-8.
+bool has_hebrew_letters(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) == 0xD7; });
+}
+
+} // namespace
+
+// Each message a window shows exists in both languages with the same
+// placeholders, the Hebrew one in Hebrew letters.
+TEST(strings, every_message_of_the_sheet_and_of_the_files_has_both_languages)
+{
+    const auto sheet_messages = [](const SettingsSheetTexts& t) {
+        return std::vector<const char*>{t.input_error_caption,  t.min_value_error,    t.step_error,
+                                        t.step_not_positive,    t.not_a_number,       t.not_an_integer,
+                                        t.integer_out_of_range, t.too_many_characters};
+    };
+    const auto file_messages = [](const FileMessageTexts& t) {
+        return std::vector<const char*>{t.chart_not_saved, t.cannot_write, t.only_saved_endings,
+                                        t.last_ending_joint};
+    };
+    const std::vector<std::pair<std::vector<const char*>, std::vector<const char*>>> languages = {
+        {sheet_messages(settings_sheet_texts(false)), sheet_messages(settings_sheet_texts(true))},
+        {file_messages(file_message_texts(false)), file_messages(file_message_texts(true))},
+    };
+    for (const auto& [english, hebrew] : languages) {
+        ASSERT_EQ(english.size(), hebrew.size());
+        for (std::size_t k = 0; k < english.size(); ++k) {
+            ASSERT_TRUE(english[k] != nullptr && hebrew[k] != nullptr) << k;
+            EXPECT_FALSE(has_hebrew_letters(english[k])) << english[k];
+            EXPECT_TRUE(has_hebrew_letters(hebrew[k])) << english[k];
+            EXPECT_EQ(placeholders(english[k]), placeholders(hebrew[k])) << english[k];
+        }
+    }
+    for (const SystemErrorText& error : file_message_texts(true).system_errors)
+        EXPECT_TRUE(has_hebrew_letters(error.text)) << error.error_number;
+    for (const ReasonText& reason : file_message_texts(true).reasons)
+        EXPECT_TRUE(has_hebrew_letters(reason.text)) << reason.english;
 }

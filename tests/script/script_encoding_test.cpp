@@ -209,3 +209,29 @@ TEST(script_encoding, the_command_line_names)
     EXPECT_EQ(encoding_choice_named("latin1"), std::nullopt);
     EXPECT_EQ(encoding_choice_named("utf8"), std::nullopt);
 }
+
+// What a failed read leaves for its report: the code page its texts were
+// stored in, the one a UTF-8 script was converted to even when the reader
+// stopped before the Language line that chose it.
+TEST(script_encoding, a_failed_read_tells_the_code_page_of_the_texts_it_stored)
+{
+    struct Case {
+        const char* what;
+        std::string script;
+        bool hebrew_text;
+    };
+    const std::string bad_line = "Default_Graph = Round\n";
+    const Case cases[] = {
+        {"code page, Hebrew", "[Declarations]\nLanguage = Hebrew\nError_Message = \xE0\n" + bad_line, true},
+        {"code page, English", "[Declarations]\nError_Message = caf\xE9\n" + bad_line, false},
+        {"UTF-8, English", "[Declarations]\nError_Message = caf\xC3\xA9\n" + bad_line, false},
+        {"UTF-8, Hebrew line first",
+         "[Declarations]\nLanguage = Hebrew\nError_Message = " + alef_bet_utf8 + "\n" + bad_line, true},
+        {"UTF-8, Hebrew line after the error",
+         "[Declarations]\nError_Message = " + alef_bet_utf8 + "\n" + bad_line + "Language = Hebrew\n", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(load(c.script), error_bad_default_graph) << c.what;
+        EXPECT_EQ(script_texts_are_hebrew(), c.hebrew_text) << c.what;
+    }
+}

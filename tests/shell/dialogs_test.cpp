@@ -35,7 +35,7 @@ TEST(input_error_dialog, shows_line_message_and_the_authors_text_in_english)
     reset_model();
     set_program_defaults();
     batch_error = read_script(QFile::encodeName(path).constData()) - error_base;
-    CInputErrorDlg dialog(path);
+    CInputErrorDlg dialog(path, true);
     ASSERT_NE(dialog.dialog(), nullptr);
     EXPECT_EQ(dialog.dialog()->windowTitle(), "Orvilo - ERROR");
     EXPECT_EQ(label_text(dialog.dialog(), control_error_line), "4:");
@@ -57,7 +57,7 @@ TEST(input_error_dialog, every_message_and_a_three_line_author_text_fit)
             line_number = 128;
             batch_error = index;
             std::strcpy(graph.error_message, author_lines);
-            CInputErrorDlg report(QStringLiteral("chart.orv"));
+            CInputErrorDlg report(QStringLiteral("chart.orv"), language == 1);
             QDialog* dialog = report.dialog();
             ASSERT_NE(dialog, nullptr);
             auto* message = qobject_cast<QLabel*>(find_dialog_control(dialog, control_error_text));
@@ -73,6 +73,47 @@ TEST(input_error_dialog, every_message_and_a_three_line_author_text_fit)
             EXPECT_LT(group.bottom(), ok->y()) << index;
             EXPECT_TRUE(QRect(QPoint(0, 0), dialog->size()).contains(ok->geometry())) << index;
         }
+    }
+    hebrew = 0;
+    set_program_defaults();
+}
+
+// The box and its standard-error copy read a failed script's Error_Message
+// as that script declared it, at start-up and when opened over a chart in
+// the other language.
+TEST(input_error_dialog, reads_the_authors_text_as_the_failed_script_declared_it)
+{
+    struct Case {
+        const char* what;
+        const char* shown_first; // nullptr: the failing script is the one named at start-up
+        std::string failing;
+        std::string author_utf8;
+    };
+    const std::string bad_data = "[Data]\na = 1\nb = x\n";
+    const Case cases[] = {
+        {"Hebrew at start-up", nullptr,
+         "[Declarations]\nLanguage = Hebrew\nError_Message = \xF0\xE0 \xEC\xF4\xF0\xE5\xFA\n" + bad_data,
+         "\u05e0\u05d0 \u05dc\u05e4\u05e0\u05d5\u05ea"},
+        {"English over Hebrew", "Language = Hebrew\n",
+         "[Declarations]\nError_Message = K\xF8ge caf\xE9\n" + bad_data, "K\u00f8ge caf\u00e9"},
+        {"UTF-8 English over Hebrew", "Language = Hebrew\n",
+         "[Declarations]\nError_Message = K\xC3\xB8ge caf\xC3\xA9\n" + bad_data, "K\u00f8ge caf\u00e9"},
+        {"Hebrew over English", "",
+         "[Declarations]\nLanguage = Hebrew\nError_Message = \xF0\xE0\n" + bad_data, "\u05e0\u05d0"},
+    };
+    for (const Case& c : cases) {
+        ShellFixture shell;
+        testing::internal::CaptureStderr();
+        if (c.shown_first == nullptr) {
+            EXPECT_FALSE(shell.start_with(c.failing)) << c.what;
+        } else {
+            ASSERT_TRUE(shell.start_with(script_text(c.shown_first, data_lines(2, 1)))) << c.what;
+            EXPECT_EQ(shell.app().open_document_file(shell.write_script("failing.orv", c.failing)),
+                      OpenResult::load_failed)
+                << c.what;
+        }
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_NE(errors.find(".\n" + c.author_utf8 + "\n"), std::string::npos) << c.what << ": " << errors;
     }
     hebrew = 0;
     set_program_defaults();

@@ -3,6 +3,8 @@
 // Hebrew chart; the program's own boxes keep their texts.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
@@ -12,6 +14,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
@@ -26,6 +29,7 @@
 
 #include "shell/framework_dialog_language.h"
 #include "shell_fixture.h"
+#include "support/cups/private_cups.h"
 
 namespace {
 
@@ -90,7 +94,7 @@ TEST(framework_dialog_language, the_programs_own_boxes_keep_their_texts_in_a_heb
     ShellFixture shell;
     ASSERT_TRUE(shell.start_with(script_text("Language = Hebrew\n", data_lines(2, 1))));
     ASSERT_TRUE(has_hebrew_letters(QFileDialog::tr("Open")));
-    CInputErrorDlg report(QStringLiteral("chart.orv"), &shell.frame());
+    CInputErrorDlg report(QStringLiteral("chart.orv"), true, &shell.frame());
     std::unique_ptr<QDialog> about(build_dialog(*find_dialog(dialog_about), &shell.frame()));
     for (QDialog* dialog : {report.dialog(), about.get()}) {
         ASSERT_NE(dialog, nullptr);
@@ -153,4 +157,59 @@ TEST(framework_dialog_language, a_hebrew_chart_gets_a_hebrew_print_dialog_read_r
     })) << hebrew.toStdString();
     // The translation goes with the dialog: the next English one is English again.
     EXPECT_EQ(dialog_title(false), english);
+}
+
+namespace {
+
+// The direction of the print dialog that the preview's own Print button
+// opens, cancelled as soon as it shows; RightToLeft + 1 when none came.
+int preview_print_dialog_direction(CMainFrame& frame)
+{
+    QPrinter printer;
+    QPrintPreviewDialog preview(&printer, &frame);
+    dress_framework_dialog(preview);
+    QAction* print = nullptr;
+    for (QAction* action : preview.findChildren<QAction*>()) {
+        if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+            print = action;
+    }
+    if (print == nullptr)
+        return Qt::RightToLeft + 1;
+    int direction = Qt::RightToLeft + 1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&direction] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QPrintDialog*>(window);
+            if (dialog != nullptr && dialog->isVisible()) {
+                direction = dialog->layoutDirection();
+                dialog->reject();
+            }
+        }
+    });
+    watch.start(20);
+    QTimer::singleShot(10000, &preview, [&preview] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QDialog*>(window); dialog != nullptr && dialog != &preview)
+                dialog->reject();
+        }
+    });
+    print->trigger();
+    return direction;
+}
+
+} // namespace
+
+// The print dialog the preview's toolbar opens reads as the one Ctrl+P
+// opens: right to left in a Hebrew window.
+TEST(framework_dialog_language, the_print_previews_print_dialog_reads_in_the_windows_direction)
+{
+    PrivateCups cups(PrivateCups::Printers::pdf);
+    ASSERT_TRUE(cups.running()) << cups.problem();
+    cups.serve_this_process();
+    for (const WindowLanguage& language : window_languages) {
+        ShellFixture shell;
+        ASSERT_TRUE(shell.start_with(script_text(language.declarations, data_lines(2, 1))));
+        EXPECT_EQ(preview_print_dialog_direction(shell.frame()),
+                  language.hebrew ? Qt::RightToLeft : Qt::LeftToRight);
+    }
 }

@@ -11,12 +11,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "document/save_format.h"
 #include "model/graph.h"
 #include "output/output_test_support.h"
 #include "platform/command_ids.h"
 #include "platform/commands.h"
 #include "script/script_writer.h"
 #include "shell/main_frame.h"
+#include "shell/save_dialogs.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -116,6 +122,33 @@ TEST_F(saving, save_as_writes_the_form_the_ending_chooses)
         EXPECT_EQ(reader.format(), c.format) << c.name;
         EXPECT_EQ(reader.size(), c.size) << c.name;
     }
+}
+
+// Save As offers each form a name may choose, once, in both languages, and
+// every filter's ending chooses a form; the old filters keep their words
+// and order.
+TEST(save_as_dialog, offers_every_form_it_saves_in_with_its_filter)
+{
+    const SaveFormat every_format[] = {SaveFormat::script, SaveFormat::bitmap, SaveFormat::jpeg,
+                                       SaveFormat::png,    SaveFormat::svg,    SaveFormat::pdf};
+    for (bool hebrew_window : {false, true}) {
+        const QStringList filters = save_dialog_filters(SaveDialog::save_as, hebrew_window);
+        std::vector<SaveFormat> offered;
+        for (const QString& filter : filters) {
+            const qsizetype star = filter.indexOf(QStringLiteral("(*."));
+            ASSERT_GE(star, 0) << filter.toStdString();
+            const QString ending = filter.mid(star + 3).chopped(1);
+            const std::optional<SaveFormat> format = save_format_of(QStringLiteral("chart.") + ending);
+            ASSERT_TRUE(format.has_value()) << filter.toStdString();
+            EXPECT_EQ(std::count(offered.begin(), offered.end(), *format), 0) << filter.toStdString();
+            offered.push_back(*format);
+        }
+        for (SaveFormat format : every_format)
+            EXPECT_EQ(std::count(offered.begin(), offered.end(), format), 1) << hebrew_window;
+    }
+    EXPECT_EQ(save_dialog_filters(SaveDialog::save_as, false),
+              QStringList({"Orvilo file (*.orv)", "Bitmap (*.bmp)", "Jpeg (*.jpg)", "PNG image (*.png)",
+                           "SVG drawing (*.svg)", "PDF document (*.pdf)"}));
 }
 
 TEST_F(saving, save_as_writes_the_vector_drawings_by_their_endings)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,20 +145,51 @@ TEST(settings_sheet, a_refused_field_keeps_its_page_in_front)
     EXPECT_EQ(f.sheet->values().layout.bar_count, 9);
 }
 
-TEST(settings_sheet, the_hebrew_step_message_is_hebrew)
+// Every field check of a Hebrew sheet speaks Hebrew, as its step message
+// does; the English sheet keeps the framework's words.
+TEST(settings_sheet, the_field_checks_speak_the_sheets_language)
 {
-    SheetFixture f("Language = Hebrew\n");
-    f.edit(control_step)->setText("0");
-    f.sheet->accept();
-    ASSERT_EQ(f.messages.size(), 1u);
-    EXPECT_TRUE(f.messages[0].contains(QString::fromUtf8("הצעד חייב להיות גדול מאפס")));
-    // The framework's own messages stay English.
-    f.messages.clear();
-    f.edit(control_step)->setText("10");
-    f.edit(control_line_count)->setText("x");
-    f.sheet->accept();
-    ASSERT_EQ(f.messages.size(), 1u);
-    EXPECT_EQ(f.messages[0], "Please enter an integer.");
+    struct Case {
+        int tab;
+        int id;
+        const char* typed;
+        const char* english;
+        const char* hebrew;
+    };
+    const Case cases[] = {
+        {CGraphSettingsDlg::layout_tab, control_step, "0", "Please enter a step greater than 0.",
+         "הצעד חייב להיות גדול מאפס."},
+        {CGraphSettingsDlg::layout_tab, control_min_value, "abc", "Please enter a number.", "נא להזין מספר."},
+        {CGraphSettingsDlg::layout_tab, control_line_count, "x", "Please enter an integer.",
+         "נא להזין מספר שלם."},
+        {CGraphSettingsDlg::layout_tab, control_bar_count, "21", "Please enter an integer between 1 and 20.",
+         "נא להזין מספר שלם בין 1 ל־20."},
+        {CGraphSettingsDlg::titles_tab, control_main_title, nullptr,
+         "Please enter no more than 100 characters.", "נא להזין לא יותר מ־100 תווים."},
+    };
+    for (bool hebrew_sheet : {false, true}) {
+        for (const Case& c : cases) {
+            SheetFixture f(hebrew_sheet ? "Language = Hebrew\n" : "");
+            f.sheet->tabs()->setCurrentIndex(c.tab);
+            auto* edit = f.control<QLineEdit>(static_cast<CGraphSettingsDlg::Tab>(c.tab), c.id);
+            if (c.typed != nullptr) {
+                edit->setText(QString::fromUtf8(c.typed));
+            } else {
+                // Past the typing limit, as a text put in from elsewhere can be.
+                edit->setMaxLength(32767);
+                edit->setText(QString(101, 'm'));
+            }
+            f.sheet->accept();
+            ASSERT_EQ(f.messages.size(), 1u) << c.english;
+            QString shown = f.messages[0];
+            if (hebrew_sheet) {
+                // Kept in an embedding of its own direction (U+202B ... U+202C).
+                EXPECT_TRUE(shown.startsWith(QChar(0x202B)) && shown.endsWith(QChar(0x202C))) << c.english;
+                shown = shown.mid(1, shown.size() - 2);
+            }
+            EXPECT_EQ(shown, QString::fromUtf8(hebrew_sheet ? c.hebrew : c.english)) << c.english;
+        }
+    }
 }
 
 TEST(settings_sheet, an_axis_beyond_single_precision_left_as_shown_passes_and_stays)
@@ -357,4 +389,84 @@ TEST(settings_sheet, without_a_display_the_command_does_nothing)
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<QDialog*>(window), nullptr);
     EXPECT_EQ(std::memcmp(&before, &graph, sizeof graph), 0);
+}
+
+namespace {
+
+// Counts the paintings of one widget.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+} // namespace
+
+// With both axis boxes due, each comes up while the chart shows as it was:
+// the titles are not yet changed and the view is not drawn again until the
+// boxes are gone.
+TEST(settings_sheet, ok_shows_both_axis_boxes_before_the_titles_change_and_the_chart_is_redrawn)
+{
+    SheetFixture f("Main_Title = Old\n");
+    f.sheet->hide();
+    QWidget* view = f.shell.frame().view();
+    ShellFixture::settle();
+    const SettingsValues filled = f.sheet->filled();
+    SettingsValues page = filled;
+    page.layout = {50, 0.5f, 3, 4, 5}; // above the smallest value; ten steps stay below 95
+    page.titles.titles[0] = "New";
+    PaintCount paints(view);
+    struct Box {
+        SettingsRefusal refusal;
+        std::string main_title;
+        int paints;
+    };
+    std::vector<Box> boxes;
+    apply_sheet(&f.shell.frame(), view, filled, page, false,
+                [&](QWidget* owner, SettingsRefusal refusal, bool) {
+                    EXPECT_EQ(owner, &f.shell.frame());
+                    // What a box's own event loop would let happen meanwhile.
+                    ShellFixture::settle();
+                    boxes.push_back({refusal, graph.main_title, paints.count});
+                });
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].refusal, SettingsRefusal::min_value_above_data);
+    EXPECT_EQ(boxes[1].refusal, SettingsRefusal::step_too_small);
+    for (const Box& box : boxes) {
+        EXPECT_EQ(box.main_title, "Old");
+        EXPECT_EQ(box.paints, 0);
+    }
+    ShellFixture::settle();
+    EXPECT_STREQ(graph.main_title, "New");
+    EXPECT_GT(paints.count, 0);
+}
+
+// OK and Cancel stand as Qt's own dialogs put them in the sheet's language:
+// mirrored in Hebrew, OK at the right.
+TEST(settings_sheet, ok_and_cancel_stand_in_the_order_of_the_sheets_language)
+{
+    for (bool hebrew_sheet : {false, true}) {
+        SheetFixture f(hebrew_sheet ? "Language = Hebrew\n" : "");
+        auto* buttons = f.sheet->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        const int ok = buttons->button(QDialogButtonBox::Ok)->x();
+        const int cancel = buttons->button(QDialogButtonBox::Cancel)->x();
+        QDialogButtonBox qt_own(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        qt_own.setLayoutDirection(hebrew_sheet ? Qt::RightToLeft : Qt::LeftToRight);
+        qt_own.resize(buttons->size());
+        qt_own.show();
+        ShellFixture::settle();
+        EXPECT_EQ(ok < cancel,
+                  qt_own.button(QDialogButtonBox::Ok)->x() < qt_own.button(QDialogButtonBox::Cancel)->x())
+            << hebrew_sheet;
+        if (hebrew_sheet) {
+            EXPECT_GT(ok, cancel);
+        }
+    }
 }

@@ -3,8 +3,8 @@
 //
 // The bytes go to a new file beside the target (same folder, so the rename
 // cannot cross file systems), one with no name while it is written
-// (unnamed_file.h), so that nothing whatever ends the program with can
-// leave it behind. Once every byte is written and flushed to the disk it is
+// (unnamed_file.h), so that however the program ends meanwhile, even by
+// SIGKILL, it leaves nothing behind. Once every byte is written and flushed to the disk it is
 // given a name of its own beside the target, renamed over the target in one
 // step, and the folder is flushed too, so the new name is on the disk. Where
 // the file system cannot make a file without a name, the bytes go to a
@@ -38,8 +38,8 @@
 // the text is what a report about the write names.
 extern const char standard_output_target[];
 
-// How the replacement is made while it is written. Only tests ask for the
-// named file, to see the way taken where the file system allows no other.
+// How the replacement is made while it is written. The named file is asked
+// for only to try out the way taken where the file system allows no other.
 enum class ReplacementFile { unnamed_where_possible, named };
 
 class AtomicFile {

@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <string>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 
 #include "output/image_pipe.h"
 #include "output/png_image_mime_data.h"

@@ -1,6 +1,7 @@
 // The clipboard's image held as the bytes of a PNG file, for the clipboard
 // keeper (clipboard_keeper.h), which may serve a copy for hours: a chart of
-// 16384 x 1953 pixels is 128 MB as pixels and a megabyte or two as PNG.
+// 16384 x 1953 pixels is 128 MB as pixels and a few hundred kilobytes as
+// PNG.
 //
 // Qt's X11 clipboard offers every image format it can write for data that
 // holds an image, and makes each one from the image when another program

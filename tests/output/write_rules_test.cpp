@@ -231,6 +231,13 @@ TEST(write_rules, the_standard_output_as_a_link_reaches_its_pipe)
     close(ends[1]);
 }
 
+// Every signal that ends the program from outside; SIGXFSZ is ignored so
+// that a file size limit is reported, and SIGKILL cannot be caught.
+const int signals_that_end_the_program[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,   SIGALRM,  SIGPIPE,
+    SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,   SIGPWR,  SIGSTKFLT, SIGRTMIN, SIGRTMAX,
+};
+
 // A child that has begun replacing chart.jpg (its old bytes "old") and
 // waits, half written, until a signal comes from outside.
 class HalfWrittenChild {
@@ -252,11 +259,19 @@ public:
     }
     bool started() const { return started_; }
 
-    // The signal sent, the status the child ended with.
+    // The signal sent, the status the child ended with. A child the signal
+    // leaves running is ended with SIGKILL after a while, so that the test
+    // fails instead of waiting for ever.
     int stopped_by(int signal_number)
     {
         ::kill(pid_, signal_number);
         int status = 0;
+        for (int round = 0; round < 1000; ++round) {
+            if (::waitpid(pid_, &status, WNOHANG) == pid_)
+                return status;
+            ::usleep(10000);
+        }
+        ::kill(pid_, SIGKILL);
         ::waitpid(pid_, &status, 0);
         return status;
     }
@@ -264,6 +279,10 @@ public:
 private:
     [[noreturn]] static void write_half_and_wait(const std::string& target, ReplacementFile kind, int tell)
     {
+        // A program as a shell starts it in the foreground: a test run in the
+        // background may have been given SIGINT and SIGQUIT ignored.
+        for (int signal_number : signals_that_end_the_program)
+            ::signal(signal_number, SIG_DFL);
         // Signals whose default leaves a core must not leave one in the test's folder.
         const rlimit no_core{0, 0};
         ::setrlimit(RLIMIT_CORE, &no_core);
@@ -280,13 +299,6 @@ private:
 
     pid_t pid_ = -1;
     bool started_ = false;
-};
-
-// Every signal that ends the program from outside; SIGXFSZ is ignored so
-// that a file size limit is reported, and SIGKILL cannot be caught.
-const int signals_that_end_the_program[] = {
-    SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,   SIGALRM,  SIGPIPE,
-    SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,   SIGPWR,  SIGSTKFLT, SIGRTMIN, SIGRTMAX,
 };
 
 // Both ways of writing: the file with no name, which nothing can leave

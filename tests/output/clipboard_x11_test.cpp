@@ -131,6 +131,14 @@ QString fd_target(pid_t pid, int fd)
     return QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2").arg(pid).arg(fd));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Its allocator keeps what is freed in quarantine and adds shadow memory:
+// what it holds is not the program's.
+constexpr bool memory_is_the_sanitizer_s = true;
+#else
+constexpr bool memory_is_the_sanitizer_s = false;
+#endif
+
 // The process's resident memory, in bytes, as the kernel counts it; 0 when unknown.
 qint64 resident_bytes(pid_t pid)
 {
@@ -304,14 +312,19 @@ TEST_F(clipboard_on_x, the_keeper_of_a_large_copy_keeps_no_folder_busy_and_littl
 
     const QString cwd = QStringLiteral("/proc/%1/cwd").arg(handoff.keeper);
     EXPECT_EQ(QFile::symLinkTarget(cwd).toStdString(), "/");
-    // Far below the pixels, with room for Qt and the X connection.
-    EXPECT_LT(resident_bytes(handoff.keeper), raw_bytes / 2);
+    // Far below the pixels, with room for Qt and the X connection; and what
+    // was made for a paste is gone again after it.
+    const auto expect_little_memory = [&] {
+        if (!memory_is_the_sanitizer_s) {
+            EXPECT_LT(resident_bytes(handoff.keeper), raw_bytes / 2);
+        }
+    };
+    expect_little_memory();
     const QImage chart = expected();
     for (const QString& type : {QStringLiteral("image/png"), QStringLiteral("image/bmp")}) {
         SCOPED_TRACE(type.toStdString());
         EXPECT_TRUE(same_pixels(pasted(type), chart));
-        // What was made for the paste is gone again.
-        EXPECT_LT(resident_bytes(handoff.keeper), raw_bytes / 2);
+        expect_little_memory();
     }
 }
 

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "output/unnamed_file.h"
 #include "output/write_signals.h"
 #include "output/write_target.h"
 
@@ -22,6 +24,21 @@ std::string temporary_template(const std::string& target)
     // Cut so that the longest name a folder allows still leaves room for the marks.
     const std::string name = (slash == std::string::npos ? target : target.substr(slash + 1)).substr(0, 200);
     return (slash == std::string::npos ? folder + "/" : folder) + "." + name + ".XXXXXX";
+}
+
+// Names a finished unnamed file might take before one is free; each is one
+// in 62 to the sixth, so only a folder that refuses every name runs out.
+constexpr int naming_attempts = 100;
+
+// The template's trailing X's each replaced by a letter or digit, at random.
+std::string random_name(std::string name)
+{
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    for (auto mark = name.rbegin(); mark != name.rend() && *mark == 'X'; ++mark)
+        *mark = letters[pick(random)];
+    return name;
 }
 
 mode_t new_file_mode()
@@ -152,17 +169,47 @@ bool AtomicFile::open_standard_output()
 
 bool AtomicFile::open_replacement(const struct stat* existing)
 {
+    report_file_size_limit_as_error();
+    replacing = true;
+    if (kind == ReplacementFile::unnamed_where_possible)
+        descriptor = open_unnamed_file(folder_of(target_path));
+    if (descriptor < 0 && !open_named_replacement())
+        return false;
+    const bool given = existing == nullptr || take_over_identity(descriptor, *existing);
+    return given || fail(errno);
+}
+
+// Any reason the folder gave for making no unnamed file (a file system
+// without them, or one that cannot take a file at all) leads here, and a
+// folder that cannot take this one either says why in mkstemp's words.
+bool AtomicFile::open_named_replacement()
+{
     std::string name = temporary_template(target_path);
     descriptor = ::mkstemp(name.data());
     if (descriptor < 0)
         return fail(errno);
     temporary_path = name;
     remove_on_stop_signal(temporary_path.c_str());
-    // mkstemp makes the file private; give it what the target had or the
-    // mode a newly created file gets.
-    const bool given =
-        existing ? take_over_identity(descriptor, *existing) : ::fchmod(descriptor, new_file_mode()) == 0;
-    return given || fail(errno);
+    // mkstemp makes the file private; the target's mode, if there is one,
+    // follows in open_replacement.
+    return ::fchmod(descriptor, new_file_mode()) == 0 || fail(errno);
+}
+
+// linkat cannot replace a name that exists, so the finished file takes a
+// free name beside the target, to be renamed over it at once.
+bool AtomicFile::name_beside_target()
+{
+    for (int attempt = 0; attempt < naming_attempts; ++attempt) {
+        const std::string name = random_name(temporary_template(target_path));
+        if (name_unnamed_file(descriptor, name)) {
+            temporary_path = name;
+            remove_on_stop_signal(temporary_path.c_str());
+            return true;
+        }
+        if (errno != EEXIST)
+            return fail(errno);
+    }
+    return fail(EEXIST);
 }
 
 bool AtomicFile::write(const void* data, std::size_t size)
@@ -190,13 +237,15 @@ bool AtomicFile::commit()
 {
     if (descriptor < 0)
         return false;
-    if (temporary_path.empty()) {
+    if (!replacing) {
         const int result = ::close(descriptor);
         descriptor = -1;
         return result == 0 || fail(errno);
     }
     if (::fsync(descriptor) != 0)
         return fail(errno);
+    if (temporary_path.empty() && !name_beside_target())
+        return false;
     const int result = ::close(descriptor);
     descriptor = -1;
     if (result != 0)

@@ -2,14 +2,18 @@
 // and the bytes go where the user meant and only there.
 //
 // The bytes go to a new file beside the target (same folder, so the rename
-// cannot cross file systems); once every byte is written and flushed to the
-// disk, the new file is renamed over the target in one step and the folder
-// is flushed too, so the new name is on the disk. On any failure the new
-// file is removed and the old one, if any, stays as it was; so it is when
-// SIGINT, SIGTERM or SIGHUP end the program meanwhile (write_signals.h). An
-// existing target is replaced without asking, keeping its permission bits
-// and, where the writer may set them, its owner and group. Replacing gives
-// the name a new inode: other hard links to the old file keep the old bytes.
+// cannot cross file systems), one with no name while it is written
+// (unnamed_file.h), so that however the program ends meanwhile, even by
+// SIGKILL, it leaves nothing behind. Once every byte is written and flushed to the disk it is
+// given a name of its own beside the target, renamed over the target in one
+// step, and the folder is flushed too, so the new name is on the disk. Where
+// the file system cannot make a file without a name, the bytes go to a
+// named temporary file from the start, which the signals that end the
+// program remove first (write_signals.h). On any failure the new file is
+// removed and the old one, if any, stays as it was. An existing target is
+// replaced without asking, keeping its permission bits and, where the
+// writer may set them, its owner and group. Replacing gives the name a new
+// inode: other hard links to the old file keep the old bytes.
 //
 // Symbolic links are followed, a dangling one creating the file it names;
 // in a shared folder (world-writable and sticky, as /tmp is) only a link of
@@ -34,9 +38,13 @@
 // the text is what a report about the write names.
 extern const char standard_output_target[];
 
+// How the replacement is made while it is written. The named file is asked
+// for only to try out the way taken where the file system allows no other.
+enum class ReplacementFile { unnamed_where_possible, named };
+
 class AtomicFile {
 public:
-    AtomicFile() = default;
+    explicit AtomicFile(ReplacementFile kind = ReplacementFile::unnamed_where_possible) : kind(kind) {}
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
     ~AtomicFile(); // abandons the file unless committed
@@ -61,11 +69,15 @@ private:
     bool open_in_place(bool is_pipe, bool through_kernel_link);
     bool open_standard_output();
     bool open_replacement(const struct stat* existing);
+    bool open_named_replacement();
+    bool name_beside_target();
     void abandon();
 
+    ReplacementFile kind;
     int descriptor = -1;
+    bool replacing = false; // the bytes go beside the target, not into it
     std::string target_path;
-    std::string temporary_path; // empty when writing in place
+    std::string temporary_path; // the name beside the target, once there is one
     int first_error = 0;
     std::string refusal;
 };

@@ -5,8 +5,10 @@
 #include <QTimer>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 #include "output/image_pipe.h"
+#include "output/png_image_mime_data.h"
 
 namespace {
 
@@ -25,9 +27,14 @@ bool is_clipboard_keeper_call(int argc, char** argv)
 
 int run_clipboard_keeper()
 {
-    const QImage image = read_image_from_pipe(keeper_image_fd);
+    // Before anything else: a keeper left in the folder the program ran in
+    // would keep it busy, and the disk it is on from being unmounted.
+    if (::chdir("/") != 0)
+        return 1;
+    // The pixels are let go of as soon as their PNG is made.
+    QByteArray png = png_bytes_of(read_image_from_pipe(keeper_image_fd));
     ::close(keeper_image_fd);
-    if (image.isNull())
+    if (png.isEmpty())
         return 1;
     // The keeper only ever serves an X11 display: that is where it is needed.
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -36,7 +43,7 @@ int run_clipboard_keeper()
     static char* arguments[] = {program_name, nullptr};
     QGuiApplication application(argument_count, arguments);
     QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setImage(image, QClipboard::Clipboard);
+    clipboard->setMimeData(new PngImageMimeData(std::move(png)), QClipboard::Clipboard);
     if (!clipboard->ownsClipboard())
         return 1;
     tell_ready(keeper_ready_fd);

@@ -4,11 +4,13 @@
 // On X11 the clipboard's data lives in the program that copied it. When the
 // program ends while it still owns the clipboard and no clipboard manager
 // runs to take the data over, it starts the keeper (clipboard_handoff.h):
-// the same executable, called with the hidden option below, reads the image
-// from descriptor keeper_image_fd, takes the clipboard, says so on
-// keeper_ready_fd with its process id, and serves the image until another
-// program takes the clipboard or keeper_lifetime has passed. Command-line
-// copy tools on Linux keep their data the same way.
+// the same executable, called with the hidden option below, moves to the
+// root folder (so that it keeps no folder busy), reads the image from
+// descriptor keeper_image_fd and keeps it as PNG bytes only
+// (png_image_mime_data.h), takes the clipboard, says so on keeper_ready_fd
+// with its process id, and serves the image until another program takes the
+// clipboard or keeper_lifetime has passed. Command-line copy tools on Linux
+// keep their data the same way.
 #pragma once
 
 #include <chrono>

@@ -7,7 +7,11 @@
 
 namespace {
 
-constexpr int stop_signals[] = {SIGINT, SIGTERM, SIGHUP};
+// The signals whose default ends the program and that come from outside
+// it; the real-time ones are added where they are known (SIGRTMIN is not a
+// constant).
+constexpr int stop_signals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM,
+                                SIGPIPE, SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,   SIGPWR,  SIGSTKFLT};
 constexpr int slot_count = 8; // writes open at the same moment; the program makes one at a time
 
 struct Slot {
@@ -16,7 +20,6 @@ struct Slot {
 };
 
 Slot slots[slot_count];
-struct sigaction previous[NSIG];
 
 void remove_temporary_files(int signal_number)
 {
@@ -24,34 +27,46 @@ void remove_temporary_files(int signal_number)
         if (slot.in_use != 0)
             ::unlink(slot.path);
     }
-    ::sigaction(signal_number, &previous[signal_number], nullptr);
+    // Blocked while this runs, the signal ends the program as it returns.
+    ::signal(signal_number, SIG_DFL);
     ::raise(signal_number);
 }
 
-void install_once()
+template <class Each> void for_each_stop_signal(Each each)
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    std::signal(SIGXFSZ, SIG_IGN);
+    for (int signal_number : stop_signals)
+        each(signal_number);
+    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number)
+        each(signal_number);
+}
+
+// Checked at every named file, not once: a signal the program ignored for a
+// moment (as the clipboard hand-over does SIGPIPE) is caught again once its
+// default is back.
+void catch_stop_signals()
+{
     struct sigaction removal {};
     removal.sa_handler = remove_temporary_files;
     sigemptyset(&removal.sa_mask);
-    for (int signal_number : stop_signals)
-        sigaddset(&removal.sa_mask, signal_number);
-    for (int signal_number : stop_signals) {
-        ::sigaction(signal_number, nullptr, &previous[signal_number]);
-        if (previous[signal_number].sa_handler != SIG_IGN)
+    for_each_stop_signal([&](int signal_number) { sigaddset(&removal.sa_mask, signal_number); });
+    for_each_stop_signal([&](int signal_number) {
+        struct sigaction current {};
+        if (::sigaction(signal_number, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
+            current.sa_handler == SIG_DFL)
             ::sigaction(signal_number, &removal, nullptr);
-    }
+    });
 }
 
 } // namespace
 
+void report_file_size_limit_as_error()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 void remove_on_stop_signal(const char* path)
 {
-    install_once();
+    catch_stop_signals();
     if (std::strlen(path) >= PATH_MAX)
         return;
     for (Slot& slot : slots) {

@@ -1,15 +1,25 @@
-// What the signals that can stop a write do to it.
+// What the signals that can end a write do to it.
 //
-// SIGINT, SIGTERM and SIGHUP end the program as they always do, but first
-// remove the temporary files of the writes under way, so that an
-// interrupted export leaves no stray file beside its target. A signal that
-// was ignored when the first write began stays ignored; one that had a
-// handler of its own gets it, after the files are gone.
+// A replacement is written to a file with no name (atomic_file.h), which no
+// signal can leave behind. Where the folder's file system cannot make such a
+// file, the bytes go to a named temporary file instead, and every signal
+// that ends the program from outside (SIGHUP, SIGINT, SIGQUIT, SIGTERM, the
+// user and timer signals, SIGPIPE, SIGXCPU, SIGIO, SIGPWR, SIGSTKFLT and the
+// real-time signals) first removes the named files of the writes under way,
+// then ends the program as it would have, so its status still names the
+// signal. A signal that is ignored, or has a handler of its own, is left as
+// it is: whoever set it decides what it does. The faults the program's own
+// code raises (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP)
+// are left alone too: after one the program's memory cannot be trusted to
+// name the files to remove.
 //
 // A write past the file size limit (ulimit -f) would end the program with
 // SIGXFSZ before the write could say so; it is ignored, so the write fails
 // with EFBIG and the output reports that the file got too large.
 #pragma once
+
+// Ignores SIGXFSZ; called before any file is written.
+void report_file_size_limit_as_error();
 
 // The temporary file at path is removed if one of those signals comes
 // before forget_temporary_file. Paths longer than the system's longest are

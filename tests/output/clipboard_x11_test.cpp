@@ -3,6 +3,7 @@
 // the copying program runs and after it has ended.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -42,7 +43,11 @@ struct HandoffReport {
 // The probe program (probe/clipboard_probe.cpp) run on the test's display.
 class Probe {
 public:
-    explicit Probe(const QProcessEnvironment& environment) { process_.setProcessEnvironment(environment); }
+    Probe(const QProcessEnvironment& environment, const QString& working_folder = QString())
+    {
+        process_.setProcessEnvironment(environment);
+        process_.setWorkingDirectory(working_folder);
+    }
     ~Probe()
     {
         if (process_.state() != QProcess::NotRunning) {
@@ -127,6 +132,46 @@ QString fd_target(pid_t pid, int fd)
     return QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2").arg(pid).arg(fd));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Its allocator keeps what is freed in quarantine and adds shadow memory:
+// what it holds is not the program's.
+constexpr bool memory_is_the_sanitizer_s = true;
+#else
+constexpr bool memory_is_the_sanitizer_s = false;
+#endif
+
+// The process's resident memory, in bytes, as the kernel counts it; 0 when unknown.
+qint64 resident_bytes(pid_t pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
+// The image format Qt reads and writes under a clipboard type
+// ("image/bmp": BMP); the image type itself is served as PNG.
+QByteArray image_format_of(const QString& type)
+{
+    if (type == QLatin1String("application/x-qt-image"))
+        return "PNG";
+    return type.mid(type.indexOf(QLatin1Char('/')) + 1).toLatin1().toUpper();
+}
+
+// The image as Qt writes it in format and reads it back: what a paste in
+// that format must give, lossy or not.
+QImage through_format(const QImage& image, const QByteArray& format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format.constData());
+    return QImage::fromData(bytes, format.constData());
+}
+
 class clipboard_on_x : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { display_ = new PrivateXDisplay; }
@@ -150,10 +195,15 @@ protected:
                 ::kill(keeper, SIGTERM);
     }
 
+    // Run from the scratch folder, so that a keeper that stayed in the
+    // folder it was started from would be seen to; a program named by a
+    // relative path runs from the test's own working folder instead.
     std::unique_ptr<Probe> copy_chart(int width, int height,
                                       const QString& program = QStringLiteral(ORV_CLIPBOARD_PROBE))
     {
-        auto probe = std::make_unique<Probe>(display_->environment());
+        const QString working_folder =
+            program.startsWith(QLatin1Char('/')) ? QString::fromStdString(folder_.path("")) : QString();
+        auto probe = std::make_unique<Probe>(display_->environment(), working_folder);
         probe->start({QString::fromStdString(folder_.path("chart.orv")), QString::number(width),
                       QString::number(height), expected_path()},
                      program);
@@ -184,9 +234,9 @@ protected:
     }
     QString expected_path() const { return QString::fromStdString(folder_.path("expected.png")); }
     QImage expected() const { return QImage(expected_path()); }
-    QImage pasted() const
+    QImage pasted(const QString& type = QStringLiteral("image/png")) const
     {
-        return QImage::fromData(display_->clipboard_as(QStringLiteral("image/png")), "PNG");
+        return QImage::fromData(display_->clipboard_as(type), image_format_of(type).constData());
     }
 
     static PrivateXDisplay* display_;
@@ -251,6 +301,67 @@ TEST_F(clipboard_on_x, the_copy_outlives_the_program_in_a_detached_keeper_until_
     EXPECT_EQ(display_->clipboard_as(QStringLiteral("UTF8_STRING")), QByteArray("later text"));
     other_copy.kill();
     other_copy.waitForFinished();
+}
+
+// The keeper may serve a copy for hours: it keeps no folder busy and holds
+// the picture compressed, making each format only when it is asked for.
+TEST_F(clipboard_on_x, the_keeper_of_a_large_copy_keeps_no_folder_busy_and_little_memory)
+{
+    constexpr int width = 16384;
+    constexpr int height = 1953;
+    constexpr qint64 raw_bytes = qint64(width) * height * 4;
+    auto probe = copy_chart(width, height);
+    ASSERT_TRUE(probe->copy_report().written) << probe->errors().toStdString();
+    const HandoffReport handoff = end(*probe);
+    ASSERT_EQ(handoff.outcome, int(ClipboardHandoffOutcome::keeper_started)) << handoff.problem;
+
+    const QString cwd = QStringLiteral("/proc/%1/cwd").arg(handoff.keeper);
+    EXPECT_EQ(QFile::symLinkTarget(cwd).toStdString(), "/");
+    // Far below the pixels, with room for Qt and the X connection; and what
+    // was made for a paste is gone again after it.
+    const auto expect_little_memory = [&] {
+        if (!memory_is_the_sanitizer_s) {
+            EXPECT_LT(resident_bytes(handoff.keeper), raw_bytes / 2);
+        }
+    };
+    expect_little_memory();
+    const QImage chart = expected();
+    for (const QString& type : {QStringLiteral("image/png"), QStringLiteral("image/bmp")}) {
+        SCOPED_TRACE(type.toStdString());
+        EXPECT_TRUE(same_pixels(pasted(type), chart));
+        expect_little_memory();
+    }
+}
+
+TEST_F(clipboard_on_x, the_keeper_offers_what_the_program_offered_and_each_paste_has_the_chart_s_pixels)
+{
+    auto probe = copy_chart(400, 300);
+    ASSERT_TRUE(probe->copy_report().written) << probe->errors().toStdString();
+    const QStringList offered = display_->clipboard_targets();
+    const HandoffReport handoff = end(*probe);
+    ASSERT_EQ(handoff.outcome, int(ClipboardHandoffOutcome::keeper_started)) << handoff.problem;
+
+    EXPECT_EQ(display_->clipboard_targets(), offered);
+    const QImage chart = expected();
+    // The formats that keep every pixel of a chart; the rest must give what
+    // Qt makes of the chart in that format.
+    const QStringList lossless = {QStringLiteral("application/x-qt-image"), QStringLiteral("image/png"),
+                                  QStringLiteral("image/bmp"), QStringLiteral("image/ppm"),
+                                  QStringLiteral("image/xpm")};
+    int images = 0;
+    for (const QString& type : offered) {
+        if (!type.startsWith(QLatin1String("image/")) && type != QLatin1String("application/x-qt-image"))
+            continue; // TARGETS, TIMESTAMP, and the X pixmap ids
+        SCOPED_TRACE(type.toStdString());
+        ++images;
+        const QImage paste = pasted(type);
+        EXPECT_FALSE(paste.isNull());
+        EXPECT_TRUE(same_pixels(paste, through_format(chart, image_format_of(type))));
+        if (lossless.contains(type)) {
+            EXPECT_TRUE(same_pixels(paste, chart));
+        }
+    }
+    EXPECT_GE(images, lossless.size());
 }
 
 TEST_F(clipboard_on_x, with_a_clipboard_manager_running_no_keeper_is_started)

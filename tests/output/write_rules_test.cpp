@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -27,9 +30,10 @@ struct WriteOutcome {
     std::string problem;
 };
 
-WriteOutcome write_whole(const std::string& path, const Bytes& bytes)
+WriteOutcome write_whole(const std::string& path, const Bytes& bytes,
+                         ReplacementFile kind = ReplacementFile::unnamed_where_possible)
 {
-    AtomicFile file;
+    AtomicFile file(kind);
     const bool ok = file.open(path.c_str()) && file.write(bytes.data(), bytes.size()) && file.commit();
     return {ok, file.error(), file.problem()};
 }
@@ -135,26 +139,48 @@ TEST(write_rules, links_on_the_way_are_followed_relative_to_their_own_folder)
     EXPECT_EQ(write_whole(folder.path("real/chart.png/x"), Bytes{1}).error, ENOTDIR);
 }
 
+const ReplacementFile both_ways[] = {ReplacementFile::unnamed_where_possible, ReplacementFile::named};
+
 TEST(write_rules, a_replaced_file_keeps_its_mode_owner_and_group_and_gets_a_new_inode)
 {
-    ScratchDir folder;
-    const std::string path = folder.path("chart.bmp");
-    write_bytes(path, Bytes{1});
-    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
-    const bool other_owner = is_root() && chown(path.c_str(), other_user, other_group) == 0;
-    struct stat before {};
-    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    for (ReplacementFile kind : both_ways) {
+        SCOPED_TRACE(kind == ReplacementFile::named ? "named" : "unnamed");
+        ScratchDir folder;
+        const std::string path = folder.path("chart.bmp");
+        write_bytes(path, Bytes{1});
+        ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+        const bool other_owner = is_root() && chown(path.c_str(), other_user, other_group) == 0;
+        struct stat before {};
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
 
-    ASSERT_TRUE(write_whole(path, Bytes{2, 2}).ok);
-    struct stat after {};
-    ASSERT_EQ(stat(path.c_str(), &after), 0);
-    EXPECT_EQ(after.st_mode & 07777, 0640u);
-    EXPECT_EQ(after.st_uid, before.st_uid);
-    EXPECT_EQ(after.st_gid, before.st_gid);
-    if (other_owner) {
-        EXPECT_EQ(after.st_uid, other_user);
+        ASSERT_TRUE(write_whole(path, Bytes{2, 2}, kind).ok);
+        struct stat after {};
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, 0640u);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        if (other_owner) {
+            EXPECT_EQ(after.st_uid, other_user);
+        }
+        EXPECT_NE(after.st_ino, before.st_ino) << "other hard links keep the old bytes";
+        EXPECT_EQ(read_bytes(path), (Bytes{2, 2}));
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"chart.bmp"});
     }
-    EXPECT_NE(after.st_ino, before.st_ino) << "other hard links keep the old bytes";
+}
+
+TEST(write_rules, a_new_file_gets_the_mode_a_new_file_gets_either_way)
+{
+    const mode_t mask = umask(027);
+    for (ReplacementFile kind : both_ways) {
+        SCOPED_TRACE(kind == ReplacementFile::named ? "named" : "unnamed");
+        ScratchDir folder;
+        ASSERT_TRUE(write_whole(folder.path("new.png"), Bytes{3}, kind).ok);
+        struct stat status {};
+        ASSERT_EQ(stat(folder.path("new.png").c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0640u);
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"new.png"});
+    }
+    umask(mask);
 }
 
 TEST(write_rules, a_dangling_link_creates_the_file_it_names)
@@ -205,25 +231,100 @@ TEST(write_rules, the_standard_output_as_a_link_reaches_its_pipe)
     close(ends[1]);
 }
 
-TEST(write_rules, a_write_stopped_by_a_signal_leaves_no_temporary_file)
-{
-    for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(signal_number);
-        ScratchDir folder;
-        const pid_t child = fork();
-        if (child == 0) {
-            AtomicFile file;
-            if (!file.open(folder.path("chart.jpg").c_str()) || !file.write("half", 4))
-                _exit(3);
-            raise(signal_number);
-            _exit(4); // the signal should have ended the run before this
+// Every signal that ends the program from outside; SIGXFSZ is ignored so
+// that a file size limit is reported, and SIGKILL cannot be caught.
+const int signals_that_end_the_program[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,   SIGALRM,  SIGPIPE,
+    SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,   SIGPWR,  SIGSTKFLT, SIGRTMIN, SIGRTMAX,
+};
+
+// A child that has begun replacing chart.jpg (its old bytes "old") and
+// waits, half written, until a signal comes from outside.
+class HalfWrittenChild {
+public:
+    HalfWrittenChild(const std::string& target, ReplacementFile kind)
+    {
+        int ends[2];
+        if (::pipe(ends) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ends[0]);
+            write_half_and_wait(target, kind, ends[1]);
         }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
-        EXPECT_EQ(WTERMSIG(status), signal_number);
-        EXPECT_TRUE(folder.names().empty());
+        ::close(ends[1]);
+        char said = 0;
+        started_ = pid_ > 0 && ::read(ends[0], &said, 1) == 1 && said == 'w';
+        ::close(ends[0]);
     }
+    bool started() const { return started_; }
+
+    // The signal sent, the status the child ended with. A child the signal
+    // leaves running is ended with SIGKILL after a while, so that the test
+    // fails instead of waiting for ever.
+    int stopped_by(int signal_number)
+    {
+        ::kill(pid_, signal_number);
+        int status = 0;
+        for (int round = 0; round < 1000; ++round) {
+            if (::waitpid(pid_, &status, WNOHANG) == pid_)
+                return status;
+            ::usleep(10000);
+        }
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, &status, 0);
+        return status;
+    }
+
+private:
+    [[noreturn]] static void write_half_and_wait(const std::string& target, ReplacementFile kind, int tell)
+    {
+        // A program as a shell starts it in the foreground: a test run in the
+        // background may have been given SIGINT and SIGQUIT ignored.
+        for (int signal_number : signals_that_end_the_program)
+            ::signal(signal_number, SIG_DFL);
+        // Signals whose default leaves a core must not leave one in the test's folder.
+        const rlimit no_core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &no_core);
+        ::prctl(PR_SET_DUMPABLE, 0);
+        AtomicFile file(kind);
+        const Bytes half(64 * 1024, 'n');
+        if (!file.open(target.c_str()) || !file.write(half.data(), half.size()))
+            ::_exit(3);
+        if (::write(tell, "w", 1) != 1)
+            ::_exit(3);
+        for (;;)
+            ::pause();
+    }
+
+    pid_t pid_ = -1;
+    bool started_ = false;
+};
+
+// Both ways of writing: the file with no name, which nothing can leave
+// behind, and the named one a file system without unnamed files gets, which
+// the signals remove.
+TEST(write_rules, a_write_ended_by_a_signal_leaves_the_old_file_and_no_temporary_one)
+{
+    const struct {
+        ReplacementFile kind;
+        std::size_t names_while_written;
+    } ways[] = {{ReplacementFile::unnamed_where_possible, 1}, {ReplacementFile::named, 2}};
+    for (const auto& way : ways)
+        for (int signal_number : signals_that_end_the_program) {
+            SCOPED_TRACE(std::string(strsignal(signal_number)) +
+                         (way.names_while_written == 1 ? ", unnamed" : ", named"));
+            ScratchDir folder;
+            write_bytes(folder.path("chart.jpg"), Bytes{'o', 'l', 'd'});
+            HalfWrittenChild child(folder.path("chart.jpg"), way.kind);
+            ASSERT_TRUE(child.started());
+            EXPECT_EQ(folder.names().size(), way.names_while_written);
+            const int status = child.stopped_by(signal_number);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+            EXPECT_EQ(WTERMSIG(status), signal_number);
+            EXPECT_EQ(folder.names(), std::vector<std::string>{"chart.jpg"});
+            EXPECT_EQ(read_bytes(folder.path("chart.jpg")), (Bytes{'o', 'l', 'd'}));
+        }
 }
 
 } // namespace

@@ -34,9 +34,12 @@ QByteArray first_choice(WindowUse use)
 }
 
 QByteArray chosen_platforms;
+bool offscreen_named_by_user = false;
 
 void choose_platform(WindowUse use)
 {
+    const QByteArray named = qgetenv("QT_QPA_PLATFORM").split(';').value(0);
+    offscreen_named_by_user = named == offscreen || named == "minimal";
     chosen_platforms = first_choice(use);
     // Qt tries each platform of a list separated by semicolons and aborts
     // only when none of them opens.
@@ -64,6 +67,11 @@ void report_platform_fallback()
         return;
     std::fprintf(stderr, "orvilo: cannot open the display (platform %s); running without one\n",
                  printable_text(chosen_platforms.toStdString()).c_str());
+}
+
+bool offscreen_asked_for()
+{
+    return offscreen_named_by_user;
 }
 
 int& application_argument_count()

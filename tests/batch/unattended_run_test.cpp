@@ -258,7 +258,8 @@ TEST_F(batch_run_without_display, outputs_that_cannot_be_made_give_a_line_each_a
         const ProgramRun batch = run_script(script_text(outputs + ending));
         ASSERT_TRUE(batch.ended);
         EXPECT_EQ(batch.status, 2);
-        EXPECT_EQ(line_count(batch.err), int(std::size(failures))) << batch.err;
+        // Ended by itself, the run also says that no window could be shown.
+        EXPECT_EQ(line_count(batch.err), int(std::size(failures)) + (*ending ? 0 : 1)) << batch.err;
         for (const char* failure : failures)
             EXPECT_NE(batch.err.find(std::string(failure)), std::string::npos) << failure << " in\n"
                                                                                << batch.err;
@@ -276,7 +277,9 @@ TEST_F(batch_run_without_display, a_batch_without_exit_ends_by_itself_once_its_o
     const ProgramRun batch = run_script(script_text("Pie\nGenerate_Bitmap pie.bmp 50 40\n"));
     ASSERT_TRUE(batch.ended);
     EXPECT_EQ(batch.status, 0) << batch.err;
-    EXPECT_EQ(batch.err, "");
+    // A script that does not end its run wants its window, which cannot be shown.
+    EXPECT_EQ(batch.err, "orvilo: there is no display, so no chart window can be shown; "
+                         "orvilo --export SCRIPT OUTPUT writes a chart to a file (see orvilo --help)\n");
     EXPECT_FALSE(read_bytes(path("pie.bmp")).empty());
 }
 

@@ -53,8 +53,12 @@ mode_t new_file_mode()
 // change of owner clears bits of it.
 bool take_over_identity(int descriptor, const struct stat& existing)
 {
-    if (::fchown(descriptor, existing.st_uid, existing.st_gid) != 0)
-        (void)::fchown(descriptor, static_cast<uid_t>(-1), existing.st_gid);
+    if (::fchown(descriptor, existing.st_uid, existing.st_gid) != 0) {
+        // The group alone is the best this writer can do when the owner is
+        // refused; when that is refused too, the file is the writer's own.
+        const int group_kept = ::fchown(descriptor, static_cast<uid_t>(-1), existing.st_gid);
+        (void)group_kept;
+    }
     return ::fchmod(descriptor, existing.st_mode & 0777) == 0;
 }
 

@@ -15,6 +15,7 @@
 #include "output/image_memory.h"
 #include "output/jpeg_coefficient_bands.h"
 #include "output/jpeg_internals.h"
+#include "output/jpeg_library_version.h"
 #include "output/jpeg_scan_encoder.h"
 
 namespace {
@@ -176,7 +177,7 @@ bool join_scans(const std::vector<ScanStream>& scans, JpegBuffer* buffer)
 
 int jpeg_thread_count(int width, int height)
 {
-    if (!ORV_JPEG_INTERNALS_KNOWN || long(width) * height < smallest_shared_image)
+    if (long(width) * height < smallest_shared_image || !jpeg_internals_match(running_jpeg_version()))
         return 1;
     return std::max(1, QThread::idealThreadCount());
 }

@@ -84,9 +84,12 @@ QByteArray without_silent_displays(const QByteArray& platforms)
 }
 
 QByteArray chosen_platforms;
+bool offscreen_named_by_user = false;
 
 void choose_platform(WindowUse use)
 {
+    const QByteArray named = qgetenv("QT_QPA_PLATFORM").split(';').value(0);
+    offscreen_named_by_user = named == offscreen || named == "minimal";
     chosen_platforms = first_choice(use);
     if (chosen_platforms != offscreen) {
         chosen_platforms = without_silent_displays(chosen_platforms);
@@ -119,6 +122,11 @@ void report_platform_fallback()
         return;
     std::fprintf(stderr, "orvilo: cannot open the display (platform %s); running without one\n",
                  printable_text(chosen_platforms.toStdString()).c_str());
+}
+
+bool offscreen_asked_for()
+{
+    return offscreen_named_by_user;
 }
 
 int& application_argument_count()

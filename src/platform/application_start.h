@@ -33,6 +33,11 @@ void prepare_application_start(WindowUse use);
 // on as one with no display.
 void report_platform_fallback();
 
+// Whether the offscreen platform is what the user asked for in
+// QT_QPA_PLATFORM (as the tests and a deliberate unseen run do), rather than
+// what the program fell back to for want of a display.
+bool offscreen_asked_for();
+
 // The argument count and vector every application object is made with; they
 // outlive it, as Qt requires.
 int& application_argument_count();

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <cstdio>
+#include <unistd.h>
 
 #include "model/graph.h"
 #include "platform/application_start.h"
@@ -70,6 +72,12 @@ bool COrvApp::init_instance(const QString& command_line_path)
     frame()->setAcceptDrops(true);
     chart_printing(*frame()).keep_preview_pages_in(&settings_.preview_pages);
     send_command(frame(), cmd_document_ready);
+    if (no_display() && !offscreen_asked_for() && !frame()->batch_exiting() && !frame()->batch_failed()) {
+        // Somebody expected a window; say why none comes and what does work.
+        std::fputs("orvilo: there is no display, so no chart window can be shown; "
+                   "orvilo --export SCRIPT OUTPUT writes a chart to a file (see orvilo --help)\n",
+                   stderr);
+    }
     if (no_display() && options_.end_when_idle_without_display)
         post_idle_end_check();
     return !ended_;
@@ -184,7 +192,12 @@ void COrvApp::report_open_failure(const QString& path, const QString& reason)
 {
     // Nothing was read and the run goes on, so standard error says what the
     // box says, not the form of a script error that ends the run.
-    const QString error_line = QStringLiteral("cannot open %1: %2").arg(path, reason);
+    QString error_line = QStringLiteral("cannot open %1: %2").arg(path, reason);
+    // Options come only first and only as the program knows them, so "-h"
+    // is a file's name; most who type one meant an option.
+    const QString file_name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (file_name.startsWith(QLatin1Char('-')) && ::access(file_name_bytes(path).constData(), F_OK) != 0)
+        error_line += QStringLiteral(" (see orvilo --help)");
     // The path is embedded left to right, so a Hebrew sentence around it
     // does not turn its slashes about.
     const QString shown_path = QChar(0x202A) + file_name_shown(path) + QChar(0x202C);

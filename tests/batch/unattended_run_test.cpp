@@ -30,6 +30,11 @@ namespace {
 
 constexpr int run_timeout_ms = 30000;
 
+// A run that ends by itself, not through Exit, wanted its window.
+const std::string no_window_line =
+    "orvilo: there is no display, so no chart window can be shown; "
+    "orvilo --export SCRIPT OUTPUT writes a chart to a file (see orvilo --help)\n";
+
 // Three series on a line chart by default, so every batch chart type is a
 // change; West has a negative value and can never be a pie.
 std::string script_text(const std::string& batch, const std::string& more_declarations = {})
@@ -260,7 +265,8 @@ TEST_F(batch_run_without_display, outputs_that_cannot_be_made_give_a_line_each_a
         const ProgramRun batch = run_script(script_text(outputs + ending));
         ASSERT_TRUE(batch.ended);
         EXPECT_EQ(batch.status, 2);
-        EXPECT_EQ(line_count(batch.err), int(std::size(failures))) << batch.err;
+        // Ended by itself, the run also says that no window could be shown.
+        EXPECT_EQ(line_count(batch.err), int(std::size(failures)) + (*ending ? 0 : 1)) << batch.err;
         for (const char* failure : failures)
             EXPECT_NE(batch.err.find(std::string(failure)), std::string::npos) << failure << " in\n"
                                                                                << batch.err;
@@ -278,7 +284,8 @@ TEST_F(batch_run_without_display, a_batch_without_exit_ends_by_itself_once_its_o
     const ProgramRun batch = run_script(script_text("Pie\nGenerate_Bitmap pie.bmp 50 40\n"));
     ASSERT_TRUE(batch.ended);
     EXPECT_EQ(batch.status, 0) << batch.err;
-    EXPECT_EQ(batch.err, "");
+    // A script that does not end its run wants its window, which cannot be shown.
+    EXPECT_EQ(batch.err, no_window_line);
     EXPECT_FALSE(read_bytes(path("pie.bmp")).empty());
 }
 
@@ -313,7 +320,8 @@ TEST_F(batch_print, a_print_makes_one_page_once_and_the_run_ends_with_status_0)
         const ProgramRun run = print_on(cups, batch);
         ASSERT_TRUE(run.ended);
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.err, "");
+        // Ended by itself, the run says that no window could be shown.
+        EXPECT_EQ(run.err, std::string(batch).find("Exit") != std::string::npos ? "" : no_window_line);
         const std::string pdf = pdf_of_job(title_);
         ASSERT_NE(pdf, "");
         EXPECT_NE(run_command("pdfinfo '" + pdf + "'").text.find("Pages:           1\n"), std::string::npos);

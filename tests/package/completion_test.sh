@@ -40,7 +40,9 @@ expect "orvilo --e" "--export"
 expect "orvilo " "OLD.ORV charts sales.orv spaced.orv three.orv"
 expect "orvilo sa" "sales.orv"
 expect "orvilo --check " "OLD.ORV charts sales.orv spaced.orv three.orv"
-expect "orvilo --check sales.orv " ""
+expect "orvilo --check sales.orv " "--encoding"
+expect "orvilo --check sales.orv --encoding " "cp1252 cp1255 utf-8"
+expect "orvilo --check sales.orv --encoding cp1252 " ""
 expect "orvilo --help " ""
 expect "orvilo --export sales.orv " "OLD.ORV charts photo.png sales.orv scan.JPG spaced.orv three.orv"
 expect "orvilo --export sales.orv out.png --" "--encoding --format --series --size --type"
@@ -58,6 +60,27 @@ HOME="$scratch" expect "orvilo --export ~/three.orv out.png --series " "North So
 expect "orvilo --export missing.orv out.png --series " ""
 expect "orvilo --export sales.orv out.png --size 11" "1150x600"
 expect "orvilo my " "OLD.ORV charts sales.orv spaced.orv three.orv"
+
+# A script whose path holds blanks or quotes, typed with backslashes or in
+# quotes: the words as bash hands them over, one by one.
+expect_words()
+{
+    local want="$1" got
+    shift
+    COMP_WORDS=("$program" "$@")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _orvilo
+    got="$(printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd ' ')"
+    if [[ $got != "$want" ]]; then
+        echo "FAIL: '${COMP_WORDS[*]}' completes to '$got', expected '$want'"
+        failures=$((failures + 1))
+    fi
+}
+cp three.orv "my it's \"q\".orv"
+expect_words "North South West" --export 'my\ it\'"'"'s\ \"q\".orv' out.png --series ""
+expect_words "North South West" --export '"my it'"'"'s \"q\".orv"' out.png --series ""
+expect_words "North South West" --export "'my it'\\''s \"q\".orv'" out.png --series ""
 
 ((failures == 0)) && echo "all completions as expected"
 exit $((failures > 0))

@@ -26,7 +26,9 @@ deb="${debs[0]}"
 contents="$(dpkg-deb -c "$deb")"
 for entry in \
     '-rwxr-xr-x root/root .* \./usr/bin/orvilo' \
-    '-rw-r--r-- root/root .* \./usr/lib/orvilo/orvilo-window\.so' \
+    '-rw-r--r-- root/root .* \./usr/lib/[a-z0-9_-]*/orvilo/orvilo-window\.so' \
+    '-rw-r--r-- root/root .* \./usr/share/doc/orvilo/copyright' \
+    '-rw-r--r-- root/root .* \./usr/share/doc/orvilo/changelog\.gz' \
     '-rw-r--r-- root/root .* \./usr/share/man/man1/orvilo\.1\.gz' \
     '-rw-r--r-- root/root .* \./usr/share/applications/orvilo\.desktop' \
     '-rw-r--r-- root/root .* \./usr/share/mime/packages/orvilo\.xml' \
@@ -87,6 +89,19 @@ grep -q 'libc6 (>= ' <<<"$depends" || fail "Depends has no versioned libc6, so s
 for package in libqt6svg6 fonts-liberation2 culmus; do
     [[ $depended == *" $package "* ]] || fail "Depends does not name $package"
 done
+# Each package once, but for the JPEG library, whose range takes two
+# relations: from the version built with to the end of its series.
+repeated="$(tr ' ' '\n' <<<"$depended" | grep . | sort | uniq -d | grep -vx libjpeg62-turbo)"
+[[ -z $repeated ]] || fail "Depends names these more than once: $repeated"
+jpeg_built="$(dpkg-query -W --showformat='${Version}' libjpeg62-turbo)"
+jpeg_upstream="${jpeg_built%-*}"
+grep -q "libjpeg62-turbo (>= $jpeg_upstream), libjpeg62-turbo (<< " <<<"$depends" ||
+    fail "Depends does not bound the JPEG library from $jpeg_upstream up to its next series: $depends"
+# Nothing runs as the package is installed or removed: the program's own
+# library folder is not one the loader's cache reads.
+for script in preinst postinst prerm postrm; do
+    dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qx "./$script" && fail "the package has a $script script"
+done
 
 # The installed files fit together: the manual page reads cleanly, the
 # launcher opens the MIME type the package defines with the icon it holds.
@@ -114,6 +129,14 @@ for size in 16 22 24 32 48 64 128 256; do
     ((width == size && height == size)) || fail "the ${size}x${size} icon is $width x $height"
     (($(stat -c %s "$png") > size * 8)) || fail "the ${size}x${size} icon holds no picture"
 done
+
+# What Debian's own checker says of the package: no error, no warning.
+if command -v lintian >/dev/null; then
+    lintian_report="$(lintian --fail-on none "$deb" 2>&1 | grep -E '^[EW]: ')"
+    [[ -z $lintian_report ]] || fail "lintian reports: $lintian_report"
+else
+    fail "lintian is not installed (scripts/install-deps installs it)"
+fi
 
 ((failures == 0)) && echo "package $(basename "$deb") holds and depends on what it should"
 exit $((failures > 0))

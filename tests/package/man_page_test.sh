@@ -26,9 +26,35 @@ options="$("$program" --help | grep -o -- '--[a-z][a-z0-9-]*' | sort -u)"
 for option in $options; do
     grep -q "^\.BI\? \\\\-\\\\-${option#--}\b" "$page" || fail "no entry for $option"
 done
+# The synopsis names every option too, the export settings included.
+synopsis="$(sed -n '/^SYNOPSIS$/,/^DESCRIPTION$/p' <<<"$text")"
+for option in $options; do
+    grep -q -- "$option\b" <<<"$synopsis" || fail "the SYNOPSIS does not name $option"
+done
 for word in Bar Bar3D Pie Pie3D Line Series Generate_Bitmap Generate_Jpeg Copy Print Exit; do
     grep -qw -- "$word" <<<"${text#*BATCH COMMANDS}" || fail "batch command $word not described"
 done
+
+# The many-charts example runs as printed, on names holding blanks and quotes.
+example="$(MANWIDTH=200 man -l "$page" 2>/dev/null | awk '
+    /four at a time/ { seen = 1; next }
+    seen && /^ *find / { taking = 1 }
+    taking && /^$/ { exit }
+    taking { sub(/^ +/, ""); print }')"
+if [[ -z $example ]]; then
+    fail "no many-charts example in the page"
+else
+    scratch="$(mktemp -d)"
+    # shellcheck disable=SC2064
+    trap "rm -rf '$scratch'" EXIT
+    printf '[Declarations]\nMain_Title = T\n[Data]\nQ1 = 1\n' >"$scratch/it's \"q\" 1.orv"
+    printf '[Declarations]\nMain_Title = T\n[Data]\nQ1 = 2\n' >"$scratch/plain.orv"
+    (cd "$scratch" && PATH="$(dirname "$program"):$PATH" QT_QPA_PLATFORM=offscreen bash -c "$example") ||
+        fail "the many-charts example failed: $example"
+    for chart in "it's \"q\" 1.png" plain.png; do
+        [[ -s $scratch/$chart ]] || fail "the many-charts example did not write '$chart'"
+    done
+fi
 
 ((failures == 0)) && echo "manual page reads cleanly and names every option"
 exit $((failures > 0))

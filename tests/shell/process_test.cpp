@@ -36,6 +36,11 @@ ProgramRun run_without_display(const QStringList& arguments, const QString& conf
     return run;
 }
 
+// Where a window was asked for and none can be shown, one line says so and
+// points at what works without a display.
+const QString no_window_line = "orvilo: there is no display, so no chart window can be shown; "
+                               "orvilo --export SCRIPT OUTPUT writes a chart to a file (see orvilo --help)\n";
+
 class without_display : public testing::Test {
 protected:
     QTemporaryDir config_;
@@ -67,8 +72,19 @@ TEST_F(without_display, a_missing_script_or_a_folder_cannot_be_opened_and_ends_w
     for (const auto& named : cases) {
         const ProgramRun run = run_without_display({named.path}, config_.path());
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "cannot open " + named.path + ": " + named.reason + "\n");
+        EXPECT_EQ(run.err, "cannot open " + named.path + ": " + named.reason + "\n" + no_window_line);
     }
+}
+
+// The command line is one script path, so "-h" is a file's name; when no
+// such file exists the line points at the options.
+TEST_F(without_display, a_missing_path_that_reads_like_an_option_points_at_the_help)
+{
+    const ProgramRun run = run_without_display({"-h"}, config_.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith("cannot open ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith("/-h: No such file or directory (see orvilo --help)\n" + no_window_line))
+        << run.err.toStdString();
 }
 
 TEST_F(without_display, a_good_script_or_none_ends_by_itself_with_status_0)
@@ -77,8 +93,27 @@ TEST_F(without_display, a_good_script_or_none_ends_by_itself_with_status_0)
     for (const QStringList& arguments : {QStringList{path}, QStringList{}}) {
         const ProgramRun run = run_without_display(arguments, config_.path());
         EXPECT_EQ(run.status, 0) << run.err.toStdString();
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.err, no_window_line);
     }
+}
+
+// A batch that ends the run wanted no window, and an offscreen platform
+// asked for by name is a choice: neither hears of a window.
+TEST_F(without_display, a_run_that_wants_no_window_hears_nothing_of_one)
+{
+    const QString ended =
+        files_.write_script("ended.orv", script_text("", data_lines(3, 2)) + "[Batch]\nExit\n");
+    EXPECT_EQ(run_without_display({ended}, config_.path()).err, "");
+    const QString path = files_.write_script("good.orv", script_text("", data_lines(3, 2)));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", config_.path());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ORV_PROGRAM), {path});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), "");
 }
 
 TEST_F(without_display, the_recent_file_list_is_written_at_exit)

@@ -142,9 +142,9 @@ bool PrivateCups::start_scheduler()
         return false;
     }
     if (child == 0) {
-        std::freopen("/dev/null", "r", stdin);
-        std::freopen(log.c_str(), "w", stdout);
-        std::freopen(log.c_str(), "a", stderr);
+        if (!std::freopen("/dev/null", "r", stdin) || !std::freopen(log.c_str(), "w", stdout) ||
+            !std::freopen(log.c_str(), "a", stderr))
+            _exit(126);
         execl(cupsd_program, cupsd_program, "-f", "-c", cupsd_conf.c_str(), "-s", files_conf.c_str(),
               static_cast<char*>(nullptr));
         _exit(127);

@@ -174,8 +174,11 @@ std::string printed_page_size(const std::string& pdf)
 struct QueuePaperCase {
     PdfQueue queue;
     const char* page_size; // as pdfinfo gives it
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
 };
 
+// CUPS prints a landscape page turned on the upright sheet, so the file of a
+// landscape print is as upright as the paper.
 TEST_F(print_to_cups, a_printer_prints_on_its_queues_own_default_paper)
 {
     const QueuePaperCase cases[] = {
@@ -183,6 +186,8 @@ TEST_F(print_to_cups, a_printer_prints_on_its_queues_own_default_paper)
         {{"PDFA5", "A5"}, "421 x 595"},
         {{"PDFLetter", "Letter"}, "612 x 792"},
         {{"PDFWide", "Banner", 800, 300}, "800 x 300"},
+        {{"PDFMedia", "A4", 0, 0, {{"media", "iso_a5_148x210mm"}}}, "421 x 595"},
+        {{"PDFTurned", "A5", 0, 0, {{"orientation-requested", "4"}}}, "421 x 595", QPageLayout::Landscape},
     };
     std::vector<PdfQueue> queues;
     for (const QueuePaperCase& c : cases)
@@ -195,6 +200,7 @@ TEST_F(print_to_cups, a_printer_prints_on_its_queues_own_default_paper)
         QPrinter printer(QPrinter::HighResolution);
         printer.setPrinterName(QString::fromStdString(c.queue.name));
         take_queue_default_paper(printer);
+        EXPECT_EQ(printer.pageLayout().orientation(), c.orientation) << c.queue.name;
         const OutputResult result = print_chart(printer, QString::fromStdString(title));
         ASSERT_TRUE(result.ok()) << c.queue.name << ": " << result.problem;
         const std::string pdf = pdf_of_job(title);

@@ -39,8 +39,10 @@ std::string printers_conf(const std::vector<PdfQueue>& queues, bool accepting)
     for (std::size_t i = 0; i < queues.size(); ++i) {
         const char* kind = i == 0 ? "DefaultPrinter" : "Printer";
         conf += std::string("<") + kind + " " + queues[i].name + ">\nInfo Orvilo test printer\n" +
-                "DeviceURI cups-pdf:/\nState Idle\nAccepting " + (accepting ? "Yes" : "No") + "\n</" + kind +
-                ">\n";
+                "DeviceURI cups-pdf:/\nState Idle\nAccepting " + (accepting ? "Yes" : "No") + "\n";
+        for (const auto& [option, value] : queues[i].options)
+            conf += "Option " + option + " " + value + "\n";
+        conf += std::string("</") + kind + ">\n";
     }
     return conf;
 }

@@ -17,16 +17,19 @@
 
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 // A cups-pdf queue whose PPD's default paper is paper: one of the PageSize
 // keywords of cups-pdf's PPD, or a paper of width_pt x height_pt points
-// added to it under that keyword.
+// added to it under that keyword. Its default options (name and value, as
+// lpadmin -o NAME-default=VALUE keeps them) come on top.
 struct PdfQueue {
     std::string name;
     std::string paper = "A4";
     int width_pt = 0;
     int height_pt = 0;
+    std::vector<std::pair<std::string, std::string>> options = {};
 };
 
 class PrivateCups {

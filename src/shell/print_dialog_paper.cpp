@@ -7,15 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace {
-
-// A paper list is a list whose entries carry page sizes.
-bool is_paper_list(const QComboBox& list)
-{
-    return list.count() > 0 && list.itemData(0).metaType() == QMetaType::fromType<QPageSize>();
-}
-
-} // namespace
+#include "shell/paper_list.h"
 
 PrintDialogPaper::PrintDialogPaper(QPrinter& printer)
     : printer_(printer), printer_name_(printer.printerName()), layout_(printer.pageLayout())
@@ -59,16 +51,11 @@ void PrintDialogPaper::note_print_dialog_opened()
 
 void PrintDialogPaper::open_on_printers_paper(QWidget& window)
 {
-    const QPageSize paper = printer_.pageLayout().pageSize();
     for (QComboBox* list : window.findChildren<QComboBox*>()) {
         if (!is_paper_list(*list))
             continue;
         paper_list_shown_ = true;
-        for (int i = 0; i < list->count(); ++i) {
-            if (list->itemData(i).value<QPageSize>().isEquivalentTo(paper)) {
-                list->setCurrentIndex(i);
-                break;
-            }
-        }
+        if (const int entry = paper_entry(*list, printer_.pageLayout().pageSize()); entry >= 0)
+            list->setCurrentIndex(entry);
     }
 }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "output/printer_paper.h"
+#include "shell/paper_list.h"
 
 namespace {
 
@@ -27,15 +28,6 @@ constexpr SetupTexts hebrew_texts{"מאפייני מדפסת", "&מדפסת:", "
 QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-int paper_entry(const QComboBox& papers, const QPageSize& paper)
-{
-    for (int i = 0; i < papers.count(); ++i) {
-        if (papers.itemData(i).value<QPageSize>().isEquivalentTo(paper))
-            return i;
-    }
-    return papers.findText(paper.name());
 }
 
 void fill_paper_sizes(QComboBox& papers, const QString& printer_name, const QPageSize& current)

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -206,6 +207,35 @@ TEST_F(printing, print_setup_gives_another_printer_its_own_paper_before_the_chos
     post_command(&frame(), cmd_print_direct);
     ShellFixture::settle();
     EXPECT_EQ(printed_page(title), "612 x 792 pts (letter)");
+}
+
+// The Print Setup dialog opens on the paper set up, and a printer chosen in
+// it shows that queue's default paper; going back shows the one set up.
+TEST_F(printing, the_print_setup_dialog_offers_each_printer_on_its_own_paper)
+{
+    start_on({{"PDF", "A4"}, {"PDFA5", "A5"}}, "setup_dialog");
+    const PrintSetupChoice current{QStringLiteral("PDF"), QPageSize(QPageSize::Letter),
+                                   QPageLayout::Portrait};
+    std::vector<std::string> papers_shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const QList<QComboBox*> lists = dialog->findChildren<QComboBox*>();
+        ASSERT_EQ(lists.size(), 2);
+        QComboBox* printers = lists[0];
+        QComboBox* papers = lists[1];
+        for (const char* name : {"PDF", "PDFA5", "PDF", "PDFA5"}) {
+            printers->setCurrentText(QString::fromLatin1(name));
+            papers_shown.push_back(name + std::string(": ") + papers->currentText().toStdString());
+        }
+        dialog->accept();
+    });
+    const std::optional<PrintSetupChoice> chosen = ask_print_setup(current, nullptr, false);
+    EXPECT_EQ(papers_shown,
+              (std::vector<std::string>{"PDF: US Letter", "PDFA5: A5", "PDF: US Letter", "PDFA5: A5"}));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->printer_name, "PDFA5");
+    EXPECT_EQ(chosen->page_size.id(), QPageSize::A5);
 }
 
 // Qt's print dialog on the offscreen platform, answered by the steps given

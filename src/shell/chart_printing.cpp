@@ -9,12 +9,14 @@
 #include "model/graph.h"
 #include "output/print_chart.h"
 #include "output/print_spooler.h"
+#include "output/printer_paper.h"
 #include "platform/command_ids.h"
 #include "platform/file_name_text.h"
 #include "shell/framework_dialog_language.h"
 #include "shell/framework_message.h"
 #include "shell/headless.h"
 #include "shell/main_frame.h"
+#include "shell/print_dialog_paper.h"
 #include "shell/print_setup_dlg.h"
 #include "shell/view_print_steps.h"
 
@@ -35,11 +37,15 @@ bool ask_print_dialog(QPrinter& printer, const CPrintInfo& info, QWidget* parent
 {
     if (no_display())
         return true; // the dialog's own answer, as if confirmed unchanged
+    PrintDialogPaper paper(printer);
     QPrintDialog dialog(&printer, parent);
     dress_framework_dialog(dialog);
     dialog.setMinMax(info.min_page, info.max_page);
     dialog.setFromTo(info.min_page, info.max_page);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    paper.keep_set_up_paper();
+    return true;
 }
 
 // The preview draws the page into a recording engine of its own; printing
@@ -59,8 +65,10 @@ ChartPrinting::~ChartPrinting() = default;
 
 QPrinter& ChartPrinting::printer()
 {
-    if (!printer_)
+    if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        take_queue_default_paper(*printer_);
+    }
     return *printer_;
 }
 
@@ -124,11 +132,12 @@ void ChartPrinting::tell_window_failure(const OutputResult& result)
                            QStringLiteral("orvilo: ") + QString::fromStdString(result.problem));
 }
 
-void ChartPrinting::paint_for_preview(QPrinter& target, CPrintInfo& info)
+void ChartPrinting::paint_for_preview(QPrinter& target, CPrintInfo& info, PrintDialogPaper& paper)
 {
     ViewPrintSteps steps(frame_);
     if (!drawing_for_preview(target)) {
         // Qt's own print dialog has been answered already.
+        paper.keep_set_up_paper();
         OutputResult result = run_print_procedure(steps, target, true, {}, job_title(frame_));
         tell_window_failure(result);
         return;
@@ -149,6 +158,7 @@ void ChartPrinting::preview()
         steps.on_end_printing(info); // nobody could look at it
         return;
     }
+    PrintDialogPaper paper(printer());
     QPrintPreviewDialog dialog(&printer(), &frame_);
     dress_framework_dialog(dialog);
     auto* pages = dialog.findChild<QPrintPreviewWidget*>();
@@ -156,7 +166,7 @@ void ChartPrinting::preview()
         pages->setViewMode(info.preview_pages == 2 ? QPrintPreviewWidget::FacingPagesView
                                                    : QPrintPreviewWidget::SinglePageView);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this, &info](QPrinter* target) { paint_for_preview(*target, info); });
+            [this, &info, &paper](QPrinter* target) { paint_for_preview(*target, info, paper); });
     dialog.exec();
     if (pages != nullptr && preview_pages_ != nullptr)
         *preview_pages_ = pages->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1;

@@ -7,7 +7,9 @@
 //         preview takes the same steps and bookkeeping as Print;
 //   57606 Print Setup: printer, paper and orientation for the rest of the run.
 // The printer of the run is the default printer when the first print
-// command comes, then whatever the print dialog or Print Setup chose.
+// command comes, on its queue's own default paper, then whatever the print
+// dialog or Print Setup chose; Qt's dialogs do not reset the paper set up
+// (print_dialog_paper.h).
 //
 // A print that cannot be made says why on standard error, naming the printer
 // or its absence; one asked for in the window also shows a message box when
@@ -26,6 +28,7 @@
 #include "shell/print_procedure.h"
 
 class CMainFrame;
+class PrintDialogPaper;
 
 class ChartPrinting : public QObject {
     Q_OBJECT
@@ -52,7 +55,7 @@ public:
 
 private:
     OutputResult print(bool direct, const PrintDialogAnswer& answer);
-    void paint_for_preview(QPrinter& target, CPrintInfo& info);
+    void paint_for_preview(QPrinter& target, CPrintInfo& info, PrintDialogPaper& paper);
     void tell_window_failure(const OutputResult& result);
 
     CMainFrame& frame_;

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <QFontDatabase>
-
 #include "model/settings_values.h"
+#include "platform/installed_families.h"
 
 namespace {
 
@@ -30,9 +29,7 @@ int first_beginning_with(const QStringList& entries, const QString& prefix)
 QStringList scalable_font_families()
 {
     QStringList families;
-    for (const QString& family : QFontDatabase::families()) {
-        if (QFontDatabase::isPrivateFamily(family) || !QFontDatabase::isScalable(family))
-            continue;
+    for (const QString& family : installed_scalable_families()) {
         if (fits_a_face_field(family))
             families.append(family);
     }

@@ -1,5 +1,6 @@
-// The face names the Fonts page offers: every scalable font family of the
-// system, one entry per family, sorted, and the rule that picks the entry a
+// The face names the Fonts page offers: every scalable font family installed,
+// once each by its own name (no foundry tags, no generic aliases; see
+// platform/installed_families.h), sorted, and the rule that picks the entry a
 // face name stands for.
 #pragma once
 

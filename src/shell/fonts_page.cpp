@@ -32,13 +32,18 @@ void CGraphFontsSettings::fill_controls()
     }
 }
 
-// A list with no entry chosen leaves its face as it was.
+// A list with no entry chosen leaves its face as it was, and so does the
+// entry of the face itself: a script's "nimbus sans" is saved as it was
+// written, not respelt as the family is listed.
 std::optional<FieldProblem> CGraphFontsSettings::read_controls()
 {
     for (int k = 0; k < 4; ++k) {
         const auto* combo = control<QComboBox>(face_controls[k]);
-        if (combo->currentIndex() >= 0)
-            values_.faces[k] = encode_setting_text(combo->currentText().left(longest_face), hebrew_);
+        if (combo->currentIndex() < 0)
+            continue;
+        const QString chosen = combo->currentText().left(longest_face);
+        if (chosen.compare(decode_setting_text(values_.faces[k], hebrew_), Qt::CaseInsensitive) != 0)
+            values_.faces[k] = encode_setting_text(chosen, hebrew_);
     }
     return std::nullopt;
 }

@@ -9,6 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "output/printer_paper.h"
+#include "shell/paper_list.h"
+
 namespace {
 
 struct SetupTexts {
@@ -35,8 +38,17 @@ void fill_paper_sizes(QComboBox& papers, const QString& printer_name, const QPag
         sizes = {QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter)};
     for (const QPageSize& size : sizes)
         papers.addItem(size.name(), QVariant::fromValue(size));
-    const int found = papers.findText(current.name());
+    const int found = paper_entry(papers, current);
     papers.setCurrentIndex(found >= 0 ? found : 0);
+}
+
+// The paper a printer comes with when it is chosen: the one set up for the
+// printer of the run, the queue's own default for any other.
+QPageSize paper_on_choosing(const QString& printer_name, const PrintSetupChoice& current)
+{
+    if (printer_name == current.printer_name)
+        return current.page_size;
+    return QPrinterInfo::printerInfo(printer_name).defaultPageSize();
 }
 
 } // namespace
@@ -48,8 +60,10 @@ PrintSetupChoice current_print_setup(const QPrinter& printer)
 
 void apply_print_setup(QPrinter& printer, const PrintSetupChoice& choice)
 {
-    if (!choice.printer_name.isEmpty() && choice.printer_name != printer.printerName())
+    if (!choice.printer_name.isEmpty() && choice.printer_name != printer.printerName()) {
         printer.setPrinterName(choice.printer_name);
+        take_queue_default_paper(printer);
+    }
     if (choice.page_size.isValid())
         printer.setPageSize(choice.page_size);
     printer.setPageOrientation(choice.orientation);
@@ -68,9 +82,10 @@ std::optional<PrintSetupChoice> ask_print_setup(const PrintSetupChoice& current,
     printers->setCurrentText(current.printer_name);
     auto* papers = new QComboBox(&dialog);
     fill_paper_sizes(*papers, printers->currentText(), current.page_size);
-    QObject::connect(
-        printers, &QComboBox::currentTextChanged, papers,
-        [papers, &current](const QString& name) { fill_paper_sizes(*papers, name, current.page_size); });
+    QObject::connect(printers, &QComboBox::currentTextChanged, papers,
+                     [papers, &current](const QString& name) {
+                         fill_paper_sizes(*papers, name, paper_on_choosing(name, current));
+                     });
     auto* portrait = new QRadioButton(text(words.portrait), &dialog);
     auto* landscape = new QRadioButton(text(words.landscape), &dialog);
     (current.orientation == QPageLayout::Landscape ? landscape : portrait)->setChecked(true);

@@ -330,6 +330,32 @@ TEST_F(batch_print, a_print_makes_one_page_once_and_the_run_ends_with_status_0)
     }
 }
 
+// The default printer's queue states its paper; a batch print takes it.
+TEST_F(batch_print, a_print_comes_out_on_the_default_queues_own_paper)
+{
+    struct Case {
+        PdfQueue queue;
+        const char* page_size;
+    };
+    const Case cases[] = {
+        {{"PDFA5", "A5"}, "Page size:       421 x 595 pts (A5)"},
+        {{"PDFWide", "Banner", 800, 300}, "Page size:       800 x 300 pts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.queue.name);
+        PrivateCups cups({c.queue});
+        ASSERT_TRUE(cups.running()) << cups.problem();
+        const ProgramRun run = print_on(cups);
+        ASSERT_TRUE(run.ended);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string pdf = pdf_of_job(title_);
+        ASSERT_NE(pdf, "");
+        const std::string info = run_command("pdfinfo '" + pdf + "'").text;
+        EXPECT_NE(info.find(c.page_size), std::string::npos) << info;
+        remove_pdfs_of_job(title_);
+    }
+}
+
 TEST_F(batch_print, with_no_printer_the_print_is_a_line_and_status_2)
 {
     PrivateCups cups(PrivateCups::Printers::none);

@@ -8,6 +8,7 @@
 #include "model/reset_model.h"
 #include "output/output_test_support.h"
 #include "output/print_chart.h"
+#include "output/printer_paper.h"
 #include "script/read_script.h"
 #include "support/cups/private_cups.h"
 #include "support/qt_gui/gui_test_app.h"
@@ -157,6 +158,89 @@ TEST_F(print_to_cups, prints_one_portrait_page_with_the_chart_across_its_top)
     EXPECT_NEAR(drawn.top(), origin.y() + on_plane.top() * s, 3);
     EXPECT_NEAR(drawn.bottom(), origin.y() + on_plane.bottom() * s, 3);
     EXPECT_LT(drawn.bottom(), picture.height() / 2); // the lower half is white
+}
+
+// The page size pdfinfo reads from the job's file, in points.
+std::string printed_page_size(const std::string& pdf)
+{
+    const std::string info = run_command("pdfinfo '" + pdf + "'").text;
+    const std::size_t line = info.find("Page size:");
+    if (line == std::string::npos)
+        return info;
+    const std::size_t start = info.find_first_not_of(' ', line + 10);
+    return info.substr(start, info.find(" pts", start) - start);
+}
+
+struct QueuePaperCase {
+    PdfQueue queue;
+    const char* page_size; // as pdfinfo gives it
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
+
+// CUPS prints a landscape page turned on the upright sheet, so the file of a
+// landscape print is as upright as the paper.
+TEST_F(print_to_cups, a_printer_prints_on_its_queues_own_default_paper)
+{
+    const QueuePaperCase cases[] = {
+        {{"PDF", "A4"}, "595 x 842"},
+        {{"PDFA5", "A5"}, "421 x 595"},
+        {{"PDFLetter", "Letter"}, "612 x 792"},
+        {{"PDFWide", "Banner", 800, 300}, "800 x 300"},
+        {{"PDFMedia", "A4", 0, 0, {{"media", "iso_a5_148x210mm"}}}, "421 x 595"},
+        {{"PDFTurned", "A5", 0, 0, {{"orientation-requested", "4"}}}, "421 x 595", QPageLayout::Landscape},
+    };
+    std::vector<PdfQueue> queues;
+    for (const QueuePaperCase& c : cases)
+        queues.push_back(c.queue);
+    PrivateCups cups(queues);
+    ASSERT_TRUE(cups.running()) << cups.problem();
+    cups.serve_this_process();
+    for (const QueuePaperCase& c : cases) {
+        title = unique_title(c.queue.name.c_str());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(QString::fromStdString(c.queue.name));
+        take_queue_default_paper(printer);
+        EXPECT_EQ(printer.pageLayout().orientation(), c.orientation) << c.queue.name;
+        const OutputResult result = print_chart(printer, QString::fromStdString(title));
+        ASSERT_TRUE(result.ok()) << c.queue.name << ": " << result.problem;
+        const std::string pdf = pdf_of_job(title);
+        ASSERT_FALSE(pdf.empty()) << c.queue.name;
+        EXPECT_EQ(printed_page_size(pdf), c.page_size) << c.queue.name;
+        remove_pdfs_of_job(title);
+    }
+}
+
+// On a page wider than the plane's 1150 x 600 the height decides the scale:
+// the chart spans the printable height from the top-left corner and leaves
+// the right of the page white.
+TEST_F(print_to_cups, on_a_wide_page_the_chart_fills_the_height_from_the_top_left)
+{
+    PrivateCups cups({{"PDFWide", "Banner", 800, 300}});
+    ASSERT_TRUE(cups.running()) << cups.problem();
+    cups.serve_this_process();
+    title = unique_title("wide");
+    QPrinter printer(QPrinter::HighResolution);
+    take_queue_default_paper(printer);
+    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+    ASSERT_TRUE(print_chart(printer, QString::fromStdString(title)).ok());
+    const std::string pdf = pdf_of_job(title);
+    ASSERT_FALSE(pdf.empty());
+
+    // At 72 dots an inch one dot is one point.
+    ScratchDir folder;
+    const std::string stem = folder.path("page");
+    ASSERT_EQ(run_command("pdftoppm -r 72 -png -singlefile '" + pdf + "' '" + stem + "' 2>/dev/null").status,
+              0);
+    QImage picture(QString::fromStdString(stem + ".png"));
+    ASSERT_EQ(picture.size(), QSize(800, 300));
+    const QRect drawn = drawn_area(picture.convertToFormat(QImage::Format_RGB32));
+    const QRect on_plane = drawn_area_at({1150, 600});
+    const double s = printable.height() / 600;
+    EXPECT_NEAR(drawn.left(), printable.left() + on_plane.left() * s, 3);
+    EXPECT_NEAR(drawn.right(), printable.left() + on_plane.right() * s, 3);
+    EXPECT_NEAR(drawn.top(), printable.top() + on_plane.top() * s, 3);
+    EXPECT_NEAR(drawn.bottom(), printable.top() + on_plane.bottom() * s, 3);
+    EXPECT_LT(drawn.right(), printable.left() + 1150 * s + 1);
 }
 
 TEST_F(print_to_cups, no_printer_at_all_is_a_failure_saying_so)

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
 #include <cstdlib>
 #include <cups/cups.h>
+#include <functional>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -13,6 +20,7 @@
 #include "platform/commands.h"
 #include "shell/chart_printing.h"
 #include "shell/main_frame.h"
+#include "shell/print_dialog_paper.h"
 #include "shell/print_procedure.h"
 #include "shell/print_setup_dlg.h"
 #include "shell_fixture.h"
@@ -49,7 +57,15 @@ class printing : public ::testing::Test {
 protected:
     void start_on(PrivateCups::Printers printers, const std::string& what)
     {
-        cups = std::make_unique<PrivateCups>(printers);
+        start_with_scheduler(std::make_unique<PrivateCups>(printers), what);
+    }
+    void start_on(const std::vector<PdfQueue>& queues, const std::string& what)
+    {
+        start_with_scheduler(std::make_unique<PrivateCups>(queues), what);
+    }
+    void start_with_scheduler(std::unique_ptr<PrivateCups> scheduler, const std::string& what)
+    {
+        cups = std::move(scheduler);
         ASSERT_TRUE(cups->running()) << cups->problem();
         cups->serve_this_process();
         title = unique_name(what);
@@ -145,6 +161,20 @@ TEST_F(printing, a_posted_direct_print_prints_one_page)
     EXPECT_NE(run_command("pdfinfo '" + pdf + "'").text.find("Pages:           1\n"), std::string::npos);
 }
 
+// What pdfinfo says of the page of the job's file: "W x H pts (name)".
+std::string printed_page(const std::string& title)
+{
+    const std::string pdf = pdf_of_job(title);
+    if (pdf.empty())
+        return "no file";
+    const std::string info = run_command("pdfinfo '" + pdf + "'").text;
+    const std::size_t line = info.find("Page size:");
+    if (line == std::string::npos)
+        return info;
+    const std::size_t start = info.find_first_not_of(' ', line + 10);
+    return info.substr(start, info.find('\n', start) - start);
+}
+
 TEST_F(printing, print_setup_chooses_the_paper_and_orientation_of_later_prints)
 {
     start_on(PrivateCups::Printers::pdf, "setup");
@@ -156,10 +186,111 @@ TEST_F(printing, print_setup_chooses_the_paper_and_orientation_of_later_prints)
     post_command(&frame(), cmd_print_direct);
     ShellFixture::settle();
     ASSERT_FALSE(frame().output_failed());
-    const std::string pdf = pdf_of_job(title);
-    ASSERT_FALSE(pdf.empty());
-    const std::string info = run_command("pdfinfo '" + pdf + "'").text;
-    EXPECT_NE(info.find("(A5)"), std::string::npos) << info;
+    // CUPS prints a landscape page turned on the upright sheet.
+    EXPECT_EQ(printed_page(title), "421 x 595 pts (A5)");
+}
+
+TEST_F(printing, a_direct_print_uses_the_default_queues_own_paper)
+{
+    start_on({{"PDFA5", "A5"}, {"PDF", "A4"}}, "queue_paper");
+    EXPECT_EQ(current_print_setup(chart_printing(frame()).printer()).page_size.id(), QPageSize::A5);
+    frame().set_print_pending(true); // as the batch command Print leaves it
+    post_command(&frame(), cmd_print_direct);
+    ShellFixture::settle();
+    ASSERT_FALSE(frame().output_failed());
+    EXPECT_EQ(printed_page(title), "421 x 595 pts (A5)");
+}
+
+TEST_F(printing, print_setup_gives_another_printer_its_own_paper_before_the_chosen_one)
+{
+    start_on({{"PDF", "A4"}, {"PDFLetter", "Letter"}}, "other_printer");
+    QPrinter& printer = chart_printing(frame()).printer();
+    // Only the printer chosen: the paper is that queue's own.
+    apply_print_setup(printer, {QStringLiteral("PDFLetter"), QPageSize(), QPageLayout::Portrait});
+    EXPECT_EQ(current_print_setup(printer).page_size.id(), QPageSize::Letter);
+    post_command(&frame(), cmd_print_direct);
+    ShellFixture::settle();
+    EXPECT_EQ(printed_page(title), "612 x 792 pts (letter)");
+}
+
+// The Print Setup dialog opens on the paper set up, and a printer chosen in
+// it shows that queue's default paper; going back shows the one set up.
+TEST_F(printing, the_print_setup_dialog_offers_each_printer_on_its_own_paper)
+{
+    start_on({{"PDF", "A4"}, {"PDFA5", "A5"}}, "setup_dialog");
+    const PrintSetupChoice current{QStringLiteral("PDF"), QPageSize(QPageSize::Letter),
+                                   QPageLayout::Portrait};
+    std::vector<std::string> papers_shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const QList<QComboBox*> lists = dialog->findChildren<QComboBox*>();
+        ASSERT_EQ(lists.size(), 2);
+        QComboBox* printers = lists[0];
+        QComboBox* papers = lists[1];
+        for (const char* name : {"PDF", "PDFA5", "PDF", "PDFA5"}) {
+            printers->setCurrentText(QString::fromLatin1(name));
+            papers_shown.push_back(name + std::string(": ") + papers->currentText().toStdString());
+        }
+        dialog->accept();
+    });
+    const std::optional<PrintSetupChoice> chosen = ask_print_setup(current, nullptr, false);
+    EXPECT_EQ(papers_shown,
+              (std::vector<std::string>{"PDF: US Letter", "PDFA5: A5", "PDF: US Letter", "PDFA5: A5"}));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->printer_name, "PDFA5");
+    EXPECT_EQ(chosen->page_size.id(), QPageSize::A5);
+}
+
+// Qt's print dialog on the offscreen platform, answered by the steps given
+// once it shows; Print is pressed after the last one.
+bool answer_print_dialog(QPrinter& printer, std::function<void(QPrintDialog&)> before_print)
+{
+    PrintDialogPaper paper(printer);
+    QPrintDialog dialog(&printer);
+    QTimer::singleShot(0, &dialog, [&] {
+        before_print(dialog);
+        dialog.accept();
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    paper.keep_set_up_paper();
+    return true;
+}
+
+TEST_F(printing, the_print_dialog_keeps_the_paper_set_up_unless_the_person_chooses_another)
+{
+    start_on(PrivateCups::Printers::pdf, "dialog_paper");
+    QPrinter printer(QPrinter::HighResolution);
+    apply_print_setup(printer, {QStringLiteral("PDF"), QPageSize(QPageSize::A5), QPageLayout::Landscape});
+
+    ASSERT_TRUE(answer_print_dialog(printer, [](QPrintDialog&) {}));
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+
+    // The Properties window opens on the paper set up; what the person picks
+    // there is what prints.
+    QString paper_shown;
+    ASSERT_TRUE(answer_print_dialog(printer, [&](QPrintDialog& dialog) {
+        auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties"));
+        ASSERT_NE(properties, nullptr);
+        QTimer::singleShot(0, [&] {
+            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(window, nullptr);
+            for (QComboBox* list : window->findChildren<QComboBox*>()) {
+                const int letter = list->findText(QStringLiteral("US Letter"));
+                if (list->itemData(0).metaType() != QMetaType::fromType<QPageSize>() || letter < 0)
+                    continue;
+                paper_shown = list->currentText();
+                list->setCurrentIndex(letter);
+            }
+            window->accept();
+        });
+        properties->click();
+    }));
+    EXPECT_EQ(paper_shown, "A5");
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 TEST_F(printing, without_a_printer_a_direct_print_fails_with_a_line_on_standard_error)

@@ -17,10 +17,12 @@
 #include <vector>
 
 #include "model/graph.h"
+#include "output/offscreen_render.h"
 #include "platform/command_ids.h"
 #include "platform/commands.h"
 #include "resources/resources.h"
 #include "resources/right_text_button.h"
+#include "script/script_writer.h"
 #include "shell/font_families.h"
 #include "shell/main_frame.h"
 #include "shell/orv_view.h"
@@ -340,6 +342,20 @@ TEST(font_families, are_scalable_sorted_and_one_entry_each)
     }
 }
 
+// Qt lists "Nimbus Sans [UKWN]", "Nimbus Sans [URW ]", "Nimbus Sans [urw]"
+// (fonts-urw-base35) and "Keter YG [YG  ]", "Keter YG [YGNT]" (culmus), and
+// the aliases "Sans Serif", "Serif" and "Monospace" beside the families.
+TEST(font_families, hold_each_family_once_by_its_own_name_and_no_alias)
+{
+    const QStringList families = scalable_font_families();
+    for (const QString& family : families)
+        EXPECT_FALSE(family.contains(QLatin1Char('['))) << family.toStdString();
+    EXPECT_EQ(families.count(QStringLiteral("Nimbus Sans")), 1);
+    EXPECT_EQ(families.count(QStringLiteral("Keter YG")), 1);
+    for (const char* alias : {"Sans Serif", "Serif", "Monospace"})
+        EXPECT_FALSE(families.contains(QString::fromLatin1(alias), Qt::CaseInsensitive)) << alias;
+}
+
 TEST(font_families, the_selection_rule_tries_the_face_then_the_default_by_prefix)
 {
     const QStringList entries = {"David CLM", "DejaVu Sans", "DejaVu Sans Mono", "Liberation Mono",
@@ -377,6 +393,38 @@ TEST(settings_sheet, the_fonts_page_selects_installed_faces_and_keeps_missing_on
     EXPECT_EQ(faces.faces[1], "Nowhere Face");
     EXPECT_EQ(faces.faces[2], "Miriam CLM");
     EXPECT_EQ(faces.faces[3], "Liberation Mono");
+}
+
+// Every face the same installed family, as a script names it.
+std::string faces_named(const char* face)
+{
+    std::string declarations = "Main_Title = Sales\n";
+    for (const char* key : {"Main_Title_Font", "Sub_Title_Font", "Legend_Font", "Graph_Font"})
+        declarations += std::string(key) + " = " + face + "\n";
+    return declarations;
+}
+
+TEST(settings_sheet, ok_without_changes_keeps_installed_faces_and_the_chart_as_they_were)
+{
+    for (const char* face : {"Nimbus Sans", "Keter YG", "DejaVu Sans", "liberation serif"}) {
+        SCOPED_TRACE(face);
+        SheetFixture f(faces_named(face));
+        const QImage before = render_offscreen(1150, 600, SizeRule::as_requested).image;
+        const std::string saved_before = script_text(graph_type);
+        f.sheet->tabs()->setCurrentIndex(CGraphSettingsDlg::fonts_tab);
+        for (int id :
+             {control_main_title_font, control_sub_title_font, control_legend_font, control_graph_font})
+            EXPECT_EQ(f.control<QComboBox>(CGraphSettingsDlg::fonts_tab, id)->currentText().toLower(),
+                      QString::fromLatin1(face).toLower())
+                << id;
+        f.sheet->accept();
+        ASSERT_EQ(f.sheet->result(), QDialog::Accepted);
+        (void)apply_settings(f.sheet->filled(), f.sheet->values());
+        EXPECT_EQ(script_text(graph_type), saved_before);
+        const QImage after = render_offscreen(1150, 600, SizeRule::as_requested).image;
+        ASSERT_FALSE(before.isNull());
+        EXPECT_TRUE(after == before);
+    }
 }
 
 TEST(settings_sheet, without_a_display_the_command_does_nothing)

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -32,14 +33,60 @@ bool write_text(const std::string& path, const std::string& text)
     return bool(out);
 }
 
-std::string printers_conf(bool accepting)
+std::string printers_conf(const std::vector<PdfQueue>& queues, bool accepting)
 {
-    return std::string("<DefaultPrinter PDF>\n"
-                       "Info Orvilo test printer\n"
-                       "DeviceURI cups-pdf:/\n"
-                       "State Idle\n"
-                       "Accepting ") +
-           (accepting ? "Yes" : "No") + "\n</DefaultPrinter>\n";
+    std::string conf;
+    for (std::size_t i = 0; i < queues.size(); ++i) {
+        const char* kind = i == 0 ? "DefaultPrinter" : "Printer";
+        conf += std::string("<") + kind + " " + queues[i].name + ">\nInfo Orvilo test printer\n" +
+                "DeviceURI cups-pdf:/\nState Idle\nAccepting " + (accepting ? "Yes" : "No") + "\n";
+        for (const auto& [option, value] : queues[i].options)
+            conf += "Option " + option + " " + value + "\n";
+        conf += std::string("</") + kind + ">\n";
+    }
+    return conf;
+}
+
+// The PPD lines that name the default paper, and the line each adds for a
+// paper of its own.
+struct PaperLine {
+    const char* keyword;
+    const char* value; // %w and %h stand for the width and the height
+};
+constexpr PaperLine paper_lines[] = {
+    {"PageSize", "\"<</PageSize[%w %h]/ImagingBBox null>>setpagedevice\""},
+    {"PageRegion", "\"<</PageSize[%w %h]/ImagingBBox null>>setpagedevice\""},
+    {"ImageableArea", "\"0 0 %w %h\""},
+    {"PaperDimension", "\"%w %h\""},
+};
+
+std::string with_size(std::string value, const PdfQueue& queue)
+{
+    for (const auto& [mark, number] : {std::pair{"%w", queue.width_pt}, std::pair{"%h", queue.height_pt}})
+        value.replace(value.find(mark), 2, std::to_string(number));
+    return value;
+}
+
+// cups-pdf's PPD with the queue's paper as its default.
+bool write_queue_ppd(const std::string& path, const PdfQueue& queue)
+{
+    std::ifstream in(cups_pdf_ppd);
+    std::ofstream out(path);
+    for (std::string line; std::getline(in, line);) {
+        const PaperLine* named = nullptr;
+        for (const PaperLine& paper : paper_lines)
+            if (line.rfind(std::string("*Default") + paper.keyword + ":", 0) == 0)
+                named = &paper;
+        if (named == nullptr) {
+            out << line << "\n";
+            continue;
+        }
+        out << "*Default" << named->keyword << ": " << queue.paper << "\n";
+        if (queue.width_pt > 0 && queue.height_pt > 0)
+            out << "*" << named->keyword << " " << queue.paper << "/" << queue.paper << ": "
+                << with_size(named->value, queue) << "\n";
+    }
+    return bool(in.eof()) && bool(out);
 }
 
 std::string home_folder()
@@ -83,6 +130,22 @@ std::string file_starting_with(const std::string& title)
 
 PrivateCups::PrivateCups(Printers printers)
 {
+    make_folder();
+    const std::vector<PdfQueue> queues =
+        printers == Printers::none ? std::vector<PdfQueue>{} : std::vector<PdfQueue>{{"PDF"}};
+    if (!dir_.empty() && write_configuration(queues, printers != Printers::refusing_pdf))
+        start_scheduler();
+}
+
+PrivateCups::PrivateCups(const std::vector<PdfQueue>& queues)
+{
+    make_folder();
+    if (!dir_.empty() && write_configuration(queues, true))
+        start_scheduler();
+}
+
+void PrivateCups::make_folder()
+{
     char pattern[] = "/tmp/orv-cups-XXXXXX";
     if (mkdtemp(pattern) == nullptr) {
         problem_ = std::string("cannot make a folder: ") + std::strerror(errno);
@@ -91,8 +154,6 @@ PrivateCups::PrivateCups(Printers printers)
     dir_ = pattern;
     // The filters run as the scheduler's own user, which must reach DIR.
     chmod(dir_.c_str(), 0755);
-    if (write_configuration(printers))
-        start_scheduler();
 }
 
 PrivateCups::~PrivateCups()
@@ -108,7 +169,7 @@ PrivateCups::~PrivateCups()
     }
 }
 
-bool PrivateCups::write_configuration(Printers printers)
+bool PrivateCups::write_configuration(const std::vector<PdfQueue>& queues, bool accepting)
 {
     std::error_code error;
     for (const char* sub : {"ppd", "spool", "cache", "state", "tmp"})
@@ -121,10 +182,10 @@ bool PrivateCups::write_configuration(Printers printers)
                    "ServerRoot " + dir_ + "\nRequestRoot " + dir_ + "/spool\nCacheDir " + dir_ +
                        "/cache\nStateDir " + dir_ + "/state\nTempDir " + dir_ + "/tmp\nErrorLog " + dir_ +
                        "/error_log\nAccessLog " + dir_ + "/access_log\nPageLog " + dir_ + "/page_log\n");
-    if (written && printers != Printers::none) {
-        written = write_text(dir_ + "/printers.conf", printers_conf(printers == Printers::pdf));
-        fs::copy_file(cups_pdf_ppd, dir_ + "/ppd/PDF.ppd", error);
-        written = written && !error;
+    if (written && !queues.empty()) {
+        written = write_text(dir_ + "/printers.conf", printers_conf(queues, accepting));
+        for (const PdfQueue& queue : queues)
+            written = written && write_queue_ppd(dir_ + "/ppd/" + queue.name + ".ppd", queue);
     }
     if (!written)
         problem_ = "cannot write the scheduler's configuration in " + dir_;

@@ -6,8 +6,9 @@
 // listening only on DIR/cups.sock, with its spool, cache, state, temporary
 // files and logs under DIR. With a printer, DIR/printers.conf holds the
 // default printer "PDF" on the cups-pdf backend, whose PPD is cups-pdf's own
-// copied to DIR/ppd/PDF.ppd. The scheduler is stopped by its process id and
-// DIR removed when the object goes.
+// copied to DIR/ppd/PDF.ppd; or the queues given, each on cups-pdf with its
+// own default paper in its PPD. The scheduler is stopped by its process id
+// and DIR removed when the object goes.
 //
 // cups-pdf writes each job into its configured folder, by default the PDF
 // folder of the job owner's home, outside DIR: find a job's file by its
@@ -16,6 +17,20 @@
 
 #include <string>
 #include <sys/types.h>
+#include <utility>
+#include <vector>
+
+// A cups-pdf queue whose PPD's default paper is paper: one of the PageSize
+// keywords of cups-pdf's PPD, or a paper of width_pt x height_pt points
+// added to it under that keyword. Its default options (name and value, as
+// lpadmin -o NAME-default=VALUE keeps them) come on top.
+struct PdfQueue {
+    std::string name;
+    std::string paper = "A4";
+    int width_pt = 0;
+    int height_pt = 0;
+    std::vector<std::pair<std::string, std::string>> options = {};
+};
 
 class PrivateCups {
 public:
@@ -26,6 +41,8 @@ public:
     };
 
     explicit PrivateCups(Printers printers = Printers::pdf);
+    // The queues given, taking jobs; the first is the default printer.
+    explicit PrivateCups(const std::vector<PdfQueue>& queues);
     ~PrivateCups();
     PrivateCups(const PrivateCups&) = delete;
     PrivateCups& operator=(const PrivateCups&) = delete;
@@ -43,7 +60,8 @@ public:
     void serve_this_process() const;
 
 private:
-    bool write_configuration(Printers printers);
+    void make_folder();
+    bool write_configuration(const std::vector<PdfQueue>& queues, bool accepting);
     bool start_scheduler();
     bool wait_until_listening(int timeout_ms) const;
 

@@ -4,10 +4,9 @@
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
-#include <cstdio>
 
 #include "platform/qt_noise.h"
-#include "script/printable_text.h"
+#include "script/report_line.h"
 
 namespace {
 
@@ -62,8 +61,8 @@ void report_platform_fallback()
         return;
     if (QGuiApplication::platformName() != QLatin1String(offscreen))
         return;
-    std::fprintf(stderr, "orvilo: cannot open the display (platform %s); running without one\n",
-                 printable_text(chosen_platforms.toStdString()).c_str());
+    print_report_line("orvilo: cannot open the display (platform " + chosen_platforms.toStdString() +
+                      "); running without one");
 }
 
 int& application_argument_count()

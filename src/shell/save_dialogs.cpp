@@ -1,8 +1,8 @@
 #include "shell/save_dialogs.h"
 
 #include <QFileDialog>
-#include <cstdio>
 
+#include "script/report_line.h"
 #include "shell/framework_dialog_language.h"
 #include "shell/headless.h"
 
@@ -28,8 +28,7 @@ SaveDialogLook look_of(SaveDialog dialog)
 QString ask_save_path(QWidget* parent, SaveDialog dialog)
 {
     if (no_display()) {
-        std::fputs("orvilo: Save As: no display to choose a file name on; nothing was saved\n", stderr);
-        std::fflush(stderr);
+        print_report_line("orvilo: Save As: no display to choose a file name on; nothing was saved");
         return {};
     }
     const SaveDialogLook look = look_of(dialog);

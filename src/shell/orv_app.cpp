@@ -217,9 +217,20 @@ bool COrvApp::event(QEvent* event)
         QTimer::singleShot(print_wait_ms, this, [this] { post_idle_end_check(); });
         return true;
     }
+    ended_by_itself_ = true;
     QCoreApplication::exit(idle_end_status_ != 0 || frame() == nullptr ? idle_end_status_
                                                                        : frame()->unattended_exit_status());
     return true;
+}
+
+int COrvApp::status_after_clipboard_handoff(int status)
+{
+    if (keep_clipboard_copy_after_exit(frame()) || status != 0 || frame() == nullptr)
+        return status;
+    // The batch Exit, or the end by itself with no display, tells of every
+    // output that failed; a person who ended the run has seen the chart.
+    const bool unattended = ended_by_itself_ || frame()->batch_exiting();
+    return unattended ? frame()->unattended_exit_status() : status;
 }
 
 int run_orv_app(const std::string& command_line_path)
@@ -229,7 +240,5 @@ int run_orv_app(const std::string& command_line_path)
     COrvApp app;
     if (!app.init_instance(file_name_text(command_line_path)))
         return app.exit_code();
-    const int status = app.run();
-    keep_clipboard_copy_after_exit();
-    return status;
+    return app.status_after_clipboard_handoff(app.run());
 }

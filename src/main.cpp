@@ -3,14 +3,22 @@
 // the path of one script for the chart window (no arguments at all: no
 // document), which lives in a module loaded only then (platform/window_module.h).
 #include "cli/command_line.h"
+#include "cli/command_table.h"
 #include "cli/script_path.h"
 #include "model/reset_model.h"
 #include "output/clipboard_keeper.h"
+#include "platform/file_size_limit.h"
 #include "platform/script_file_open.h"
+#include "platform/standard_streams.h"
 #include "platform/window_module.h"
 
 int main(int argc, char** argv)
 {
+    // Before anything opens a file or a connection, the keeper included: a
+    // closed standard stream's number must not go to one (standard_streams.h).
+    if (!open_closed_standard_streams())
+        return exit_usage;
+    let_writes_past_the_size_limit_fail();
     if (is_clipboard_keeper_call(argc, argv))
         return run_clipboard_keeper(); // the program's own, started as it ends (clipboard_keeper.h)
     // The chart starts empty, with the program-wide defaults, before anything else runs.

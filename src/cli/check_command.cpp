@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "cli/check_report.h"
 #include "cli/command_table.h"
 #include "cli/script_input.h"
 #include "script/input_error_report.h"
+#include "script/report_line.h"
 
 namespace {
 
@@ -17,14 +19,13 @@ std::optional<EncodingChoice> encoding_option(int operand_count, char** operands
     if (operand_count == 1)
         return EncodingChoice::by_contents;
     if (operand_count != 3 || std::string_view(operands[1]) != "--encoding") {
-        std::fprintf(stderr, "orvilo: usage: orvilo %.*s\nTry 'orvilo --help'.\n",
-                     static_cast<int>(check_synopsis.size()), check_synopsis.data());
+        print_usage_error(check_synopsis);
         return std::nullopt;
     }
     const auto choice = encoding_choice_named(operands[2]);
     if (!choice)
-        std::fprintf(stderr, "orvilo: --check: unknown encoding '%s' (cp1252, cp1255 or utf-8)\n",
-                     operands[2]);
+        print_report_line("orvilo: --check: unknown encoding '" + std::string(operands[2]) +
+                          "' (cp1252, cp1255 or utf-8)");
     return choice;
 }
 

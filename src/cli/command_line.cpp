@@ -3,14 +3,14 @@
 #include <cstdio>
 
 #include "cli/command_table.h"
+#include "script/report_line.h"
 
 namespace {
 
 int run_with_operands(const Command& command, int operand_count, char** operands)
 {
     if (operand_count < command.min_operands || operand_count > command.max_operands) {
-        std::fprintf(stderr, "orvilo: usage: orvilo %.*s\nTry 'orvilo --help'.\n",
-                     static_cast<int>(command.synopsis.size()), command.synopsis.data());
+        print_usage_error(command.synopsis);
         return exit_usage;
     }
     return command.run(operand_count, operands);
@@ -31,7 +31,7 @@ std::optional<int> run_command(int argc, char** argv)
 int checked_output(int status)
 {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fputs("orvilo: cannot write to standard output\n", stderr);
+        print_report_line("orvilo: cannot write to standard output");
         return exit_failure;
     }
     return status;

@@ -1,8 +1,11 @@
 #include "cli/command_table.h"
 
+#include <string>
+
 #include "cli/check_command.h"
 #include "cli/export_command.h"
 #include "cli/help_command.h"
+#include "script/report_line.h"
 
 namespace {
 
@@ -28,4 +31,10 @@ const Command* find_command(std::string_view name)
             return &command;
     }
     return nullptr;
+}
+
+void print_usage_error(std::string_view synopsis)
+{
+    print_report_line("orvilo: usage: orvilo " + std::string(synopsis));
+    print_report_line("Try 'orvilo --help'.");
 }

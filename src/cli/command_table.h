@@ -21,3 +21,7 @@ std::span<const Command> commands();
 
 // nullptr when name is none of the commands.
 const Command* find_command(std::string_view name);
+
+// The two lines of a command line the command cannot take: its synopsis,
+// and where to read more.
+void print_usage_error(std::string_view synopsis);

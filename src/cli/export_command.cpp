@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <unistd.h>
 
@@ -21,8 +20,8 @@
 #include "script/codepage.h"
 #include "script/error_table.h"
 #include "script/input_error_report.h"
-#include "script/printable_text.h"
 #include "script/read_script.h"
+#include "script/report_line.h"
 #include "script/script_words.h"
 #include "script/series_by_name.h"
 
@@ -42,8 +41,7 @@ int report_series_error(const char* series, int code)
 {
     std::string message = error_text(code - error_base);
     std::replace(message.begin(), message.end(), '\n', ' ');
-    std::fprintf(stderr, "orvilo: --export: --series %s: %s\n", printable_text(series).c_str(),
-                 printable_text(message).c_str());
+    print_report_line("orvilo: --export: --series " + std::string(series) + ": " + message);
     return exit_script_error;
 }
 
@@ -119,9 +117,8 @@ bool can_write_to_output(const ExportArguments& arguments)
     if (arguments.output != standard_output_target || !is_binary_format(arguments.format) ||
         !::isatty(STDOUT_FILENO))
         return true;
-    std::fputs("orvilo: --export: standard output is a terminal, and an image is not written to one; "
-               "send it to a file or a pipe\n",
-               stderr);
+    print_report_line("orvilo: --export: standard output is a terminal, and an image is not written to one; "
+                      "send it to a file or a pipe");
     return false;
 }
 
@@ -132,7 +129,7 @@ int run_export_command(int operand_count, char** operands)
     std::string problem;
     const auto arguments = parse_export_arguments(operand_count, operands, &problem);
     if (!arguments) {
-        std::fprintf(stderr, "orvilo: --export: %s\n", printable_text(problem).c_str());
+        print_report_line("orvilo: --export: " + problem);
         return exit_not_written;
     }
     if (!script_input_can_be_read("--export", arguments->script) || !can_write_to_output(*arguments))
@@ -150,7 +147,7 @@ int run_export_command(int operand_count, char** operands)
 
     const OutputResult written = write_output(*arguments);
     if (!written.ok()) {
-        std::fprintf(stderr, "orvilo: %s\n", printable_text(written.problem).c_str());
+        print_report_line("orvilo: " + written.problem);
         return exit_not_written;
     }
     return exit_written;

@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <unistd.h>
 
 #include "script/read_script.h"
+#include "script/report_line.h"
 
 bool names_standard_input(const char* script)
 {
@@ -25,8 +27,8 @@ bool script_input_can_be_read(const char* command, const char* script)
 {
     if (!names_standard_input(script) || !::isatty(STDIN_FILENO))
         return true;
-    std::fprintf(stderr, "orvilo: %s: standard input is a terminal; pipe a script in or name its file\n",
-                 command);
+    print_report_line("orvilo: " + std::string(command) +
+                      ": standard input is a terminal; pipe a script in or name its file");
     return false;
 }
 

@@ -1,12 +1,14 @@
 #include "output/fatal_error_report.h"
 
-#include <cstdio>
+#include <string>
+
+#include "script/report_line.h"
 
 namespace {
 
 void write_to_standard_error(const char* caption, const char* text)
 {
-    std::fprintf(stderr, "%s: %s\n", caption, text);
+    print_report_line(std::string(caption) + ": " + text);
 }
 
 FatalErrorDisplay installed_display = nullptr;

@@ -4,13 +4,12 @@
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
-#include <cstdio>
 #include <string>
 
 #include "platform/display_probe.h"
 #include "platform/qt_noise.h"
 #include "platform/timeout_setting.h"
-#include "script/printable_text.h"
+#include "script/report_line.h"
 
 namespace {
 
@@ -76,10 +75,10 @@ QByteArray without_silent_displays(const QByteArray& platforms)
             kept.append(platform);
     }
     for (const QByteArray& platform : silent)
-        std::fprintf(stderr,
-                     "orvilo: cannot open the display %s (platform %s): it did not answer within %d %s%s\n",
-                     printable_text(display_of(platform).name).c_str(), platform.constData(), timeout,
-                     timeout == 1 ? "second" : "seconds", kept.isEmpty() ? "; running without one" : "");
+        print_report_line("orvilo: cannot open the display " + display_of(platform).name + " (platform " +
+                          platform.toStdString() + "): it did not answer within " + std::to_string(timeout) +
+                          (timeout == 1 ? " second" : " seconds") +
+                          (kept.isEmpty() ? "; running without one" : ""));
     return kept.join(';');
 }
 
@@ -120,8 +119,8 @@ void report_platform_fallback()
         return;
     if (QGuiApplication::platformName() != QLatin1String(offscreen))
         return;
-    std::fprintf(stderr, "orvilo: cannot open the display (platform %s); running without one\n",
-                 printable_text(chosen_platforms.toStdString()).c_str());
+    print_report_line("orvilo: cannot open the display (platform " + chosen_platforms.toStdString() +
+                      "); running without one");
 }
 
 bool offscreen_asked_for()

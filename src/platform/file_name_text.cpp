@@ -2,37 +2,17 @@
 
 #include <QUrl>
 
+#include "script/utf8_text.h"
+
 namespace {
 
 constexpr char16_t escape_base = 0xDC00; // + a byte that is not part of valid UTF-8
 
-// How long the sequence a lead byte opens is; 0 for no lead byte.
-std::size_t length_from_lead(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead < 0xE0)
-        return 2;
-    if (lead >= 0xE0 && lead < 0xF0)
-        return 3;
-    return lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
-}
-
-// The length of the valid UTF-8 sequence at the start of bytes, 0 when there is none.
+// The length of the valid UTF-8 character at the start of bytes, 0 when there
+// is none; the one strict reading of UTF-8 the program has (utf8_text.h).
 std::size_t utf8_sequence_length(std::string_view bytes)
 {
-    const std::size_t length = length_from_lead(static_cast<unsigned char>(bytes[0]));
-    if (length == 0 || length > bytes.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80)
-            return 0;
-    }
-    const QString decoded = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(length));
-    // Overlong forms, encoded surrogates and values past U+10FFFF decode to U+FFFD.
-    const bool replaced =
-        decoded.contains(QChar::ReplacementCharacter) && bytes.substr(0, length) != "\xEF\xBF\xBD";
-    return replaced ? 0 : length;
+    return utf8_character_at(bytes, 0).length;
 }
 
 bool is_escaped_byte(char16_t unit)

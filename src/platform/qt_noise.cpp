@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <string>
+
+#include "script/printable_text.h"
 
 namespace {
 
@@ -31,8 +34,14 @@ void filter(QtMsgType type, const QMessageLogContext& context, const QString& me
         return;
     if (type == QtInfoMsg && is_platform_fallback(message))
         return;
-    if (previous_handler != nullptr)
-        previous_handler(type, context, message);
+    if (previous_handler == nullptr)
+        return;
+    // Qt's remarks quote file names, font names and settings as they came;
+    // they go out escaped like every other line of the program.
+    std::string printed = printable_lines(message.toStdString());
+    if (!printed.empty())
+        printed.pop_back(); // the handler ends the message's line itself
+    previous_handler(type, context, QString::fromStdString(printed));
 }
 
 } // namespace

@@ -4,8 +4,9 @@
 // without a desktop, or pointing nowhere on a server), and its notes on a
 // display it could not open before falling back to the offscreen platform,
 // which start-up reports in a line of its own. Everything else Qt
-// reports still goes to standard error, so an unattended run's standard
-// error holds nothing but the outcome.
+// reports still goes to standard error, escaped as the program's own lines
+// are (printable_text.h), so an unattended run's standard error holds
+// nothing but the outcome and nothing a terminal would obey.
 #pragma once
 
 // Installs the filter in front of the message handler in place; once, however

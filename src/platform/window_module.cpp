@@ -1,10 +1,11 @@
 #include "platform/window_module.h"
 
-#include <cstdio>
 #include <dlfcn.h>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include "script/report_line.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ int run_window_module(const std::string& command_line_path)
     if (module && !entry)
         problem = dlerror();
     if (!entry) {
-        std::fprintf(stderr, "orvilo: cannot open the chart window: %s\n", problem.c_str());
+        print_report_line("orvilo: cannot open the chart window: " + problem);
         return 1;
     }
     // The module stays loaded until the program ends: Qt's objects it made

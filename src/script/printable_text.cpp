@@ -1,5 +1,7 @@
 #include "script/printable_text.h"
 
+#include "script/utf8_text.h"
+
 namespace {
 
 void add_escaped(std::string& out, unsigned value)
@@ -10,17 +12,10 @@ void add_escaped(std::string& out, unsigned value)
     out += digits[value & 0xF];
 }
 
-bool is_c0_or_delete(unsigned char byte)
+// C0 but tab, DEL, and the C1 controls U+0080 to U+009F.
+bool is_control(char32_t code)
 {
-    return (byte < 0x20 && byte != '\t') || byte == 0x7F;
-}
-
-// U+0080 to U+009F in UTF-8: 0xC2 then 0x80 to 0x9F.
-bool is_c1_at(std::string_view text, std::size_t at)
-{
-    return at + 1 < text.size() && static_cast<unsigned char>(text[at]) == 0xC2 &&
-           static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
-           static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+    return (code < 0x20 && code != U'\t') || (code >= 0x7F && code <= 0x9F);
 }
 
 } // namespace
@@ -29,15 +24,31 @@ std::string printable_text(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (is_c0_or_delete(byte)) {
-            add_escaped(out, byte);
-        } else if (is_c1_at(text, at)) {
-            add_escaped(out, static_cast<unsigned char>(text[++at]));
-        } else {
-            out += text[at];
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Character character = utf8_character_at(text, at);
+        if (character.length == 0) {
+            add_escaped(out, static_cast<unsigned char>(text[at]));
+            ++at;
+            continue;
         }
+        if (is_control(character.code))
+            add_escaped(out, static_cast<unsigned>(character.code));
+        else
+            out.append(text.substr(at, character.length));
+        at += character.length;
     }
     return out;
+}
+
+std::string printable_lines(std::string_view text)
+{
+    std::string printed;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        printed += printable_text(text.substr(0, end)) + '\n';
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return printed;
 }

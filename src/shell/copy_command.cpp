@@ -1,11 +1,11 @@
 #include "shell/copy_command.h"
 
 #include <QImage>
-#include <cstdio>
 
 #include "output/clipboard_copy.h"
 #include "output/clipboard_handoff.h"
-#include "script/printable_text.h"
+#include "script/report_line.h"
+#include "shell/main_frame.h"
 #include "shell/orv_view.h"
 
 OutputResult copy_view_to_clipboard(COrvView& view)
@@ -23,9 +23,17 @@ void carry_out_copy_command(COrvView& view)
     [[maybe_unused]] const OutputResult result = copy_view_to_clipboard(view);
 }
 
-void keep_clipboard_copy_after_exit()
+bool keep_clipboard_copy_after_exit(CMainFrame* frame)
 {
     const ClipboardHandoff handoff = keep_clipboard_after_exit();
-    if (handoff.outcome == ClipboardHandoffOutcome::keeper_failed)
-        std::fprintf(stderr, "orvilo: %s\n", printable_text(handoff.problem).c_str());
+    if (handoff.outcome != ClipboardHandoffOutcome::keeper_failed)
+        return true;
+    // A copy nobody can paste once the run is over is an output that never
+    // reached its destination, told and counted as every other one is.
+    const OutputResult lost = output_not_written(0, handoff.problem);
+    if (frame != nullptr)
+        frame->note_failed_output(lost);
+    else
+        print_report_line("orvilo: " + lost.problem);
+    return false;
 }

@@ -8,6 +8,7 @@
 
 #include "output/output_result.h"
 
+class CMainFrame;
 class COrvView;
 
 OutputResult copy_view_to_clipboard(COrvView& view);
@@ -16,6 +17,7 @@ OutputResult copy_view_to_clipboard(COrvView& view);
 void carry_out_copy_command(COrvView& view);
 
 // At the end of the run, while the application object still exists: keeps
-// a copy that the program still owns pasteable (clipboard_handoff.h), with
-// a line on standard error when that cannot be done.
-void keep_clipboard_copy_after_exit();
+// a copy that the program still owns pasteable (clipboard_handoff.h). False
+// when that cannot be done: the copy is then a failed output of frame (one
+// line on standard error, and the run's unattended status says so).
+bool keep_clipboard_copy_after_exit(CMainFrame* frame);

@@ -1,17 +1,16 @@
 #include "shell/field_message.h"
 
-#include <cstdio>
-
 #include <QMessageBox>
 
 #include "resources/resources.h"
+#include "script/report_line.h"
 #include "shell/framework_dialog_language.h"
 #include "shell/headless.h"
 
 void show_field_message(QWidget* owner, const QString& text)
 {
     if (no_display()) {
-        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+        print_report_lines(text.toStdString());
         return;
     }
     const char* caption = find_string(string_app_name);

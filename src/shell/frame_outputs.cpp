@@ -3,7 +3,6 @@
 // asked for never came.
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <cstdio>
 
 #include "output/chart_image_file.h"
 #include "output/clipboard_copy.h"
@@ -11,7 +10,7 @@
 #include "output/generate_jpeg.h"
 #include "output/script_itself.h"
 #include "platform/file_name_text.h"
-#include "script/printable_text.h"
+#include "script/report_line.h"
 #include "shell/main_frame.h"
 
 OutputResult CMainFrame::copy_chart_to_clipboard(int width, int height)
@@ -44,8 +43,7 @@ OutputResult CMainFrame::generate_jpeg(const char* file_name, int width, int hei
 void CMainFrame::note_failed_output(const OutputResult& result)
 {
     output_failed_ = true;
-    std::fprintf(stderr, "orvilo: %s\n", printable_text(result.problem).c_str());
-    std::fflush(stderr);
+    print_report_line("orvilo: " + result.problem);
 }
 
 // Posted commands (the direct print among them) are delivered first; the

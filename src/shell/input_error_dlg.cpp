@@ -1,6 +1,5 @@
 #include "shell/input_error_dlg.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include <QDialog>
@@ -13,6 +12,7 @@
 #include "resources/resources.h"
 #include "script/error_table.h"
 #include "script/input_error_report.h"
+#include "script/report_line.h"
 #include "shell/headless.h"
 
 namespace {
@@ -75,9 +75,7 @@ CInputErrorDlg::~CInputErrorDlg()
 
 void CInputErrorDlg::show_modal()
 {
-    const std::string report = input_error_report(file_name_bytes(script_path_).constData(), hebrew_text_);
-    std::fputs(report.c_str(), stderr);
-    std::fflush(stderr);
+    print_report_lines(input_error_report(file_name_bytes(script_path_).constData(), hebrew_text_));
     if (dialog_ != nullptr && !no_display())
         dialog_->exec();
 }

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
-#include <cstdio>
 #include <unistd.h>
 
 #include "model/graph.h"
@@ -12,6 +11,7 @@
 #include "platform/command_ids.h"
 #include "platform/file_name_text.h"
 #include "resources/builder.h"
+#include "script/report_line.h"
 #include "shell/about_box.h"
 #include "shell/chart_printing.h"
 #include "shell/copy_command.h"
@@ -74,9 +74,8 @@ bool COrvApp::init_instance(const QString& command_line_path)
     send_command(frame(), cmd_document_ready);
     if (no_display() && !offscreen_asked_for() && !frame()->batch_exiting() && !frame()->batch_failed()) {
         // Somebody expected a window; say why none comes and what does work.
-        std::fputs("orvilo: there is no display, so no chart window can be shown; "
-                   "orvilo --export SCRIPT OUTPUT writes a chart to a file (see orvilo --help)\n",
-                   stderr);
+        print_report_line("orvilo: there is no display, so no chart window can be shown; "
+                          "orvilo --export SCRIPT OUTPUT writes a chart to a file (see orvilo --help)");
     }
     if (no_display() && options_.end_when_idle_without_display)
         post_idle_end_check();
@@ -230,9 +229,20 @@ bool COrvApp::event(QEvent* event)
         QTimer::singleShot(print_wait_ms, this, [this] { post_idle_end_check(); });
         return true;
     }
+    ended_by_itself_ = true;
     QCoreApplication::exit(idle_end_status_ != 0 || frame() == nullptr ? idle_end_status_
                                                                        : frame()->unattended_exit_status());
     return true;
+}
+
+int COrvApp::status_after_clipboard_handoff(int status)
+{
+    if (keep_clipboard_copy_after_exit(frame()) || status != 0 || frame() == nullptr)
+        return status;
+    // The batch Exit, or the end by itself with no display, tells of every
+    // output that failed; a person who ended the run has seen the chart.
+    const bool unattended = ended_by_itself_ || frame()->batch_exiting();
+    return unattended ? frame()->unattended_exit_status() : status;
 }
 
 int run_orv_app(const std::string& command_line_path)
@@ -242,7 +252,5 @@ int run_orv_app(const std::string& command_line_path)
     COrvApp app;
     if (!app.init_instance(file_name_text(command_line_path)))
         return app.exit_code();
-    const int status = app.run();
-    keep_clipboard_copy_after_exit();
-    return status;
+    return app.status_after_clipboard_handoff(app.run());
 }

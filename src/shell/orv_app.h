@@ -39,6 +39,11 @@ public:
     bool init_instance(const QString& command_line_path);
     // The message loop, then the settings store; returns the exit status.
     int run();
+    // Once run() is over, while the application object still exists: keeps
+    // the copy the run leaves on the clipboard pasteable, and returns the
+    // status of run() with a copy that cannot be kept counted as an output
+    // that failed, for a run that ended unattended.
+    int status_after_clipboard_handoff(int status);
 
     bool on_command(int id) override;
 
@@ -79,6 +84,7 @@ private:
     bool ended_ = false;
     int exit_code_ = 0;
     int idle_end_status_ = 0; // the status of a run that ends by itself
+    bool ended_by_itself_ = false;
     SavePathAsker ask_save_path_ = ask_save_path;
 };
 

@@ -1,11 +1,11 @@
 #include "shell/save_dialogs.h"
 
 #include <QFileDialog>
-#include <cstdio>
 
 #include "model/graph.h"
 #include "platform/chosen_file_name.h"
 #include "resources/resources.h"
+#include "script/report_line.h"
 #include "shell/framework_dialog_language.h"
 #include "shell/headless.h"
 
@@ -36,8 +36,7 @@ QStringList save_dialog_filters(SaveDialog dialog, bool hebrew)
 QString ask_save_path(QWidget* parent, SaveDialog dialog)
 {
     if (no_display()) {
-        std::fputs("orvilo: Save As: no display to choose a file name on; nothing was saved\n", stderr);
-        std::fflush(stderr);
+        print_report_line("orvilo: Save As: no display to choose a file name on; nothing was saved");
         return {};
     }
     const SaveDialogLook look = look_of(dialog);

@@ -554,6 +554,35 @@ TEST_F(batch_run_on_x_display, copy_then_exit_leaves_the_chart_to_paste_and_neve
     EXPECT_TRUE(same_pixels(pasted, QImage(q(path("expected.png")))));
 }
 
+// Without a clipboard manager the copy outlives the run only in its keeper;
+// a keeper that cannot be started, or never takes the clipboard, leaves a
+// copy nobody can paste: an output not made, as with no display.
+TEST_F(batch_run_on_x_display, a_copy_no_keeper_takes_over_is_a_line_and_status_2)
+{
+    const struct {
+        const char* failing; // what the preloaded library makes fail
+        const char* reason;
+    } cases[] = {
+        {"fork", "cannot start a process to keep it"},
+        {"exec", "its keeper did not take the clipboard"},
+    };
+    environment_.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ORV_FAILING_PROCESS_START));
+    // A sanitizer build wants its runtime first, and the preloaded library stands before it.
+    const QString sanitizer_options = environment_.value(QStringLiteral("ASAN_OPTIONS"));
+    environment_.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer_options +
+                                                            (sanitizer_options.isEmpty() ? "" : ":") +
+                                                            "verify_asan_link_order=0");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        environment_.insert(QStringLiteral("ORV_FAILING_PROCESS_START"), QString::fromLatin1(c.failing));
+        const ProgramRun batch = run_script(script_text("Pie\nCopy 320, 200\nExit\n"));
+        ASSERT_TRUE(batch.ended);
+        EXPECT_EQ(batch.status, 2) << batch.err;
+        EXPECT_EQ(batch.err,
+                  std::string("orvilo: the copy on the clipboard goes with the program: ") + c.reason + "\n");
+    }
+}
+
 // With a display, an unattended run must not stop for a box either.
 TEST_F(batch_run_on_x_display, a_run_that_reaches_exit_ends_without_a_window_or_a_box)
 {

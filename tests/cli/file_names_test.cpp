@@ -26,7 +26,8 @@ TEST(file_names, the_window_opens_a_name_that_is_not_utf8)
     const std::string bad = folder.write("b\xff.orv", "[Data]\nno equals\n");
     const GuardedRun refused = guarded_run({bad}, without_display());
     EXPECT_EQ(refused.exit_code, 1);
-    EXPECT_EQ(refused.err, bad + ":2: '=' expected.\n");
+    // Printed, the byte that is not UTF-8 is escaped as every such byte is.
+    EXPECT_EQ(refused.err, folder.path("b\\xff.orv") + ":2: '=' expected.\n");
 }
 
 // Names relative to a working folder whose own name is not UTF-8, or that

@@ -11,19 +11,21 @@
 namespace {
 
 [[noreturn]] void become_program(const std::vector<std::string>& arguments,
-                                 const std::vector<RunSetting>& settings, const std::string& directory,
-                                 int in_fd, int out_fd, int err_fd)
+                                 const std::vector<RunSetting>& settings, const RunPlace& place, int in_fd,
+                                 int out_fd, int err_fd)
 {
     dup2(in_fd >= 0 ? in_fd : open("/dev/null", O_RDONLY), STDIN_FILENO);
     dup2(out_fd, STDOUT_FILENO);
     dup2(err_fd, STDERR_FILENO);
+    for (int closed : place.closed_descriptors)
+        close(closed);
     for (const RunSetting& setting : settings) {
         if (setting.value)
             setenv(setting.name.c_str(), setting.value->c_str(), 1);
         else
             unsetenv(setting.name.c_str());
     }
-    if (!directory.empty() && chdir(directory.c_str()) != 0)
+    if (!place.directory.empty() && chdir(place.directory.c_str()) != 0)
         _exit(127);
     std::vector<char*> argv{const_cast<char*>(ORV_PROGRAM)};
     for (const std::string& argument : arguments)
@@ -102,7 +104,7 @@ GuardedRun guarded_run(const std::vector<std::string>& arguments, const std::vec
     if (child == 0) {
         close(out_pipe[0]);
         close(err_pipe[0]);
-        become_program(arguments, settings, place.directory,
+        become_program(arguments, settings, place,
                        place.input_descriptor >= 0 ? place.input_descriptor : in_fd,
                        place.output_descriptor >= 0 ? place.output_descriptor : out_pipe[1], err_pipe[1]);
     }

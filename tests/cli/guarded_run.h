@@ -32,6 +32,8 @@ struct RunPlace {
     // -1: the pipes above. The caller keeps and closes them.
     int input_descriptor = -1;
     int output_descriptor = -1;
+    // Standard streams the program starts without (orvilo ... 2>&-).
+    std::vector<int> closed_descriptors{};
 };
 
 // Runs ORV_PROGRAM with the arguments and the settings applied to this

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "cli/guarded_run.h"
 #include "support/scratch_dir.h"
@@ -14,14 +16,15 @@ const std::string regions = ORV_FIXTURES_DIR "/output_regions.orv";
 
 // The limit holds for the program started meanwhile; this process writes
 // and allocates nothing then.
-GuardedRun run_with_limit(int resource, rlim_t limit, const std::vector<std::string>& arguments)
+GuardedRun run_with_limit(int resource, rlim_t limit, const std::vector<std::string>& arguments,
+                          const RunPlace& place = {})
 {
     rlimit saved{};
     getrlimit(resource, &saved);
     rlimit limited = saved;
     limited.rlim_cur = limit;
     setrlimit(resource, &limited);
-    const GuardedRun run = guarded_run(arguments, without_display());
+    const GuardedRun run = guarded_run(arguments, without_display(), place);
     setrlimit(resource, &saved);
     return run;
 }
@@ -48,6 +51,39 @@ TEST(messages, a_file_size_limit_is_not_a_full_disk)
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_EQ(run.err, "orvilo: cannot write " + folder.path("big.bmp") + ": File too large\n");
     EXPECT_TRUE(folder.names().empty());
+}
+
+// Standard output sent to a file (orvilo --export s.orv - > so.bmp) meets
+// the limit as a named file does: a line and the command's own status.
+TEST(messages, a_file_size_limit_on_standard_output_is_told_as_for_a_file)
+{
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        rlim_t limit;
+        int status;
+        std::string line;
+    } cases[] = {
+        {"an image",
+         {"--export", regions, "-", "--format", "bmp"},
+         4096,
+         2,
+         "orvilo: cannot write <stdout>: File too large\n"},
+        {"the check's lines", {"--check", regions}, 16, 1, "orvilo: cannot write to standard output\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir folder;
+        const int output = open(folder.path("so").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(output, 0);
+        RunPlace place;
+        place.output_descriptor = output;
+        const GuardedRun run = run_with_limit(RLIMIT_FSIZE, c.limit, c.arguments, place);
+        close(output);
+        EXPECT_EQ(run.signal, 0) << "SIGXFSZ must not end the run before it can say why";
+        EXPECT_EQ(run.exit_code, c.status);
+        EXPECT_EQ(run.err, c.line);
+    }
 }
 
 TEST(messages, an_image_memory_cannot_hold_is_not_one_of_a_wrong_size)

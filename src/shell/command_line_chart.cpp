@@ -16,11 +16,14 @@
 
 namespace {
 
-bool batch_reaches_exit()
+// Exit ends the run before the window shows; Series chooses the pies'
+// series for good, so the window would show another chart than the one read.
+bool batch_changes_what_the_window_shows()
 {
     const DecodedBatch batch = decode_model_batch();
-    return std::any_of(batch.commands.begin(), batch.commands.end(),
-                       [](const BatchCommand& command) { return command.opcode == batch_exit; });
+    return std::any_of(batch.commands.begin(), batch.commands.end(), [](const BatchCommand& command) {
+        return command.opcode == batch_exit || command.opcode == batch_series;
+    });
 }
 
 qreal primary_screen_pixel_ratio()
@@ -41,7 +44,7 @@ bool read_command_line_chart(const std::string& path)
 
 std::unique_ptr<BackgroundDrawing> start_first_picture()
 {
-    if (graph.row_count == 0 || window_size != SW_SHOWNORMAL || batch_reaches_exit())
+    if (graph.row_count == 0 || window_size != SW_SHOWNORMAL || batch_changes_what_the_window_shows())
         return nullptr;
     // The chart as the document leaves it once read, and as the view draws it.
     graph_type = default_graph;

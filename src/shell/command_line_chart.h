@@ -8,8 +8,8 @@
 //   draw, and is drawn while the window is built, menus, toolbar and all, so
 //   the first paint finds it drawn instead of beginning it.
 // The document then reads the script as every open does; the picture is the
-// one shown when the chart it read is the same (it is, but for a batch
-// program's Series), else the first paint asks for the right one.
+// one shown when the chart it read is the same, which it is whenever the
+// picture is started (below).
 #pragma once
 
 #include <memory>
@@ -24,7 +24,8 @@ bool read_command_line_chart(const std::string& path);
 
 // Once the application object exists, with the chart read as above: its
 // first picture as the window will show it, asked for on a drawing thread
-// of its own; null when the window will not show it at the size the window
-// is made with (a batch program that ends the run, a window maximized or
-// minimized).
+// of its own; null when the window will not show that chart at the size the
+// window is made with (a batch program that ends the run or chooses a
+// series, a window maximized or minimized), since a first paint shows no
+// other chart than its own.
 std::unique_ptr<BackgroundDrawing> start_first_picture();

@@ -59,7 +59,8 @@ bool COrvApp::init_instance(const QString& command_line_path,
     settings_ = load_app_settings();
     if (!command_line_path.isEmpty()) {
         const OpenResult opened = template_.open_document_file(command_line_path);
-        frame()->view()->adopt_first_picture(std::move(first_picture));
+        if (opened == OpenResult::opened)
+            frame()->view()->adopt_first_picture(std::move(first_picture));
         if (opened == OpenResult::load_failed)
             return false;
         if (opened == OpenResult::cannot_open) {

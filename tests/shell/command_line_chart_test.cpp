@@ -63,6 +63,10 @@ TEST(command_line_chart, the_first_picture_is_started_only_for_a_window_shown_at
          true},
         {"a batch that ends the run",
          script_text("", four_lines) + "[Batch]\nGenerate_Bitmap a.bmp 8 8\nExit\nBar\n", false},
+        {"a batch that chooses the pies' series for good",
+         script_text("Default_Graph = Pie\nSeries_Names = North, South\n", four_lines) +
+             "[Batch]\nSeries South\n",
+         false},
         {"a maximized window", script_text("Window_Size = Maximized\n", four_lines), false},
         {"a minimized window", script_text("Window_Size = Minimized\n", four_lines), false},
     };

@@ -56,22 +56,15 @@ const char* stored_series_name(const char* typed)
     return typed;
 }
 
-// The chart's own faces decide whether the program's font configuration
-// can stand in for the system's (font_configuration.h).
-void choose_font_configuration()
-{
-    const std::string_view faces[] = {graph.main_title_font, graph.sub_title_font, graph.legend_font,
-                                      graph.graph_font};
-    use_program_font_configuration_for(faces);
-}
-
 // An export never shows anything, so its application object is the GUI
 // module's alone, made once and kept until the program ends.
 void ensure_gui_application()
 {
     if (QGuiApplication::instance())
         return;
-    choose_font_configuration();
+    // The chart's own faces decide whether the program's font configuration
+    // can stand in for the system's (font_configuration.h).
+    use_program_font_configuration_for_chart();
     static const std::unique_ptr<QGuiApplication> application =
         start_application<QGuiApplication>(WindowUse::never_shows_windows);
 }

@@ -4,12 +4,18 @@
 #include <fontconfig/fontconfig.h>
 #include <string>
 
+#include "model/graph.h"
 #include "platform/face_matching.h"
 
 namespace {
 
 // The folders of the system's own fonts.conf, in its order; the caches are
-// shared with every other program, so no font is scanned again.
+// shared with every other program, so no font is scanned again. Of the
+// system's rules only those that say which faces the generic names stand
+// for (sans-serif and the rest): the window's menus and dialogs ask for Qt's
+// "Sans Serif", which without them would match whatever face came first,
+// often a serif one. A chart's faces are installed ones, so these rules
+// never choose one of them.
 constexpr char program_font_configuration[] = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
@@ -20,6 +26,12 @@ constexpr char program_font_configuration[] = R"(<?xml version="1.0"?>
   <cachedir>/var/cache/fontconfig</cachedir>
   <cachedir prefix="xdg">fontconfig</cachedir>
   <cachedir>~/.fontconfig</cachedir>
+  <include ignore_missing="yes">conf.d/45-generic.conf</include>
+  <include ignore_missing="yes">conf.d/45-latin.conf</include>
+  <include ignore_missing="yes">conf.d/49-sansserif.conf</include>
+  <include ignore_missing="yes">conf.d/60-generic.conf</include>
+  <include ignore_missing="yes">conf.d/60-latin.conf</include>
+  <include ignore_missing="yes">conf.d/65-nonlatin.conf</include>
 </fontconfig>
 )";
 
@@ -82,4 +94,11 @@ bool use_program_font_configuration_for(std::span<const std::string_view> faces)
         return false;
     }
     return true;
+}
+
+bool use_program_font_configuration_for_chart()
+{
+    const std::string_view faces[] = {graph.main_title_font, graph.sub_title_font, graph.legend_font,
+                                      graph.graph_font};
+    return use_program_font_configuration_for(faces);
 }

@@ -1,16 +1,23 @@
-// A fontconfig configuration of the program's own for the commands that
-// draw a chart without a window (--export).
+// A fontconfig configuration of the program's own for every chart file
+// drawn without a window: the exports, and the files of a batch program.
 //
 // It names the system's and the user's font folders and fontconfig's cache
 // folders, and none of the rule files of /etc/fonts/conf.d or the user's own
 // fonts.conf: the start no longer parses some fifty rule files, about 4 ms
-// of every export. The rules only matter for a face that is not installed
-// under its own name: they pick a stand-in (Tahoma or Helvetica drawn in
-// some other sans face). So the configuration is taken only for a chart all
-// of whose faces are installed, or stand in our own substitution table
-// (face_matching.h): for those the rules decide nothing and the files are
-// the ones the window and its batch outputs make. Any other chart, and the
-// window, which may open any script later, keep the system's configuration.
+// of every start, and no desktop's settings (anti-aliasing or hinting
+// turned off, say) reach the files. The rules only matter for a face that is
+// not installed under its own name: they pick a stand-in (Tahoma or
+// Helvetica drawn in some other sans face). So the configuration is taken
+// only for a chart all of whose faces are installed, or stand in our own
+// substitution table (face_matching.h): for those the rules decide nothing
+// but how the glyphs are rasterised. Any other chart keeps the system's
+// configuration.
+//
+// Fontconfig's configuration is the whole process's, and Qt's font database
+// reads it once, so the choice is made once, before the application object
+// exists, from the script the command names: an export's, or the one the
+// window opens with, whose batch program writes its files before the window
+// shows. The window then shows its charts in the same configuration.
 #pragma once
 
 #include <span>
@@ -19,3 +26,6 @@
 // Call before the application object exists. True when the program's
 // configuration became fontconfig's current one.
 bool use_program_font_configuration_for(std::span<const std::string_view> faces);
+
+// The same for the faces the calling thread's chart names (model/graph.h).
+bool use_program_font_configuration_for_chart();

@@ -62,6 +62,12 @@ bool BackgroundDrawing::wait_for(const DrawingKey& key, double ms)
     return changed_.wait_for(lock, std::chrono::duration<double, std::milli>(ms), ready);
 }
 
+void BackgroundDrawing::set_finished(std::function<void()> finished)
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    finished_ = std::move(finished);
+}
+
 std::optional<FinishedDrawing> BackgroundDrawing::take()
 {
     const std::lock_guard<std::mutex> lock(mutex_);
@@ -91,9 +97,10 @@ void BackgroundDrawing::draw_orders()
         under_way_.reset();
         done_ = std::move(drawing);
         changed_.notify_all();
+        const std::function<void()> finished = finished_;
         lock.unlock();
-        if (finished_)
-            finished_();
+        if (finished)
+            finished();
         lock.lock();
     }
 }

@@ -58,6 +58,10 @@ public:
     // The last drawing finished and not yet taken.
     std::optional<FinishedDrawing> take();
 
+    // Who is called after each drawing from now on: a drawing started
+    // before its window existed is handed to the window's picture.
+    void set_finished(std::function<void()> finished);
+
 private:
     struct Order;
 

@@ -34,6 +34,11 @@ constexpr int quality_index(DrawQuality quality)
 
 } // namespace
 
+DrawingKey drawing_key(QSize size, qreal device_pixel_ratio)
+{
+    return {size, device_pixel_ratio, drawn_model_state()};
+}
+
 std::optional<DrawQuality> quality_within_frame(double finished_ms, double draft_ms, double budget_ms)
 {
     if (finished_ms >= 0 && finished_ms <= budget_ms)
@@ -49,6 +54,14 @@ std::optional<DrawQuality> quality_within_frame(double finished_ms, double draft
 ChartPicture::ChartPicture(std::function<void()> picture_ready, double budget_ms)
     : picture_ready_(std::move(picture_ready)), budget_ms_(budget_ms)
 {
+}
+
+void ChartPicture::adopt(std::unique_ptr<BackgroundDrawing> drawing)
+{
+    if (!drawing)
+        return;
+    drawing->set_finished(picture_ready_);
+    background_ = std::move(drawing);
 }
 
 bool ChartPicture::fits(const DrawingKey& key, DrawQuality quality) const
@@ -73,7 +86,7 @@ void ChartPicture::draw_now(const DrawingKey& key, DrawQuality quality)
 
 const QImage& ChartPicture::picture(QSize size, qreal device_pixel_ratio, DrawQuality quality)
 {
-    DrawingKey key{size, device_pixel_ratio, drawn_model_state()};
+    const DrawingKey key = drawing_key(size, device_pixel_ratio);
     if (!fits(key, quality))
         draw_now(key, quality);
     interim_ = quality_ == DrawQuality::draft;
@@ -93,7 +106,7 @@ void ChartPicture::take_background_picture(const DrawingKey& wanted)
 
 void ChartPicture::paint(QPainter& painter, QSize size, qreal device_pixel_ratio)
 {
-    DrawingKey key{size, device_pixel_ratio, drawn_model_state()};
+    const DrawingKey key = drawing_key(size, device_pixel_ratio);
     take_background_picture(key);
     if (!fits(key, DrawQuality::finished)) {
         if (!background_)

@@ -41,6 +41,9 @@ constexpr double frame_budget_ms = 16;
 std::optional<DrawQuality> quality_within_frame(double finished_ms, double draft_ms,
                                                 double budget_ms = frame_budget_ms);
 
+// What a picture of the calling thread's chart at size and ratio shows.
+DrawingKey drawing_key(QSize size, qreal device_pixel_ratio);
+
 class ChartPicture {
 public:
     // picture_ready is called on the drawing thread when a finished picture
@@ -56,6 +59,11 @@ public:
     // or model, or a draft held where a finished picture is asked for. The
     // value window is the caller's to clamp first.
     const QImage& picture(QSize size, qreal device_pixel_ratio, DrawQuality quality);
+
+    // Takes drawing as the thread that draws this picture's finished
+    // pictures, with what it has drawn or is drawing: the first picture,
+    // started before the window existed, is then what the first paint shows.
+    void adopt(std::unique_ptr<BackgroundDrawing> drawing);
 
     // True while the last paint showed something else than the finished
     // picture of the size and state it was asked for: a draft, or the last

@@ -7,13 +7,16 @@
 #include <unistd.h>
 
 #include "model/graph.h"
+#include "model/reset_model.h"
 #include "platform/application_start.h"
 #include "platform/command_ids.h"
 #include "platform/file_name_text.h"
+#include "platform/font_configuration.h"
 #include "resources/builder.h"
 #include "script/report_line.h"
 #include "shell/about_box.h"
 #include "shell/chart_printing.h"
+#include "shell/command_line_chart.h"
 #include "shell/copy_command.h"
 #include "shell/failed_file_text.h"
 #include "shell/fatal_error_box.h"
@@ -53,11 +56,14 @@ COrvApp::~COrvApp()
     set_fatal_error_display(nullptr);
 }
 
-bool COrvApp::init_instance(const QString& command_line_path)
+bool COrvApp::init_instance(const QString& command_line_path,
+                            std::unique_ptr<BackgroundDrawing> first_picture)
 {
     settings_ = load_app_settings();
     if (!command_line_path.isEmpty()) {
         const OpenResult opened = template_.open_document_file(command_line_path);
+        if (opened == OpenResult::opened)
+            frame()->view()->adopt_first_picture(std::move(first_picture));
         if (opened == OpenResult::load_failed)
             return false;
         if (opened == OpenResult::cannot_open) {
@@ -247,10 +253,17 @@ int COrvApp::status_after_clipboard_handoff(int status)
 
 int run_orv_app(const std::string& command_line_path)
 {
+    const bool chart_read = read_command_line_chart(command_line_path);
+    if (chart_read)
+        use_program_font_configuration_for_chart();
     const auto application = start_application<QApplication>(WindowUse::shows_windows_on_a_display);
+    std::unique_ptr<BackgroundDrawing> first_picture = chart_read ? start_first_picture() : nullptr;
+    // Start-up opens the script as any later open does, from an empty chart.
+    reset_model();
+    set_program_defaults();
     QApplication::setWindowIcon(resource_icon("orvilo"));
     COrvApp app;
-    if (!app.init_instance(file_name_text(command_line_path)))
+    if (!app.init_instance(file_name_text(command_line_path), std::move(first_picture)))
         return app.exit_code();
     return app.status_after_clipboard_handoff(app.run());
 }

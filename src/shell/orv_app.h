@@ -15,12 +15,14 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "document/orv_doc.h"
 #include "platform/commands.h"
 #include "shell/app_settings.h"
+#include "shell/background_drawing.h"
 #include "shell/doc_template.h"
 #include "shell/save_dialogs.h"
 
@@ -36,7 +38,10 @@ public:
     ~COrvApp() override;
 
     // False when the run has already ended (a script that could not be read).
-    bool init_instance(const QString& command_line_path);
+    // first_picture: the chart's picture started before the application
+    // existed (command_line_chart.h), handed to the view once it is made.
+    bool init_instance(const QString& command_line_path,
+                       std::unique_ptr<BackgroundDrawing> first_picture = {});
     // The message loop, then the settings store; returns the exit status.
     int run();
     // Once run() is over, while the application object still exists: keeps

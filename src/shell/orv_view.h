@@ -37,6 +37,14 @@ public:
     // clipboard. Null when the view has no area.
     QImage picture_to_copy() const;
 
+    // The chart's first picture, started on a drawing thread of its own
+    // before the window existed (command_line_chart.h): that thread draws
+    // the view's pictures from now on.
+    void adopt_first_picture(std::unique_ptr<BackgroundDrawing> drawing)
+    {
+        picture_.adopt(std::move(drawing));
+    }
+
     // True while the view shows a draft, or the last picture while the
     // finished one of its size and chart is drawn.
     bool shows_interim() const { return picture_.shows_interim(); }

@@ -289,6 +289,64 @@ TEST_F(batch_run_without_display, a_batch_without_exit_ends_by_itself_once_its_o
     EXPECT_FALSE(read_bytes(path("pie.bmp")).empty());
 }
 
+// A desktop's own font settings, here a fonts.conf that turns anti-aliasing
+// and hinting off, are for its windows: the files a batch writes are the
+// bytes --export writes of the same chart, and the same as with no such
+// settings, whether the run ends through Exit or shows its window after.
+TEST_F(batch_run_without_display, files_are_the_export_s_bytes_whatever_the_user_s_font_settings)
+{
+    const std::string plain_settings = config_.path().string();
+    const std::string own_settings = (folder_.path() / "desktop").string();
+    std::filesystem::create_directories(own_settings + "/fontconfig");
+    folder_.write("desktop/fontconfig/fonts.conf",
+                  "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                  "<fontconfig><match target=\"font\">\n"
+                  "<edit name=\"antialias\" mode=\"assign\"><bool>false</bool></edit>\n"
+                  "<edit name=\"hinting\" mode=\"assign\"><bool>false</bool></edit>\n"
+                  "</match></fontconfig>\n");
+    const auto exported = [&](const std::string& settings, const char* file) {
+        environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), q(settings));
+        const ProgramRun run_ =
+            run({QStringLiteral("--export"), q(path("nightly.orv")), q(path(file)), QStringLiteral("--type"),
+                 QStringLiteral("bar"), QStringLiteral("--size"), QStringLiteral("640x360")});
+        EXPECT_EQ(run_.status, 0) << run_.err;
+        return read_bytes(path(file));
+    };
+    const struct {
+        const char* what;
+        const char* faces; // declarations
+        const char* ending;
+    } cases[] = {
+        {"no faces named, through Exit", "", "Exit\n"},
+        {"no faces named, the window after", "", ""},
+        {"faces of the substitution table and installed ones",
+         "Main_Title_Font = Times New Roman\n"
+         "Legend_Font = Courier New\nGraph_Font = DejaVu Serif\n",
+         "Exit\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_script(script_text(
+            std::string("Bar\nGenerate_Bitmap batch.bmp 640 360\nGenerate_Jpeg batch.jpg 640 360\n") +
+                c.ending,
+            c.faces));
+        environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), q(own_settings));
+        const ProgramRun batch = run({q(path("nightly.orv"))});
+        ASSERT_TRUE(batch.ended);
+        ASSERT_EQ(batch.status, 0) << batch.err;
+        const Bytes batch_bitmap = read_bytes(path("batch.bmp"));
+        const Bytes batch_jpeg = read_bytes(path("batch.jpg"));
+        ASSERT_FALSE(batch_bitmap.empty());
+        EXPECT_TRUE(batch_bitmap == exported(own_settings, "export.bmp"))
+            << "the bitmap differs from --export";
+        EXPECT_TRUE(batch_jpeg == exported(own_settings, "export.jpg")) << "the JPEG differs from --export";
+        EXPECT_TRUE(batch_bitmap == exported(plain_settings, "plain.bmp"))
+            << "the bitmap follows the desktop's font settings";
+        EXPECT_TRUE(batch_jpeg == exported(plain_settings, "plain.jpg"))
+            << "the JPEG follows the desktop's font settings";
+    }
+}
+
 // The private scheduler's printer writes each job as a PDF named for its
 // title, which is the script's name.
 class batch_print : public UnattendedRuns {

@@ -1,0 +1,56 @@
+#include "shell/command_line_chart.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "model/graph.h"
+#include "script/batch_decoder.h"
+#include "script/batch_format.h"
+#include "script/read_script.h"
+#include "shell/chart_picture.h"
+#include "shell/main_frame.h"
+#include "shell/orv_view.h"
+
+namespace {
+
+// Exit ends the run before the window shows; Series chooses the pies'
+// series for good, so the window would show another chart than the one read.
+bool batch_changes_what_the_window_shows()
+{
+    const DecodedBatch batch = decode_model_batch();
+    return std::any_of(batch.commands.begin(), batch.commands.end(), [](const BatchCommand& command) {
+        return command.opcode == batch_exit || command.opcode == batch_series;
+    });
+}
+
+qreal primary_screen_pixel_ratio()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1;
+}
+
+} // namespace
+
+bool read_command_line_chart(const std::string& path)
+{
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error))
+        return false;
+    return load_script(path.c_str()) == 0;
+}
+
+std::unique_ptr<BackgroundDrawing> start_first_picture()
+{
+    if (graph.row_count == 0 || window_size != SW_SHOWNORMAL || batch_changes_what_the_window_shows())
+        return nullptr;
+    // The chart as the document leaves it once read, and as the view draws it.
+    graph_type = default_graph;
+    clamp_current_value_window();
+    auto drawing = std::make_unique<BackgroundDrawing>(nullptr);
+    drawing->request(
+        drawing_key(QSize(default_chart_width, default_chart_height), primary_screen_pixel_ratio()));
+    return drawing;
+}

@@ -1,0 +1,31 @@
+// The script named on the command line, read once more before the
+// application object exists, for what cannot wait for the document to read
+// it as the window opens:
+// - its faces choose the font configuration of the whole run
+//   (platform/font_configuration.h), which Qt's font database reads as it
+//   starts, so its batch files are the bytes --export writes;
+// - its chart is started on the view's drawing thread as soon as Qt can
+//   draw, and is drawn while the window is built, menus, toolbar and all, so
+//   the first paint finds it drawn instead of beginning it.
+// The document then reads the script as every open does; the picture is the
+// one shown when the chart it read is the same, which it is whenever the
+// picture is started (below).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "shell/background_drawing.h"
+
+// Reads the script at path into the calling thread's chart as the document
+// reads it, when path names a regular file (the only kind the window opens,
+// and one that reads the same twice). True when it was read without error.
+bool read_command_line_chart(const std::string& path);
+
+// Once the application object exists, with the chart read as above: its
+// first picture as the window will show it, asked for on a drawing thread
+// of its own; null when the window will not show that chart at the size the
+// window is made with (a batch program that ends the run or chooses a
+// series, a window maximized or minimized), since a first paint shows no
+// other chart than its own.
+std::unique_ptr<BackgroundDrawing> start_first_picture();

@@ -39,6 +39,19 @@ read -r -a bmp <<<"$(od -An -tu4 -j18 -N8 orders_line.bmp 2>/dev/null)"
 [[ ${bmp[*]-} == "1150 600" ]] || fail "orders_line.bmp is not 1150 x 600: ${bmp[*]-missing}"
 [[ $(file -b orders_pie.jpg 2>/dev/null) == *", 800x400,"* ]] || fail "orders_pie.jpg is not an 800 x 400 JPEG"
 
+# The quick start, run line by line as printed, from a folder laid out as the
+# checkout is (the program at build/orvilo, the examples beside it).
+mkdir quick quick/build
+cp -r "$examples" quick/examples
+ln -s "$program" quick/build/orvilo
+quick="$(block "## Quick start" "^build/orvilo --check " "chart window")"
+[[ -n $quick ]] || fail "no quick start block under 'Quick start'"
+(cd quick && QT_QPA_PLATFORM=offscreen bash -e -c "$quick" >/dev/null) || fail "the quick start ends with status $?"
+[[ $(file -b quick/sales.png 2>/dev/null) == "PNG image data, 1150 x 600,"* ]] || fail "the quick start's sales.png is not 1150 x 600"
+grep -q '<svg' quick/pie.svg 2>/dev/null || fail "the quick start wrote no pie.svg"
+[[ $(file -b quick/hebrew.jpg 2>/dev/null) == JPEG* ]] || fail "the quick start's hebrew.jpg is no JPEG"
+[[ $(file -b quick/orders.jpg 2>/dev/null) == *", 800x400,"* ]] || fail "the quick start's batch wrote no 800 x 400 orders.jpg"
+
 # The recipe, run over a folder of the examples, one with a blank in its name.
 mkdir reports
 cp "$examples"/*.orv reports/

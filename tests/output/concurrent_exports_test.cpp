@@ -42,8 +42,9 @@ const ExportCase bitmap{"line.bmp", "export_bytes_hebrew.orv", chart_line, 640, 
 const ExportCase png{"bar3d.png", "export_bytes.orv", chart_bar3d, 575, 300, generate_png};
 const ExportCase svg{"pie.svg", "export_bytes_hebrew.orv", chart_pie, 800, 600, generate_svg};
 
-// The reader records the encoding of the script it read last for the whole
-// process, so the loads take turns; the drawing and writing do not.
+// The reader keeps what a script sets for the run (its encoding, the
+// Allow_ switches, the line it reached) once for the whole process, so the
+// loads take turns; the drawing and writing do not.
 std::mutex reader_turn;
 
 // The chart each thread draws is its own; it loads it here.

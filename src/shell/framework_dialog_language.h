@@ -21,10 +21,6 @@ public:
     FrameworkDialogLanguage(const FrameworkDialogLanguage&) = delete;
     FrameworkDialogLanguage& operator=(const FrameworkDialogLanguage&) = delete;
 
-    // False when the Hebrew translation is not installed (the dialog then
-    // speaks English, still right to left).
-    bool translated() const { return translator_ != nullptr; }
-
 private:
     std::unique_ptr<QTranslator> translator_;
 };

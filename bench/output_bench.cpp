@@ -55,9 +55,10 @@ void compress(benchmark::State& state)
     const PackedDib dib = bitmap_to_dib(render_offscreen(width, height, SizeRule::as_requested).image);
     for (auto _ : state) {
         JpegBuffer buffer;
-        create_jpeg_compressor();
-        benchmark::DoNotOptimize(compress_to_jpeg(&buffer, dib_pixels(dib_bits(dib.data()), width, height)));
-        destroy_jpeg_compressor();
+        JpegCompressor compressor;
+        compressor.create();
+        benchmark::DoNotOptimize(
+            compressor.compress(&buffer, dib_pixels(dib_bits(dib.data()), width, height)));
         release_jpeg_buffer(buffer);
     }
     state.SetItemsProcessed(state.iterations() * width * height);

@@ -1,8 +1,7 @@
 #include "batch/run_batch.h"
 
-#include "batch/main_frame_services.h"
+#include "batch/batch_outputs.h"
 #include "model/graph.h"
-#include "platform/command_ids.h"
 #include "script/batch_decoder.h"
 #include "script/batch_format.h"
 #include "script/series_by_name.h"
@@ -30,32 +29,14 @@ bool set_chart_type(std::uint8_t opcode)
     return false;
 }
 
-void tell_if_failed(MainFrameServices& frame, const OutputResult& result)
+void tell_if_failed(BatchOutputs& frame, const OutputResult& result)
 {
     if (!result.ok())
         frame.note_failed_output(result);
 }
 
-// The job itself runs when the frame handles the posted command, with the
-// model as it is then: at the latest once the document-ready step is over.
-void print(MainFrameServices& frame)
-{
-    frame.set_print_pending(true);
-    frame.post_frame_command(cmd_print_direct);
-}
-
-// A print still on its way must come out before the program ends, so the
-// waiting messages are handled until it has, or until none is left.
-void exit_run(MainFrameServices& frame)
-{
-    frame.set_batch_exiting(true);
-    while (frame.print_pending() && frame.handle_waiting_message()) {
-    }
-    frame.post_frame_command(cmd_app_exit);
-}
-
 // 0, or the error that stops the run.
-int run_command(MainFrameServices& frame, const BatchCommand& command)
+int run_command(BatchOutputs& frame, const BatchCommand& command)
 {
     if (set_chart_type(command.opcode))
         return 0;
@@ -63,7 +44,7 @@ int run_command(MainFrameServices& frame, const BatchCommand& command)
     case batch_series:
         return select_named_series(command.name.c_str());
     case batch_print:
-        print(frame);
+        frame.print_directly();
         return 0;
     case batch_copy:
         tell_if_failed(frame, frame.copy_chart_to_clipboard(command.width, command.height));
@@ -75,7 +56,7 @@ int run_command(MainFrameServices& frame, const BatchCommand& command)
         tell_if_failed(frame, frame.generate_jpeg(command.name.c_str(), command.width, command.height));
         return 0;
     case batch_exit:
-        exit_run(frame);
+        frame.end_run();
         return 0;
     default:
         return 0; // the decoder hands over known commands only
@@ -84,7 +65,7 @@ int run_command(MainFrameServices& frame, const BatchCommand& command)
 
 } // namespace
 
-int run_batch(MainFrameServices& frame)
+int run_batch(BatchOutputs& frame)
 {
     const DecodedBatch batch = decode_model_batch();
     for (const BatchCommand& command : batch.commands) {

@@ -1,10 +1,9 @@
 // The batch runner: the script's compiled [Batch] program, run once per
 // loaded script inside the document-ready step, before the window is shown.
 //
-// It reaches the main window only through MainFrameServices: the outputs
-// (clipboard, image files) are the frame's, Print and Exit are commands
-// posted to the frame, and the frame's two flags tell the rest of the
-// program that a print is on its way or that the run is ending.
+// It reaches the main window only through BatchOutputs: the outputs
+// (clipboard, image files, the direct print) are the frame's, and so is
+// ending the run at Exit.
 //
 // An output that could not be made or written does not stop the run: the
 // frame is told (a line on standard error, and the run's exit status) and the
@@ -12,10 +11,10 @@
 // be a pie, stops it.
 #pragma once
 
-class MainFrameServices;
+class BatchOutputs;
 
 // Runs graph.batch_program (batch_count commands, as many as its bytes hold
 // whole). Returns 0, or 939 / 940 for the Series command that failed, with
 // current_series then 0. graph_type is left as the program set it; the
 // document-ready step puts it back.
-int run_batch(MainFrameServices& frame);
+int run_batch(BatchOutputs& frame);

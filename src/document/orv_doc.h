@@ -69,7 +69,6 @@ public:
 
     const QString& path_name() const { return path_name_; }
     const QString& title() const { return title_; }
-    bool is_modified() const { return false; }
 
     // The form every path takes before it is compared or stored.
     static QString full_path(const QString& path);

@@ -110,7 +110,8 @@ void AtomicFile::abandon()
     descriptor = -1;
     if (!temporary_path.empty()) {
         ::unlink(temporary_path.c_str());
-        forget_temporary_file(temporary_path.c_str());
+        forget_temporary_file(removal_slot);
+        removal_slot = no_removal_slot;
     }
     temporary_path.clear();
 }
@@ -193,7 +194,7 @@ bool AtomicFile::open_named_replacement()
     if (descriptor < 0)
         return fail(errno);
     temporary_path = name;
-    remove_on_stop_signal(temporary_path.c_str());
+    removal_slot = remove_on_stop_signal(temporary_path.c_str());
     // mkstemp makes the file private; the target's mode, if there is one,
     // follows in open_replacement.
     return ::fchmod(descriptor, new_file_mode()) == 0 || fail(errno);
@@ -207,7 +208,7 @@ bool AtomicFile::name_beside_target()
         const std::string name = random_name(temporary_template(target_path));
         if (name_unnamed_file(descriptor, name)) {
             temporary_path = name;
-            remove_on_stop_signal(temporary_path.c_str());
+            removal_slot = remove_on_stop_signal(temporary_path.c_str());
             return true;
         }
         if (errno != EEXIST)
@@ -256,7 +257,8 @@ bool AtomicFile::commit()
         return fail(errno);
     if (::rename(temporary_path.c_str(), target_path.c_str()) != 0)
         return fail(errno);
-    forget_temporary_file(temporary_path.c_str());
+    forget_temporary_file(removal_slot);
+    removal_slot = no_removal_slot;
     temporary_path.clear();
     return flush_folder(target_path) || fail(errno);
 }

@@ -78,6 +78,7 @@ private:
     bool replacing = false; // the bytes go beside the target, not into it
     std::string target_path;
     std::string temporary_path; // the name beside the target, once there is one
+    int removal_slot = -1;      // where a stop signal finds temporary_path (write_signals.h)
     int first_error = 0;
     std::string refusal;
 };

@@ -38,9 +38,10 @@ int run_clipboard_keeper()
         return 1;
     // The keeper only ever serves an X11 display: that is where it is needed.
     qputenv("QT_QPA_PLATFORM", "xcb");
-    static int argument_count = 1;
-    static char program_name[] = "orvilo-clipboard";
-    static char* arguments[] = {program_name, nullptr};
+    // The application keeps the two by reference; they outlive it here.
+    int argument_count = 1;
+    char program_name[] = "orvilo-clipboard";
+    char* arguments[] = {program_name, nullptr};
     QGuiApplication application(argument_count, arguments);
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setMimeData(new PngImageMimeData(std::move(png)), QClipboard::Clipboard);

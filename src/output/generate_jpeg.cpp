@@ -54,11 +54,8 @@ bool compress_pixels(const JpegPixels& pixels, JpegBuffer& buffer)
         if (shared != SharedCompression::not_possible)
             return shared == SharedCompression::compressed;
     }
-    if (!create_jpeg_compressor())
-        return false;
-    const bool compressed = compress_to_jpeg(&buffer, pixels);
-    destroy_jpeg_compressor();
-    return compressed;
+    JpegCompressor compressor;
+    return compressor.create() && compressor.compress(&buffer, pixels);
 }
 
 // The stream goes out in one write; a file that cannot even be created has

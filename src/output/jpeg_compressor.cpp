@@ -1,6 +1,5 @@
 #include "output/jpeg_compressor.h"
 
-#include <csetjmp>
 #include <cstdlib>
 
 #include "output/fatal_error_report.h"
@@ -12,22 +11,6 @@
 
 namespace {
 
-struct ErrorManager {
-    jpeg_error_mgr library_side;
-    std::jmp_buf return_point;
-};
-
-jpeg_compress_struct compressor;
-ErrorManager error_manager;
-
-[[noreturn]] void on_jpeg_fatal_error(j_common_ptr object)
-{
-    char text[JMSG_LENGTH_MAX];
-    (*object->err->format_message)(object, text);
-    report_jpeg_fatal_error(text);
-    std::longjmp(reinterpret_cast<ErrorManager*>(object->err)->return_point, 1);
-}
-
 // Entry i is the image's row i from the top.
 void fill_row_table(JSAMPROW* row_table, const JpegPixels& pixels)
 {
@@ -37,46 +20,56 @@ void fill_row_table(JSAMPROW* row_table, const JpegPixels& pixels)
 
 } // namespace
 
-bool create_jpeg_compressor()
+void JpegCompressor::on_fatal_error(j_common_ptr object)
 {
-    compressor.err = jpeg_std_error(&error_manager.library_side);
-    error_manager.library_side.error_exit = on_jpeg_fatal_error;
-    if (setjmp(error_manager.return_point)) {
-        jpeg_destroy_compress(&compressor);
+    char text[JMSG_LENGTH_MAX];
+    (*object->err->format_message)(object, text);
+    report_jpeg_fatal_error(text);
+    std::longjmp(reinterpret_cast<ErrorManager*>(object->err)->return_point, 1);
+}
+
+JpegCompressor::~JpegCompressor()
+{
+    if (created_)
+        jpeg_destroy_compress(&compressor_);
+}
+
+bool JpegCompressor::create()
+{
+    compressor_.err = jpeg_std_error(&error_manager_.library_side);
+    error_manager_.library_side.error_exit = on_fatal_error;
+    if (setjmp(error_manager_.return_point)) {
+        jpeg_destroy_compress(&compressor_);
         return false;
     }
-    jpeg_create_compress(&compressor);
+    jpeg_create_compress(&compressor_);
+    created_ = true;
     return true;
 }
 
-void destroy_jpeg_compressor()
+bool JpegCompressor::compress(JpegBuffer* buffer, const JpegPixels& pixels)
 {
-    jpeg_destroy_compress(&compressor);
-}
-
-bool compress_to_jpeg(JpegBuffer* buffer, const JpegPixels& pixels)
-{
-    if (pixels.empty())
+    if (pixels.empty() || !created_)
         return false;
     auto* row_table =
         static_cast<JSAMPROW*>(std::malloc(sizeof(JSAMPROW) * static_cast<std::size_t>(pixels.height)));
     if (!row_table)
         return false;
-    if (setjmp(error_manager.return_point)) {
-        jpeg_abort_compress(&compressor);
+    if (setjmp(error_manager_.return_point)) {
+        jpeg_abort_compress(&compressor_);
         std::free(row_table);
         return false;
     }
 
-    set_jpeg_settings(&compressor, pixels.width, pixels.height, pixels.layout);
-    use_memory_destination(&compressor, buffer);
-    jpeg_start_compress(&compressor, FALSE);
+    set_jpeg_settings(&compressor_, pixels.width, pixels.height, pixels.layout);
+    use_memory_destination(&compressor_, buffer);
+    jpeg_start_compress(&compressor_, FALSE);
 
     fill_row_table(row_table, pixels);
-    while (compressor.next_scanline < compressor.image_height)
-        jpeg_write_scanlines(&compressor, row_table + compressor.next_scanline,
-                             compressor.image_height - compressor.next_scanline);
-    jpeg_finish_compress(&compressor);
+    while (compressor_.next_scanline < compressor_.image_height)
+        jpeg_write_scanlines(&compressor_, row_table + compressor_.next_scanline,
+                             compressor_.image_height - compressor_.next_scanline);
+    jpeg_finish_compress(&compressor_);
     std::free(row_table);
     return true;
 }

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <algorithm>
 
 #include "engine/renderers.h"
 #include "model/graph.h"
@@ -11,9 +10,6 @@
 #include "platform/painter_surface.h"
 
 namespace {
-
-constexpr int plane_width = 1150;
-constexpr int plane_height = 600;
 
 QString known_printers()
 {
@@ -27,13 +23,6 @@ std::string print_problem(const QString& printer_name, const std::string& reason
     if (printer_name.isEmpty())
         return "cannot print: " + reason;
     return "cannot print on " + printer_name.toStdString() + ": " + reason;
-}
-
-QSize chart_extent_on_page(QSize page_size)
-{
-    const double scale =
-        std::min(double(page_size.width()) / plane_width, double(page_size.height()) / plane_height);
-    return {int(plane_width * scale), int(plane_height * scale)};
 }
 
 void draw_chart_on_page(QPainter& painter, QSize page_size)

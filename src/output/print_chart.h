@@ -27,9 +27,6 @@ constexpr int print_done = 0;
 constexpr int print_cancelled = 1; // the person said no; nothing to report
 constexpr int print_failed = 2;
 
-// The part of a page of page_size device units that the chart covers.
-QSize chart_extent_on_page(QSize page_size);
-
 // The drawing of one page: the renderer of graph_type across the printable
 // area of page_size device units; any other graph_type leaves it empty.
 void draw_chart_on_page(QPainter& painter, QSize page_size);

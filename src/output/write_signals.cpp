@@ -1,5 +1,6 @@
 #include "output/write_signals.h"
 
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <cstring>
@@ -12,19 +13,28 @@ namespace {
 // constant).
 constexpr int stop_signals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM,
                                 SIGPIPE, SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,   SIGPWR,  SIGSTKFLT};
-constexpr int slot_count = 8; // writes open at the same moment; the program makes one at a time
+constexpr int slot_count = 8; // writes open at the same moment, on any of the program's threads
+
+// A slot is free, being filled by one write, or holding a path the handler
+// removes. Only a filled slot's path is read.
+enum SlotState : int { slot_free, slot_being_filled, slot_filled };
 
 struct Slot {
     char path[PATH_MAX];
-    volatile sig_atomic_t in_use;
+    std::atomic<int> state;
 };
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads the states");
 
+// A signal handler is given no object of ours: the files it removes must be
+// in reach of a plain function, so the list is one for the process. Writes
+// on several threads take slots by a compare-and-swap that the handler,
+// which may interrupt any of them, never waits for.
 Slot slots[slot_count];
 
 void remove_temporary_files(int signal_number)
 {
     for (Slot& slot : slots) {
-        if (slot.in_use != 0)
+        if (slot.state.load() == slot_filled)
             ::unlink(slot.path);
     }
     // Blocked while this runs, the signal ends the program as it returns.
@@ -64,26 +74,25 @@ void report_file_size_limit_as_error()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-void remove_on_stop_signal(const char* path)
+int remove_on_stop_signal(const char* path)
 {
     catch_stop_signals();
     if (std::strlen(path) >= PATH_MAX)
-        return;
-    for (Slot& slot : slots) {
-        if (slot.in_use == 0) {
+        return no_removal_slot;
+    for (int i = 0; i < slot_count; ++i) {
+        Slot& slot = slots[i];
+        int expected = slot_free;
+        if (slot.state.compare_exchange_strong(expected, slot_being_filled)) {
             std::strcpy(slot.path, path);
-            slot.in_use = 1;
-            return;
+            slot.state.store(slot_filled);
+            return i;
         }
     }
+    return no_removal_slot;
 }
 
-void forget_temporary_file(const char* path)
+void forget_temporary_file(int removal_slot)
 {
-    for (Slot& slot : slots) {
-        if (slot.in_use != 0 && std::strcmp(slot.path, path) == 0) {
-            slot.in_use = 0;
-            return;
-        }
-    }
+    if (removal_slot >= 0 && removal_slot < slot_count)
+        slots[removal_slot].state.store(slot_free);
 }

@@ -21,8 +21,12 @@
 // Ignores SIGXFSZ; called before any file is written.
 void report_file_size_limit_as_error();
 
+constexpr int no_removal_slot = -1;
+
 // The temporary file at path is removed if one of those signals comes
-// before forget_temporary_file. Paths longer than the system's longest are
-// not kept. Safe to call from several writes at once, not from threads.
-void remove_on_stop_signal(const char* path);
-void forget_temporary_file(const char* path);
+// before forget_temporary_file is given the slot returned here. Paths
+// longer than the system's longest are not kept (no_removal_slot, which
+// forget_temporary_file takes as well). Safe to call from several writes at
+// once, on several threads.
+int remove_on_stop_signal(const char* path);
+void forget_temporary_file(int removal_slot);

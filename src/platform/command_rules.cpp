@@ -25,16 +25,6 @@ bool set_enable_rules(std::span<const EnableRuleEntry> table)
     return true;
 }
 
-void clear_enable_rules()
-{
-    rules().clear();
-}
-
-bool has_enable_rule(int id)
-{
-    return rules().contains(id);
-}
-
 CommandState command_state(int id)
 {
     const auto found = rules().find(id);

@@ -46,12 +46,11 @@ struct EnableRuleEntry {
     EnableRule rule;
 };
 
-// Installs the program's rule table, replacing any earlier one. Each id may
-// appear once: a table with a repeated id is refused (returns false) and the
-// previous table stays in force.
+// Installs the program's rule table, replacing any earlier one (an empty
+// table leaves every command enabled). Each id may appear once: a table with
+// a repeated id is refused (returns false) and the previous table stays in
+// force.
 bool set_enable_rules(std::span<const EnableRuleEntry> table);
-void clear_enable_rules();
-bool has_enable_rule(int id);
 
 // The rule's answer for id, or enabled (check left alone) when it has none.
 CommandState command_state(int id);

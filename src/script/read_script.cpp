@@ -3,6 +3,7 @@
 #include "script/read_script.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -108,12 +109,15 @@ std::FILE* open_with_the_c_library(const char* path)
     return can_hold_a_script(path) ? std::fopen(path, "rb") : nullptr;
 }
 
-ScriptOpener script_opener = open_with_the_c_library;
+// One for the process: the platform layer installs the system's opener at
+// start, for every reader; atomic, so a read on another thread takes either
+// opener whole.
+std::atomic<ScriptOpener> script_opener{open_with_the_c_library};
 
 // Closes the script however reading ends.
 class ScriptFile {
 public:
-    explicit ScriptFile(const char* path) : file_(script_opener(path)) {}
+    explicit ScriptFile(const char* path) : file_(script_opener.load()(path)) {}
     ~ScriptFile()
     {
         if (file_ != nullptr)
@@ -141,7 +145,7 @@ bool is_utf16_head(const std::string& bytes)
 
 void install_script_opener(ScriptOpener opener)
 {
-    script_opener = opener != nullptr ? opener : open_with_the_c_library;
+    script_opener.store(opener != nullptr ? opener : open_with_the_c_library);
 }
 
 int read_script(const char* path, EncodingChoice choice)

@@ -236,10 +236,3 @@ std::string script_text(int graph_type_on_screen, const WriteOptions& options)
         add_language_at_end(lines);
     return encoded_for_saving(lines.bytes(), script_encoding, hebrew_chart);
 }
-
-int write_script(std::FILE* file, int graph_type_on_screen, const WriteOptions& options)
-{
-    const std::string bytes = script_text(graph_type_on_screen, options);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return written && std::fflush(file) == 0 ? 0 : -1;
-}

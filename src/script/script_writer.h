@@ -24,7 +24,6 @@
 // UTF-8 needs none of that: the reader takes UTF-8 text as written.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 struct WriteOptions {
@@ -40,7 +39,3 @@ struct WriteOptions {
 // a chart none of whose series can be a pie opens as the 3-D bar chart, as
 // the reader makes any such script).
 std::string script_text(int graph_type_on_screen, const WriteOptions& options = {});
-
-// script_text written to an open file; 0 when every byte was written and
-// flushed, -1 when the file refused some.
-int write_script(std::FILE* file, int graph_type_on_screen, const WriteOptions& options = {});

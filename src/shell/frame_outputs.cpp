@@ -1,14 +1,13 @@
-// The main window's outputs for the batch runner, and what it keeps of their
-// failures: an unattended run must say in its exit status that an output it
-// asked for never came.
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
-
+// The main window's outputs for the batch runner, what it keeps of their
+// failures (an unattended run must say in its exit status that an output it
+// asked for never came), and the end of the run at the batch Exit.
 #include "output/chart_image_file.h"
 #include "output/clipboard_copy.h"
 #include "output/generate_bitmap.h"
 #include "output/generate_jpeg.h"
 #include "output/script_itself.h"
+#include "platform/command_ids.h"
+#include "platform/commands.h"
 #include "platform/file_name_text.h"
 #include "script/report_line.h"
 #include "shell/main_frame.h"
@@ -46,13 +45,21 @@ void CMainFrame::note_failed_output(const OutputResult& result)
     print_report_line("orvilo: " + result.problem);
 }
 
-// Posted commands (the direct print among them) are delivered first; the
-// dispatcher then handles whatever else is waiting, without waiting itself.
-bool CMainFrame::handle_waiting_message()
+// The job itself runs when this window handles the posted command.
+void CMainFrame::print_directly()
 {
-    QCoreApplication::sendPostedEvents();
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    return dispatcher != nullptr && dispatcher->processEvents(QEventLoop::AllEvents);
+    print_pending_ = true;
+    post_frame_command(cmd_print_direct);
+}
+
+// A print still on its way must come out before the program ends, so the
+// waiting events are handled until it has, or until none is left; the exit
+// then queues behind whatever the batch program still does.
+void CMainFrame::end_run()
+{
+    batch_exiting_ = true;
+    pump_events_while([this] { return print_pending_; });
+    post_frame_command(cmd_app_exit);
 }
 
 int CMainFrame::unattended_exit_status() const

@@ -79,9 +79,9 @@ void pass_direction_to_owned_dialogs(QDialog& dialog)
 
 } // namespace
 
-FrameworkDialogLanguage::FrameworkDialogLanguage(bool hebrew) : hebrew_(hebrew)
+FrameworkDialogLanguage::FrameworkDialogLanguage(bool hebrew)
 {
-    if (!hebrew_)
+    if (!hebrew)
         return;
     // A right-to-left translation would turn every window of the program
     // around, the main window with its own menus and bars too; the program
@@ -97,11 +97,6 @@ FrameworkDialogLanguage::~FrameworkDialogLanguage()
 {
     if (translator_)
         QCoreApplication::removeTranslator(translator_.get());
-}
-
-void FrameworkDialogLanguage::dress(QWidget& dialog) const
-{
-    dialog.setLayoutDirection(hebrew_ ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 void dress_framework_dialog(QDialog& dialog)

@@ -13,7 +13,6 @@
 
 class QDialog;
 class QTranslator;
-class QWidget;
 
 class FrameworkDialogLanguage {
 public:
@@ -22,15 +21,7 @@ public:
     FrameworkDialogLanguage(const FrameworkDialogLanguage&) = delete;
     FrameworkDialogLanguage& operator=(const FrameworkDialogLanguage&) = delete;
 
-    // Sets the dialog's reading direction; call before it is shown.
-    void dress(QWidget& dialog) const;
-
-    // False when the Hebrew translation is not installed (the dialog then
-    // speaks English, still right to left).
-    bool translated() const { return translator_ != nullptr; }
-
 private:
-    bool hebrew_;
     std::unique_ptr<QTranslator> translator_;
 };
 

@@ -8,8 +8,7 @@
 // refreshed whenever the window repaints itself; a window that has never
 // been painted keeps their first values 55 and 10.
 //
-// The code below the window layer (the batch runner, the outputs) sees the
-// window only as MainFrameServices. The window reads the title and path of
+// The batch runner sees the window only as BatchOutputs. The window reads the title and path of
 // the document it shows from that document; it needs no application object,
 // so a window can be made and driven on its own.
 //
@@ -23,10 +22,12 @@
 #include <memory>
 
 #include <QMainWindow>
+#include <QString>
 #include <QStringList>
 
-#include "batch/main_frame_services.h"
+#include "batch/batch_outputs.h"
 #include "engine/logical_plane.h"
+#include "output/chart_view_size.h"
 #include "platform/commands.h"
 #include "shell/graph_commands.h"
 
@@ -41,7 +42,7 @@ constexpr int initial_status_bar_height = 10;
 constexpr int default_chart_width = logical_width;
 constexpr int default_chart_height = logical_height;
 
-class CMainFrame : public QMainWindow, public CommandTarget, public MainFrameServices {
+class CMainFrame : public QMainWindow, public CommandTarget, public BatchOutputs {
     Q_OBJECT
 public:
     // Opens one file; false when the run is ending and no more may follow.
@@ -77,23 +78,39 @@ public:
     // output that failed, else 0.
     int unattended_exit_status() const;
 
-    // MainFrameServices
-    QString document_title() const override;
-    QString document_path() const override;
-    void note_failed_batch() override { batch_failed_ = true; }
-    int toolbar_height() const override { return toolbar_height_; }
-    int status_bar_height() const override { return status_bar_height_; }
-    ViewSize view_size() const override;
-    void post_frame_command(int id) override;
+    // The open document, as the window shows it and the printer names it.
+    QString document_title() const;
+    QString document_path() const;
+
+    // A batch program failed: the run's Exit then ends with status 1, so an
+    // unattended run never reports a failure as success.
+    void note_failed_batch() { batch_failed_ = true; }
+
+    // What the chart view takes off the window's client height, as measured
+    // at the window's last repaint.
+    int toolbar_height() const { return toolbar_height_; }
+    int status_bar_height() const { return status_bar_height_; }
+    // The chart view's client size now: what a 0 width or height stands for.
+    ViewSize view_size() const;
+
+    // Queues a command behind the events already waiting, through the
+    // frame's enable rules.
+    void post_frame_command(int id);
+
+    // Set while a print job is expected or running; the end of a batch run
+    // waits on it.
+    bool print_pending() const { return print_pending_; }
+    void set_print_pending(bool pending) { print_pending_ = pending; }
+    // Set when the batch program reached Exit: the window is then not shown.
+    bool batch_exiting() const { return batch_exiting_; }
+
+    // BatchOutputs
     OutputResult copy_chart_to_clipboard(int width, int height) override;
     OutputResult generate_bitmap(const char* file_name, int width, int height) override;
     OutputResult generate_jpeg(const char* file_name, int width, int height) override;
+    void print_directly() override;
     void note_failed_output(const OutputResult& result) override;
-    bool handle_waiting_message() override;
-    bool print_pending() const override { return print_pending_; }
-    void set_print_pending(bool pending) override { print_pending_ = pending; }
-    bool batch_exiting() const override { return batch_exiting_; }
-    void set_batch_exiting(bool exiting) override { batch_exiting_ = exiting; }
+    void end_run() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

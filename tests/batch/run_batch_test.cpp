@@ -1,44 +1,27 @@
 // The batch runner against a frame that records what it is asked to do: the
 // outputs in their order with the chart type and series each one drew, the
-// commands posted, the flags, and where a failing Series stops the run.
+// prints and the end of the run, and where a failing Series stops the run.
+// How the frame waits for a print before the end is the window's
+// (tests/shell/frame_alone_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "batch/main_frame_services.h"
+#include "batch/batch_outputs.h"
 #include "batch/run_batch.h"
 #include "model/graph.h"
-#include "platform/command_ids.h"
 #include "script/read_script.h"
 #include "support/byte_stream.h"
 
 namespace {
 
-class RecordingFrame : public MainFrameServices {
+class RecordingFrame : public BatchOutputs {
 public:
     std::vector<std::string> calls;
     std::vector<std::string> failures;
-    bool print_pending_ = false;
-    bool batch_exiting_ = false;
-    // A print handled while Exit pumps the queue ends the pending print.
-    int waiting_messages = 0;
     // Outputs whose file name is this come back as not written.
     std::string failing_name;
-
-    QString document_title() const override { return QStringLiteral("test"); }
-    QString document_path() const override { return QStringLiteral("/tmp/test.orv"); }
-    void note_failed_batch() override { calls.push_back("failed batch"); }
-    int toolbar_height() const override { return 0; }
-    int status_bar_height() const override { return 0; }
-    ViewSize view_size() const override { return {1150, 600}; }
-
-    void post_frame_command(int id) override
-    {
-        calls.push_back("post " + std::to_string(id) + (print_pending_ ? " (print pending)" : ""));
-        if (id == cmd_print_direct)
-            ++waiting_messages;
-    }
 
     OutputResult copy_chart_to_clipboard(int width, int height) override
     {
@@ -52,26 +35,9 @@ public:
     {
         return output("jpeg", name, width, height);
     }
+    void print_directly() override { calls.push_back("print"); }
     void note_failed_output(const OutputResult& result) override { failures.push_back(result.problem); }
-
-    bool handle_waiting_message() override
-    {
-        if (waiting_messages == 0)
-            return false;
-        --waiting_messages;
-        calls.push_back("handled a waiting message");
-        print_pending_ = false;
-        return true;
-    }
-
-    bool print_pending() const override { return print_pending_; }
-    void set_print_pending(bool pending) override { print_pending_ = pending; }
-    bool batch_exiting() const override { return batch_exiting_; }
-    void set_batch_exiting(bool exiting) override
-    {
-        calls.push_back(exiting ? "exiting" : "not exiting");
-        batch_exiting_ = exiting;
-    }
+    void end_run() override { calls.push_back("end of run"); }
 
 private:
     OutputResult output(const char* what, const std::string& name, int width, int height)
@@ -106,9 +72,6 @@ struct RunCase {
     int current_series_after;
 };
 
-const std::string exit_id = std::to_string(cmd_app_exit);
-const std::string print_id = std::to_string(cmd_print_direct);
-
 const RunCase run_cases[] = {
     {"each output draws the chart type set before it",
      "Bar\nGenerate_Bitmap a.bmp\nPie\nGenerate_Bitmap b.bmp, 320\nPie3D\nGenerate_Jpeg c.jpg, 401, 303\n"
@@ -132,20 +95,16 @@ const RunCase run_cases[] = {
      940,
      {},
      0},
-    {"Print marks the print as pending and posts the direct print",
-     "Print\n",
-     0,
-     {"post " + print_id + " (print pending)"},
-     0},
-    {"Exit posts the exit command and the commands after it still run",
+    {"Print asks the frame for the direct print", "Print\n", 0, {"print"}, 0},
+    {"Exit ends the run and the commands after it still run",
      "Exit\nGenerate_Bitmap after.bmp\n",
      0,
-     {"exiting", "post " + exit_id, "bitmap after.bmp 0x0 type 3 series 0"},
+     {"end of run", "bitmap after.bmp 0x0 type 3 series 0"},
      0},
-    {"Exit after Print handles the waiting print before it posts the exit",
+    {"Exit after Print ends the run after the print was asked for",
      "Print\nExit\n",
      0,
-     {"post " + print_id + " (print pending)", "exiting", "handled a waiting message", "post " + exit_id},
+     {"print", "end of run"},
      0},
 };
 
@@ -180,19 +139,8 @@ TEST(run_batch, an_output_that_fails_is_told_and_the_run_goes_on)
     frame.failing_name = "locked.bmp";
     EXPECT_EQ(run_batch(frame), 0);
     EXPECT_EQ(frame.failures, std::vector<std::string>{"cannot write locked.bmp: Permission denied"});
-    EXPECT_EQ(frame.calls.size(), 5u); // three outputs, exiting, the exit command
-    EXPECT_EQ(frame.calls.back(), "post " + exit_id);
-}
-
-TEST(run_batch, exit_stops_pumping_when_nothing_is_waiting)
-{
-    // A print that was marked pending but whose command never arrives must not
-    // keep the run alive: the pump ends when the queue is empty.
-    load("Exit\n");
-    RecordingFrame frame;
-    frame.set_print_pending(true);
-    EXPECT_EQ(run_batch(frame), 0);
-    EXPECT_EQ(frame.calls, (std::vector<std::string>{"exiting", "post " + exit_id + " (print pending)"}));
+    EXPECT_EQ(frame.calls.size(), 4u); // three outputs, the end of the run
+    EXPECT_EQ(frame.calls.back(), "end of run");
 }
 
 TEST(run_batch, a_damaged_program_runs_its_whole_commands)

@@ -17,10 +17,10 @@ Bytes compress_image(const QImage& image)
     PackedDib dib = bitmap_to_dib(image);
     JpegBuffer buffer;
     Bytes stream;
-    EXPECT_TRUE(create_jpeg_compressor());
-    if (compress_to_jpeg(&buffer, dib_pixels(dib_bits(dib.data()), image.width(), image.height())))
+    JpegCompressor compressor;
+    EXPECT_TRUE(compressor.create());
+    if (compressor.compress(&buffer, dib_pixels(dib_bits(dib.data()), image.width(), image.height())))
         stream.assign(buffer.data, buffer.data + buffer.size);
-    destroy_jpeg_compressor();
     release_jpeg_buffer(buffer);
     return stream;
 }
@@ -104,11 +104,11 @@ TEST(jpeg_compressor, missing_pixels_or_a_zero_side_fail_at_once)
 {
     JpegBuffer buffer;
     const std::uint8_t pixels[16] = {};
-    ASSERT_TRUE(create_jpeg_compressor());
-    EXPECT_FALSE(compress_to_jpeg(&buffer, dib_pixels(nullptr, 4, 4)));
-    EXPECT_FALSE(compress_to_jpeg(&buffer, dib_pixels(pixels, 0, 4)));
-    EXPECT_FALSE(compress_to_jpeg(&buffer, dib_pixels(pixels, 4, 0)));
-    destroy_jpeg_compressor();
+    JpegCompressor compressor;
+    ASSERT_TRUE(compressor.create());
+    EXPECT_FALSE(compressor.compress(&buffer, dib_pixels(nullptr, 4, 4)));
+    EXPECT_FALSE(compressor.compress(&buffer, dib_pixels(pixels, 0, 4)));
+    EXPECT_FALSE(compressor.compress(&buffer, dib_pixels(pixels, 4, 0)));
     EXPECT_EQ(buffer.data, nullptr);
 }
 
@@ -123,16 +123,20 @@ TEST(jpeg_compressor, a_fatal_error_is_reported_and_ends_the_compression)
     // Wider than the format allows: the library stops before reading a pixel.
     const std::uint8_t pixels[4] = {};
     JpegBuffer buffer;
-    ASSERT_TRUE(create_jpeg_compressor());
-    EXPECT_FALSE(compress_to_jpeg(&buffer, dib_pixels(pixels, 70000, 1)));
-    destroy_jpeg_compressor();
+    JpegCompressor compressor;
+    ASSERT_TRUE(compressor.create());
+    EXPECT_FALSE(compressor.compress(&buffer, dib_pixels(pixels, 70000, 1)));
     release_jpeg_buffer(buffer);
     set_fatal_error_display(nullptr);
     EXPECT_EQ(reported_caption, "JPEG Fatal Error");
     EXPECT_NE(reported_text.find("65500"), std::string::npos) << reported_text;
 
-    // The static compressor is fit for the next export.
-    EXPECT_TRUE(decode_jpeg(compress_image(two_colour_image(8, 8))).ok);
+    // The abandoned compression leaves the object fit for another.
+    const QImage image = two_colour_image(8, 8);
+    const PackedDib dib = bitmap_to_dib(image);
+    EXPECT_TRUE(compressor.compress(&buffer, dib_pixels(dib_bits(dib.data()), 8, 8)));
+    EXPECT_TRUE(decode_jpeg(Bytes(buffer.data, buffer.data + buffer.size)).ok);
+    release_jpeg_buffer(buffer);
 }
 
 } // namespace

@@ -26,9 +26,9 @@ struct BufferOwner {
 Bytes on_one_thread(const JpegPixels& pixels)
 {
     BufferOwner owner;
-    EXPECT_TRUE(create_jpeg_compressor());
-    EXPECT_TRUE(compress_to_jpeg(&owner.buffer, pixels));
-    destroy_jpeg_compressor();
+    JpegCompressor compressor;
+    EXPECT_TRUE(compressor.create());
+    EXPECT_TRUE(compressor.compress(&owner.buffer, pixels));
     return owner.bytes();
 }
 

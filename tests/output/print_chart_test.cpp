@@ -42,23 +42,6 @@ QRect drawn_area(const QImage& image)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-struct ExtentCase {
-    QSize page;
-    QSize chart;
-};
-
-TEST(chart_extent_on_page, scales_the_plane_by_the_smaller_ratio_from_the_top_left)
-{
-    const ExtentCase cases[] = {
-        {{4800, 6600}, {4800, 2504}}, // portrait: the width decides
-        {{6600, 4800}, {6600, 3443}}, // landscape: still the width
-        {{1150, 600}, {1150, 600}},
-        {{4600, 600}, {1150, 600}}, // a wide strip: the height decides
-    };
-    for (const ExtentCase& c : cases)
-        EXPECT_EQ(chart_extent_on_page(c.page), c.chart) << c.page.width() << " x " << c.page.height();
-}
-
 QRect drawn_area_at(QSize size)
 {
     QImage page(size, QImage::Format_RGB32);

@@ -4,17 +4,20 @@
 // stopped by a signal leaves no temporary file behind.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <latch>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "output/atomic_file.h"
 #include "output/output_test_support.h"
@@ -238,11 +241,12 @@ const int signals_that_end_the_program[] = {
     SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,   SIGPWR,  SIGSTKFLT, SIGRTMIN, SIGRTMAX,
 };
 
-// A child that has begun replacing chart.jpg (its old bytes "old") and
-// waits, half written, until a signal comes from outside.
+// A child that has begun replacing each target (its old bytes "old"), each
+// on a thread of its own, and waits, half written, until a signal comes
+// from outside.
 class HalfWrittenChild {
 public:
-    HalfWrittenChild(const std::string& target, ReplacementFile kind)
+    HalfWrittenChild(const std::vector<std::string>& targets, ReplacementFile kind)
     {
         int ends[2];
         if (::pipe(ends) != 0)
@@ -250,7 +254,7 @@ public:
         pid_ = ::fork();
         if (pid_ == 0) {
             ::close(ends[0]);
-            write_half_and_wait(target, kind, ends[1]);
+            write_half_and_wait(targets, kind, ends[1]);
         }
         ::close(ends[1]);
         char said = 0;
@@ -277,7 +281,8 @@ public:
     }
 
 private:
-    [[noreturn]] static void write_half_and_wait(const std::string& target, ReplacementFile kind, int tell)
+    [[noreturn]] static void write_half_and_wait(const std::vector<std::string>& targets,
+                                                 ReplacementFile kind, int tell)
     {
         // A program as a shell starts it in the foreground: a test run in the
         // background may have been given SIGINT and SIGQUIT ignored.
@@ -287,11 +292,21 @@ private:
         const rlimit no_core{0, 0};
         ::setrlimit(RLIMIT_CORE, &no_core);
         ::prctl(PR_SET_DUMPABLE, 0);
-        AtomicFile file(kind);
-        const Bytes half(64 * 1024, 'n');
-        if (!file.open(target.c_str()) || !file.write(half.data(), half.size()))
-            ::_exit(3);
-        if (::write(tell, "w", 1) != 1)
+        std::latch written(static_cast<std::ptrdiff_t>(targets.size()));
+        std::atomic<bool> failed{false};
+        std::vector<std::thread> writers;
+        for (const std::string& target : targets)
+            writers.emplace_back([&, target] {
+                AtomicFile file(kind);
+                const Bytes half(64 * 1024, 'n');
+                if (!file.open(target.c_str()) || !file.write(half.data(), half.size()))
+                    failed = true;
+                written.count_down();
+                for (;;)
+                    ::pause();
+            });
+        written.wait();
+        if (failed || ::write(tell, "w", 1) != 1)
             ::_exit(3);
         for (;;)
             ::pause();
@@ -316,7 +331,7 @@ TEST(write_rules, a_write_ended_by_a_signal_leaves_the_old_file_and_no_temporary
                          (way.names_while_written == 1 ? ", unnamed" : ", named"));
             ScratchDir folder;
             write_bytes(folder.path("chart.jpg"), Bytes{'o', 'l', 'd'});
-            HalfWrittenChild child(folder.path("chart.jpg"), way.kind);
+            HalfWrittenChild child({folder.path("chart.jpg")}, way.kind);
             ASSERT_TRUE(child.started());
             EXPECT_EQ(folder.names().size(), way.names_while_written);
             const int status = child.stopped_by(signal_number);
@@ -325,6 +340,27 @@ TEST(write_rules, a_write_ended_by_a_signal_leaves_the_old_file_and_no_temporary
             EXPECT_EQ(folder.names(), std::vector<std::string>{"chart.jpg"});
             EXPECT_EQ(read_bytes(folder.path("chart.jpg")), (Bytes{'o', 'l', 'd'}));
         }
+}
+
+// Each named file of writes under way on several threads at once keeps its
+// own place in what the signal removes.
+TEST(write_rules, named_writes_on_several_threads_are_all_removed_by_a_signal)
+{
+    ScratchDir folder;
+    std::vector<std::string> targets;
+    for (int i = 0; i < 6; ++i) {
+        targets.push_back(folder.path("chart" + std::to_string(i) + ".jpg"));
+        write_bytes(targets.back(), Bytes{'o', 'l', 'd'});
+    }
+    HalfWrittenChild child(targets, ReplacementFile::named);
+    ASSERT_TRUE(child.started());
+    EXPECT_EQ(folder.names().size(), 2 * targets.size());
+    const int status = child.stopped_by(SIGTERM);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    EXPECT_EQ(folder.names().size(), targets.size());
+    for (const std::string& target : targets)
+        EXPECT_EQ(read_bytes(target), (Bytes{'o', 'l', 'd'})) << target;
 }
 
 } // namespace

@@ -45,7 +45,7 @@ struct commands : ::testing::Test {
         };
         ASSERT_TRUE(set_enable_rules(table));
     }
-    void TearDown() override { clear_enable_rules(); }
+    void TearDown() override { set_enable_rules({}); }
 
     bool pie_allowed = false;
     bool toolbar_shown = true;
@@ -72,9 +72,8 @@ TEST_F(commands, rule_table_refuses_a_repeated_id_and_keeps_the_old_table)
          }},
     };
     EXPECT_FALSE(set_enable_rules(twice));
-    EXPECT_TRUE(has_enable_rule(cmd_graph_pie));
-    EXPECT_FALSE(has_enable_rule(cmd_graph_bar));
-    EXPECT_TRUE(command_enabled(cmd_graph_bar)); // no rule: always carried out
+    EXPECT_FALSE(command_enabled(cmd_graph_pie)); // the old table's rule still answers
+    EXPECT_TRUE(command_enabled(cmd_graph_bar));  // no rule: always carried out
 }
 
 TEST_F(commands, send_carries_out_only_enabled_commands)

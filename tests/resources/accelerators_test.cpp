@@ -65,5 +65,5 @@ TEST(accelerators, a_disabled_commands_key_does_nothing)
     QTest::keyClick(&window, Qt::Key_2, Qt::AltModifier);
     QTest::keyClick(&window, Qt::Key_Home);
     EXPECT_EQ(target.carried_out, (std::vector<int>{cmd_graph_bar, cmd_graph_pie, cmd_scroll_home}));
-    clear_enable_rules();
+    set_enable_rules({});
 }

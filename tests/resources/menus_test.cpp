@@ -195,7 +195,7 @@ TEST(menus, items_show_their_rule_when_the_menu_opens_and_their_prompt)
     pies_possible = true;
     emit graph->aboutToShow();
     EXPECT_TRUE(pie->isEnabled());
-    clear_enable_rules();
+    set_enable_rules({});
 }
 
 TEST(menus, find_command_action_searches_submenus_in_order)

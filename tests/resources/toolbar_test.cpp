@@ -110,5 +110,5 @@ TEST_F(toolbars, buttons_follow_their_rules_when_idle)
     QTimer::singleShot(20, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_TRUE(bar->isEnabled());
-    clear_enable_rules();
+    set_enable_rules({});
 }

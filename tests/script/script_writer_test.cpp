@@ -2,7 +2,6 @@
 // and the cases where writing them as they were would lose the chart.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -258,26 +257,6 @@ TEST(script_writer, hebrew_with_a_dash_of_code_page_1255_puts_its_language_last)
     ASSERT_EQ(read_script_text(written).code, 0);
     EXPECT_EQ(hebrew, 1);
     EXPECT_EQ(std::string(graph.rows[0].label), "\xE0\x96\xE1");
-}
-
-TEST(script_writer, write_script_writes_the_same_bytes_and_tells_a_refused_write)
-{
-    ASSERT_EQ(read_script_text(sales_script).code, 0);
-    std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
-    ASSERT_EQ(write_script(file, chart_line), 0);
-    std::rewind(file);
-    std::string bytes;
-    for (int c; (c = std::fgetc(file)) != EOF;)
-        bytes += static_cast<char>(c);
-    std::fclose(file);
-    EXPECT_EQ(bytes, script_text(chart_line));
-
-    std::FILE* full = std::fopen("/dev/full", "w");
-    if (full == nullptr)
-        GTEST_SKIP() << "no /dev/full";
-    EXPECT_EQ(write_script(full, chart_line), -1);
-    std::fclose(full);
 }
 
 } // namespace

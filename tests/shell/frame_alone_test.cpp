@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -35,9 +36,12 @@ struct RecordingTarget : QObject, CommandTarget {
     bool on_command(int id) override
     {
         received.push_back(id);
+        if (on_each)
+            on_each(id);
         return true;
     }
     std::vector<int> received;
+    std::function<void(int)> on_each;
 };
 
 class frame_alone : public testing::Test {
@@ -114,6 +118,30 @@ TEST_F(frame_alone, a_posted_command_waits_for_its_turn)
     EXPECT_TRUE(next_.received.empty());
     QCoreApplication::processEvents();
     EXPECT_EQ(next_.received, (std::vector<int>{cmd_about}));
+}
+
+TEST_F(frame_alone, the_end_of_a_batch_run_lets_a_waiting_print_come_out_before_it_queues_the_exit)
+{
+    // As a print job ends: the command that was waiting clears the flag.
+    next_.on_each = [this](int) { frame_->set_print_pending(false); };
+    frame_->set_print_pending(true);
+    frame_->post_frame_command(cmd_about);
+    frame_->end_run();
+    EXPECT_TRUE(frame_->batch_exiting());
+    EXPECT_EQ(next_.received, (std::vector<int>{cmd_about}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(next_.received, (std::vector<int>{cmd_about, cmd_app_exit}));
+}
+
+TEST_F(frame_alone, the_end_of_a_batch_run_waits_for_no_print_that_nothing_brings)
+{
+    // Marked pending, but no command is on its way that would clear it.
+    frame_->set_print_pending(true);
+    frame_->end_run();
+    EXPECT_TRUE(frame_->print_pending());
+    EXPECT_TRUE(next_.received.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(next_.received, (std::vector<int>{cmd_app_exit}));
 }
 
 TEST_F(frame_alone, the_image_outputs_take_the_views_size_while_the_window_lives)

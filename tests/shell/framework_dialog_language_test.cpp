@@ -38,8 +38,6 @@ QString dialog_title(bool hebrew)
     QPrinter printer;
     const FrameworkDialogLanguage language(hebrew);
     QPrintDialog dialog(&printer);
-    language.dress(dialog);
-    EXPECT_EQ(dialog.layoutDirection(), hebrew ? Qt::RightToLeft : Qt::LeftToRight);
     return dialog.windowTitle();
 }
 

@@ -39,7 +39,8 @@ QSize chart_extent_on_page(QSize page_size)
 void draw_chart_on_page(QPainter& painter, QSize page_size)
 {
     PainterSurface surface(painter, hebrew != 0);
-    draw_chart_of_type(graph_type, surface, page_size.width(), page_size.height());
+    draw_chart_of_type(surface, {graph, graph_type, chart_language(hebrew)}, page_size.width(),
+                       page_size.height());
 }
 
 OutputResult check_printer(const QPrinter& printer)

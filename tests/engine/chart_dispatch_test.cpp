@@ -11,14 +11,14 @@ namespace {
 std::string dump_of_type(int chart_type)
 {
     RecordingSurface s;
-    draw_chart_of_type(chart_type, s, 1150, 600);
+    draw_chart_of_type(s, {graph, chart_type, chart_language(hebrew)}, 1150, 600);
     return dump_ops(s);
 }
 
-std::string dump_of(void (*renderer)(Surface&, int, int))
+std::string dump_of(Renderer renderer)
 {
     RecordingSurface s;
-    renderer(s, 1150, 600);
+    renderer(s, graph, chart_language(hebrew), 1150, 600);
     return dump_ops(s);
 }
 
@@ -42,7 +42,7 @@ TEST(axis_charts, an_empty_model_draws_the_frame_and_no_rows)
     for (auto render : {draw_bar_chart, draw_line_chart}) {
         reset_model(); // no rows, no series, no window size, no scale yet
         RecordingSurface s;
-        render(s, 1150, 600);
+        render(s, graph, chart_language(hebrew), 1150, 600);
         EXPECT_TRUE(s.faults().empty());
         EXPECT_EQ(s.live_objects(), 0);
         EXPECT_EQ(ops_of(s, OpKind::draw_text).size(), 11u + 1u + 2u); // axis labels, x title, titles

@@ -34,7 +34,8 @@ void draw_every_type(const DrawSetting& setting)
     for (int chart_type = chart_bar; chart_type <= chart_line; ++chart_type) {
         graph.first_row = setting.first_row;
         RecordingSurface surface;
-        draw_chart_of_type(chart_type, surface, setting.width, setting.height);
+        draw_chart_of_type(surface, {graph, chart_type, chart_language(hebrew)}, setting.width,
+                           setting.height);
         if (!surface.faults().empty() || surface.live_objects() != 0) {
             std::fprintf(stderr, "chart type %d left %d objects and %zu faults\n", chart_type,
                          surface.live_objects(), surface.faults().size());

@@ -7,44 +7,45 @@
 #include "model/graph.h"
 #include "model/value_scale.h"
 
-ValueWindow visible_window(int values_shown)
+ValueWindow visible_window(const CGraph& chart, int values_shown)
 {
     const int shown = std::max(1, values_shown);
-    const int rows = std::max(0, std::min(graph.row_count, max_rows));
+    const int rows = std::max(0, std::min(chart.row_count, max_rows));
     ValueWindow window;
     window.count = std::min(shown, rows);
-    window.first_row = std::clamp(graph.first_row, 0, std::max(0, rows - shown));
+    window.first_row = std::clamp(chart.first_row, 0, std::max(0, rows - shown));
     return window;
 }
 
-AxisLayout layout_axis_chart(int values_shown)
+AxisLayout layout_axis_chart(const CGraph& chart, int values_shown)
 {
     AxisLayout layout;
-    layout.bands = compute_plot_bands();
+    layout.bands = compute_plot_bands(chart);
     const Rect& e = layout.bands.plot_area;
     layout.values_shown = std::max(1, values_shown);
-    layout.window = visible_window(layout.values_shown);
+    layout.window = visible_window(chart, layout.values_shown);
     layout.column_width = (e.right - e.left) / layout.values_shown;
     // Computed in double and then held in single precision, which puts the
     // tenth grid line exactly on the top of the plot area.
     layout.grid_spacing = static_cast<float>((e.bottom - e.top) * 0.1);
-    layout.baseline = graph.axis_min < 0 ? to_unit(e.bottom + height_below_zero(e.bottom - e.top)) : e.bottom;
+    layout.baseline =
+        chart.axis_min < 0 ? to_unit(e.bottom + height_below_zero(chart, e.bottom - e.top)) : e.bottom;
     return layout;
 }
 
-float value_y(const PlotBands& bands, double v)
+float value_y(const CGraph& chart, const PlotBands& bands, double v)
 {
     const Rect& e = bands.plot_area;
-    return static_cast<float>(e.bottom - axis_fraction(v) * (e.bottom - e.top));
+    return static_cast<float>(e.bottom - axis_fraction(chart, v) * (e.bottom - e.top));
 }
 
-double height_below_zero(double plot_height)
+double height_below_zero(const CGraph& chart, double plot_height)
 {
-    const double scaled_min = plot_height * graph.axis_min;
-    const double span = 10 * graph.axis_step;
+    const double scaled_min = plot_height * chart.axis_min;
+    const double span = 10 * chart.axis_step;
     if (std::isfinite(scaled_min) && std::isfinite(span))
         return scaled_min / span;
-    return -plot_height * axis_fraction(0); // values near the largest double
+    return -plot_height * axis_fraction(chart, 0); // values near the largest double
 }
 
 BarGroup bar_group(int column_width, int series_count)

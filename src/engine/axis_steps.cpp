@@ -28,48 +28,50 @@ int extent_of(Surface& surface, const char* text)
     return surface.GetTextExtentPointA(text, static_cast<int>(std::strlen(text))).cx;
 }
 
-// Makes current the widest narrowing of graph.chart_font in which `text` is
+// Makes current the widest narrowing of the drawing's font in which `text` is
 // at most `room` units long. Text grows with lfWidth in proportion, so one
 // measurement at a known width gives the guess; a step or two down takes up
 // what the device's rounding adds. One unit a letter is as narrow as it gets.
-void select_font_narrowed_to_fit(Surface& surface, RenderObjects& objects, const char* text, int room)
+void select_font_narrowed_to_fit(Surface& surface, RenderObjects& objects, ChartDrawing& drawing,
+                                 const char* text, int room)
 {
-    LOGFONT& font = graph.chart_font;
+    LOGFONT& font = drawing.font;
     font.lfWidth = std::max(font.lfHeight, 1);
-    select_chart_font(objects);
+    select_chart_font(objects, drawing);
     const int probe_width = font.lfWidth;
     const int probe_length = std::max(extent_of(surface, text), 1);
     font.lfWidth = std::max(1, probe_width * std::max(room, 0) / probe_length);
-    select_chart_font(objects);
+    select_chart_font(objects, drawing);
     while (font.lfWidth > 1 && extent_of(surface, text) > room) {
         --font.lfWidth;
-        select_chart_font(objects);
+        select_chart_font(objects, drawing);
     }
 }
 
 // Draws `text` into `cell` with `flags` in the font as it stands when it is at
 // most `room` units long; a longer one alone gets narrower letters until it
 // fits, and the font is put back for the next label.
-void draw_label_in_room(Surface& surface, RenderObjects& objects, const char* text, Rect cell, unsigned flags,
-                        int room)
+void draw_label_in_room(Surface& surface, RenderObjects& objects, ChartDrawing& drawing, const char* text,
+                        Rect cell, unsigned flags, int room)
 {
     if (extent_of(surface, text) <= room) {
         surface.DrawTextA(text, -1, &cell, flags);
         return;
     }
-    const int natural_width = graph.chart_font.lfWidth;
-    select_font_narrowed_to_fit(surface, objects, text, room);
+    const int natural_width = drawing.font.lfWidth;
+    select_font_narrowed_to_fit(surface, objects, drawing, text, room);
     surface.DrawTextA(text, -1, &cell, flags);
-    graph.chart_font.lfWidth = natural_width;
-    select_chart_font(objects);
+    drawing.font.lfWidth = natural_width;
+    select_chart_font(objects, drawing);
 }
 
 // A label wider than its rectangle would run on to the left, past the edge of
 // the image for a long one, and lose its leading digits: "-24,000,000" would
 // read "4,000,000". Such a label is narrowed to the rectangle.
-void draw_value_label(Surface& surface, RenderObjects& objects, const char* text, Rect cell)
+void draw_value_label(Surface& surface, RenderObjects& objects, ChartDrawing& drawing, const char* text,
+                      Rect cell)
 {
-    draw_label_in_room(surface, objects, text, cell, DT_RIGHT_LINE, cell.right - cell.left);
+    draw_label_in_room(surface, objects, drawing, text, cell, DT_RIGHT_LINE, cell.right - cell.left);
 }
 
 // The row labels' cells: one column wide, on one line, or alternating
@@ -86,11 +88,10 @@ RowLabelLines row_label_lines(const AxisLayout& layout)
     return {two_lines, two_lines ? 2 * layout.column_width : layout.column_width};
 }
 
-Rect row_label_cell(const AxisLayout& layout, const RowLabelLines& lines, int i)
+Rect row_label_cell(const AxisLayout& layout, const RowLabelLines& lines, int font_height, int i)
 {
     const Rect& c = layout.bands.category_band;
     const Rect& e = layout.bands.plot_area;
-    const int font_height = graph.chart_font.lfHeight;
     const int half_height = (c.bottom - c.top) / 2;
     Rect cell{e.left + i * layout.column_width, c.top + 5, e.left + (i + 1) * layout.column_width,
               c.top + font_height};
@@ -136,13 +137,13 @@ double half_room_between_ticks(const AxisLayout& layout, const RowLabelLines& li
 // it equally, so no two ever meet, whichever of them is narrowed. Past the
 // first and the last label the room ends at the ends of the axis: beyond the
 // left one stand the value labels, and the labels name the columns above them.
-int row_label_room(const AxisLayout& layout, const RowLabelLines& lines, TickMarks ticks,
+int row_label_room(const AxisLayout& layout, const RowLabelLines& lines, int font_height, TickMarks ticks,
                    const std::vector<int>& natural, int i)
 {
     const Rect& e = layout.bands.plot_area;
     const int step = lines.two_lines ? 2 : 1;
     const double pitch = lines.pitch - row_label_gap;
-    const Rect cell = row_label_cell(layout, lines, i);
+    const Rect cell = row_label_cell(layout, lines, font_height, i);
     const double centre = (cell.left + cell.right) / 2.0;
     const auto towards = [&](int neighbour, double axis_end_room) {
         if (neighbour < 0 || neighbour >= static_cast<int>(natural.size()))
@@ -166,43 +167,47 @@ void draw_axis_frame(Surface& surface, const PlotBands& bands)
     surface.LineTo(e.right, e.bottom);
 }
 
-void draw_row_labels(Surface& surface, const AxisLayout& layout, TickMarks ticks)
+void draw_row_labels(Surface& surface, ChartDrawing& drawing, const AxisLayout& layout, TickMarks ticks)
 {
     RenderObjects objects(surface);
+    const CGraph& chart = drawing.chart;
     const Rect& c = layout.bands.category_band;
-    LOGFONT& font = graph.chart_font;
+    LOGFONT& font = drawing.font;
     surface.SetTextColor(RGB(0, 0, 0));
-    set_chart_face(graph.graph_font);
+    set_chart_face(font, chart.graph_font);
     font.lfHeight = to_unit((c.bottom - c.top) * 0.6f);
     font.lfWeight = FW_NORMAL;
     font.lfWidth = 0;
     font.lfEscapement = font.lfOrientation = 0;
-    select_chart_font(objects);
+    select_chart_font(objects, drawing);
 
     const RowLabelLines lines = row_label_lines(layout);
-    const auto label_of = [&](int i) { return graph.rows[layout.window.first_row + i].label; };
+    const auto label_of = [&](int i) { return chart.rows[layout.window.first_row + i].label; };
     // Every label's natural length first: a label's room depends on its neighbours'.
     std::vector<int> natural(static_cast<std::size_t>(std::max(0, layout.window.count)));
     for (int i = 0; i < layout.window.count; ++i)
         natural[i] = extent_of(surface, label_of(i));
+    // The narrowing of a long label leaves the height as it is.
+    const int font_height = font.lfHeight;
     for (int i = 0; i < layout.window.count; ++i)
-        draw_label_in_room(surface, objects, label_of(i), row_label_cell(layout, lines, i), DT_CENTERED_LINE,
-                           row_label_room(layout, lines, ticks, natural, i));
+        draw_label_in_room(surface, objects, drawing, label_of(i),
+                           row_label_cell(layout, lines, font_height, i), DT_CENTERED_LINE,
+                           row_label_room(layout, lines, font_height, ticks, natural, i));
 }
 
-void draw_value_labels(Surface& surface, const AxisLayout& layout)
+void draw_value_labels(Surface& surface, ChartDrawing& drawing, const AxisLayout& layout)
 {
     RenderObjects objects(surface);
     const Rect& b = layout.bands.value_label_band;
     const Rect& e = layout.bands.plot_area;
-    graph.chart_font.lfHeight = to_unit(layout.grid_spacing * 0.5f);
-    const int half = graph.chart_font.lfHeight / 2;
-    select_chart_font(objects);
+    drawing.font.lfHeight = to_unit(layout.grid_spacing * 0.5f);
+    const int half = drawing.font.lfHeight / 2;
+    select_chart_font(objects, drawing);
     surface.SetTextColor(RGB(0, 0, 0));
     for (int i = 0; i <= 10; ++i) {
         const float y = e.bottom - i * layout.grid_spacing;
         const Rect cell{b.left, to_unit(y - half), b.right - 8, to_unit(y + half)};
-        draw_value_label(surface, objects, format_value(grid_value(i)), cell);
+        draw_value_label(surface, objects, drawing, format_value(grid_value(drawing.chart, i)).c_str(), cell);
     }
 }
 
@@ -218,13 +223,13 @@ void draw_value_grid(Surface& surface, const AxisLayout& layout)
     }
 }
 
-void draw_baseline_and_ticks(Surface& surface, const AxisLayout& layout)
+void draw_baseline_and_ticks(Surface& surface, const CGraph& chart, const AxisLayout& layout)
 {
     RenderObjects objects(surface);
     const Rect& e = layout.bands.plot_area;
     const int y0 = layout.baseline;
     objects.select_pen(PS_SOLID, axis_pen_width, axis_blue);
-    if (graph.axis_min < 0) {
+    if (chart.axis_min < 0) {
         surface.MoveTo(e.left, y0);
         surface.LineTo(e.right, y0);
     }
@@ -235,13 +240,14 @@ void draw_baseline_and_ticks(Surface& surface, const AxisLayout& layout)
     }
 }
 
-void select_turned_value_font(RenderObjects& objects, Surface& surface, int height, int lowest, int highest)
+void select_turned_value_font(RenderObjects& objects, Surface& surface, ChartDrawing& drawing, int height,
+                              int lowest, int highest)
 {
-    LOGFONT& font = graph.chart_font;
+    LOGFONT& font = drawing.font;
     font.lfHeight = std::clamp(height, lowest, highest);
     font.lfWeight = FW_BOLD;
     font.lfEscapement = font.lfOrientation = 900;
-    set_chart_face(graph.graph_font);
-    select_chart_font(objects);
+    set_chart_face(font, drawing.chart.graph_font);
+    select_chart_font(objects, drawing);
     surface.SetTextColor(RGB(0, 0, 0));
 }

@@ -4,7 +4,7 @@
 // the axis reaches below zero a grey plane lies at the zero level: boxes
 // below it are drawn first, so the plane covers their hidden parts, and
 // boxes above it after.
-#include <cstring>
+#include <string>
 
 #include "engine/axis_steps.h"
 #include "engine/format_value.h"
@@ -35,15 +35,15 @@ Point at(double x, double y)
     return Point{to_unit(x), to_unit(y)};
 }
 
-BoxGeometry box_geometry()
+BoxGeometry box_geometry(const CGraph& chart)
 {
     BoxGeometry g{};
-    g.layout = layout_axis_chart(graph.values_in_bar3d);
-    g.group = bar_group(g.layout.column_width, graph.series_count);
+    g.layout = layout_axis_chart(chart, chart.values_in_bar3d);
+    g.group = bar_group(g.layout.column_width, chart.series_count);
     g.depth_dx = g.group.bar_width * 0.5f;
     g.depth_dy = g.group.bar_width * 0.3;
     const Rect& e = g.layout.bands.plot_area;
-    g.base = graph.axis_min <= 0 ? static_cast<float>(e.bottom + height_below_zero(e.bottom - e.top))
+    g.base = chart.axis_min <= 0 ? static_cast<float>(e.bottom + height_below_zero(chart, e.bottom - e.top))
                                  : static_cast<float>(e.bottom);
     return g;
 }
@@ -80,7 +80,7 @@ void draw_column_lines(Surface& surface, const BoxGeometry& g, float y)
     }
 }
 
-void draw_walls(Surface& surface, const BoxGeometry& g)
+void draw_walls(Surface& surface, const CGraph& chart, const BoxGeometry& g)
 {
     RenderObjects objects(surface);
     const Rect& e = g.layout.bands.plot_area;
@@ -93,7 +93,7 @@ void draw_walls(Surface& surface, const BoxGeometry& g)
     surface.Polygon(left_wall, 4);
 
     // Below zero the floor is no ground to stand on: the zero plane is.
-    if (graph.axis_min < 0)
+    if (chart.axis_min < 0)
         objects.select_white_brush();
     const Point floor[] = {at(e.left, e.bottom), at(e.right, e.bottom), at(e.right + dx, e.bottom - dy),
                            at(e.left + dx, e.bottom - dy)};
@@ -108,16 +108,16 @@ void draw_walls(Surface& surface, const BoxGeometry& g)
 
 void draw_box_value(Surface& surface, Point at_point, double v)
 {
-    const char* text = format_value(v);
-    surface.TextOutA(at_point.x, at_point.y, text, static_cast<int>(std::strlen(text)));
+    const std::string text = format_value(v);
+    surface.TextOutA(at_point.x, at_point.y, text.c_str(), static_cast<int>(text.size()));
 }
 
 // Calls draw(bar_left, series, value) for every bar shown; the boxes start
 // two units in from the left wall.
-template <typename Draw> void for_each_box(const BoxGeometry& g, Draw draw)
+template <typename Draw> void for_each_box(const CGraph& chart, const BoxGeometry& g, Draw draw)
 {
     const float first_left = g.layout.bands.plot_area.left + 2.0f;
-    for_each_bar(g.layout, g.group, first_left,
+    for_each_bar(chart, g.layout, g.group, first_left,
                  [&](const BarPosition& bar) { draw(bar.left, bar.series, bar.value); });
 }
 
@@ -130,22 +130,24 @@ void draw_base_cap(Surface& surface, const BoxGeometry& g, float bar_left)
     surface.Polygon(cap, 4);
 }
 
-void draw_negative_pass(Surface& surface, RenderObjects& objects, const BoxGeometry& g)
+void draw_negative_pass(Surface& surface, RenderObjects& objects, const ChartDrawing& drawing,
+                        const BoxGeometry& g)
 {
+    const CGraph& chart = drawing.chart;
     const float bw = g.group.bar_width, yb = g.base;
     const double dy = g.depth_dy;
-    for_each_box(g, [&](float xb, int k, double v) {
+    for_each_box(chart, g, [&](float xb, int k, double v) {
         if (v >= 0)
             return;
-        const float top = value_y(g.layout.bands, v);
+        const float top = value_y(chart, g.layout.bands, v);
         objects.select_brush(series_colors[k]);
         surface.Rectangle(to_unit(xb), to_unit(top + 1), to_unit(xb + bw), to_unit(yb));
-        objects.select_brush(graph.series_shades[k]);
+        objects.select_brush(drawing.series_shades[k]);
         draw_base_cap(surface, g, xb);
         const Point side[] = {at(xb + bw, yb), at(xb + bw, top), at(xb + 1.5 * bw, top - dy),
                               at(xb + 1.5 * bw, yb - dy)};
         surface.Polygon(side, 4);
-        if (graph.bar3d_values)
+        if (chart.bar3d_values)
             draw_box_value(surface, at(xb + g.depth_dx, yb - dy - 3), v);
     });
 }
@@ -163,57 +165,60 @@ void draw_zero_plane(Surface& surface, RenderObjects& objects, const BoxGeometry
     draw_column_lines(surface, g, yb);
 }
 
-void draw_positive_pass(Surface& surface, RenderObjects& objects, const BoxGeometry& g)
+void draw_positive_pass(Surface& surface, RenderObjects& objects, const ChartDrawing& drawing,
+                        const BoxGeometry& g)
 {
+    const CGraph& chart = drawing.chart;
     const float bw = g.group.bar_width, yb = g.base, dx = g.depth_dx;
     const double dy = g.depth_dy;
-    for_each_box(g, [&](float xb, int k, double v) {
+    for_each_box(chart, g, [&](float xb, int k, double v) {
         objects.select_brush(series_colors[k]);
         if (v < 0) {
             draw_base_cap(surface, g, xb);
             return;
         }
-        const float top = value_y(g.layout.bands, v);
+        const float top = value_y(chart, g.layout.bands, v);
         surface.Rectangle(to_unit(xb), to_unit(top), to_unit(xb + bw), to_unit(yb));
-        objects.select_brush(graph.series_shades[k]);
+        objects.select_brush(drawing.series_shades[k]);
         const Point top_and_side[] = {
             at(xb, top),     at(xb + dx, top - dy), at(xb + 1.5 * bw, top - dy), at(xb + 1.5 * bw, yb - dy),
             at(xb + bw, yb), at(xb + bw, top)};
         surface.Polygon(top_and_side, 6);
         surface.MoveTo(to_unit(xb + bw), to_unit(top));
         surface.LineTo(to_unit(xb + 1.5 * bw), to_unit(top - dy));
-        if (graph.bar3d_values)
+        if (chart.bar3d_values)
             draw_box_value(surface, at(xb + dx, top - dy - 3), v);
     });
 }
 
 } // namespace
 
-void draw_bar3d_chart(Surface& surface, int width, int height)
+void draw_bar3d_chart(Surface& surface, const CGraph& chart, ChartLanguage language, int width, int height)
 {
+    ChartDrawing drawing(chart, language);
     RenderObjects objects(surface);
     map_logical_plane(surface, width, height);
-    const BoxGeometry g = box_geometry();
-    const bool below_zero = graph.axis_min < 0;
+    const BoxGeometry g = box_geometry(chart);
+    const bool below_zero = chart.axis_min < 0;
 
-    draw_row_labels(surface, g.layout, TickMarks::none);
-    draw_value_labels(surface, g.layout);
+    draw_row_labels(surface, drawing, g.layout, TickMarks::none);
+    draw_value_labels(surface, drawing, g.layout);
     draw_back_wall_grid(surface, g);
-    draw_walls(surface, g);
+    draw_walls(surface, chart, g);
 
-    if (graph.bar3d_values)
-        select_turned_value_font(objects, surface, to_unit(g.group.bar_width / 1.4), 12, 35);
+    if (chart.bar3d_values)
+        select_turned_value_font(objects, surface, drawing, to_unit(g.group.bar_width / 1.4), 12, 35);
     objects.select_pen(PS_SOLID, 2, bar_outline);
     surface.SetBkMode(TRANSPARENT);
     if (below_zero)
-        draw_negative_pass(surface, objects, g);
+        draw_negative_pass(surface, objects, drawing, g);
 
     objects.select_pen(PS_SOLID, 2, wall_edge);
     if (below_zero)
         draw_zero_plane(surface, objects, g);
-    draw_positive_pass(surface, objects, g);
+    draw_positive_pass(surface, objects, drawing, g);
 
-    draw_axis_titles(surface, g.layout.bands);
-    draw_series_legend(surface, legend_box());
-    draw_titles(surface, title_box);
+    draw_axis_titles(surface, drawing, g.layout.bands);
+    draw_series_legend(surface, drawing, legend_box(chart));
+    draw_titles(surface, drawing, title_box);
 }

@@ -2,11 +2,9 @@
 
 #include <cstring>
 
-#include "model/graph.h"
-
-void set_chart_face(const char* face)
+void set_chart_face(LOGFONT& font, const char* face)
 {
-    char* name = graph.chart_font.lfFaceName;
+    char* name = font.lfFaceName;
     std::strncpy(name, face, LF_FACESIZE - 1);
     name[LF_FACESIZE - 1] = '\0';
 }

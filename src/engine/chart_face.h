@@ -1,5 +1,7 @@
-// Choosing the face of the one shared font record.
+// Choosing the face of a drawing's font record.
 #pragma once
 
-// Copies a face name into graph.chart_font, cut to the record's size.
-void set_chart_face(const char* face);
+#include "model/gdi_records.h"
+
+// Copies a face name into font, cut to the record's size.
+void set_chart_face(LOGFONT& font, const char* face);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 // std::to_chars rather than snprintf: the window's toolkit switches the C
@@ -11,20 +12,14 @@
 
 namespace {
 
-// One per thread, as the chart is (model/graph.h).
-thread_local char buffer[format_buffer_size];
-
 constexpr double two_to_the_31 = 2147483648.0;
 constexpr double zero_threshold = 0.0001;
 constexpr std::int32_t whole_number_from = 100000;
 
-// Stores text in the buffer, cut to fit, and returns the buffer.
-const char* store(std::string_view text)
+// The label as its own text, cut to what a label may hold.
+std::string label_of(std::string_view text)
 {
-    std::size_t n = text.size() < format_buffer_size - 1 ? text.size() : format_buffer_size - 1;
-    text.copy(buffer, n);
-    buffer[n] = '\0';
-    return buffer;
+    return std::string(text.substr(0, format_buffer_size - 1));
 }
 
 // printf's "%.<precision>g" in the C locale.
@@ -59,7 +54,7 @@ std::string_view cut_to_five_decimals(double v, char* out, std::size_t size)
 }
 
 // "-1234567.25" becomes "-1,234,567.25"; a point with nothing after it is dropped.
-const char* group_thousands(std::string_view digits)
+std::string group_thousands(std::string_view digits)
 {
     char grouped[format_buffer_size];
     std::size_t n = 0;
@@ -78,12 +73,12 @@ const char* group_thousands(std::string_view digits)
         for (std::size_t k = 0; k < fraction.size() && n < sizeof grouped - 1; ++k)
             grouped[n++] = fraction[k];
     }
-    return store({grouped, n});
+    return label_of({grouped, n});
 }
 
 } // namespace
 
-const char* format_value(double v)
+std::string format_value(double v)
 {
     if (std::fabs(v) <= zero_threshold)
         v = 0;
@@ -96,6 +91,6 @@ const char* format_value(double v)
     char digits[format_buffer_size];
     // Below one, beyond a 32-bit integer part, or not a number at all.
     if (!(std::fabs(v) >= 1 && std::fabs(v) < two_to_the_31))
-        return store(general(v, 5, digits, sizeof digits));
+        return label_of(general(v, 5, digits, sizeof digits));
     return group_thousands(cut_to_five_decimals(v, digits, sizeof digits));
 }

@@ -2,7 +2,11 @@
 // and point values, pie values and percentages) into text.
 #pragma once
 
+#include <string>
+
+// The longest label, with room for a terminating zero, that the labels are
+// cut to.
 constexpr int format_buffer_size = 72;
 
-// The label for v, in a buffer of the thread's own that its next call overwrites.
-const char* format_value(double v);
+// The label for v: shorter than format_buffer_size.
+std::string format_value(double v);

@@ -16,9 +16,9 @@ int to_unit(double v)
     return static_cast<int>(v); // truncates toward zero
 }
 
-Rect legend_box()
+Rect legend_box(const CGraph& chart)
 {
-    return {865, 9, 1100, 9 + 28 * graph.series_count};
+    return {865, 9, 1100, 9 + 28 * chart.series_count};
 }
 
 void map_logical_plane(Surface& surface, int width, int height)
@@ -30,13 +30,13 @@ void map_logical_plane(Surface& surface, int width, int height)
 }
 
 // The fractions are single precision and every edge is cut to a whole unit.
-PlotBands compute_plot_bands()
+PlotBands compute_plot_bands(const CGraph& chart)
 {
     const Rect r = plot_box;
     const int w = r.right - r.left;
     const int h = r.bottom - r.top;
-    const float fy = graph.y_title[0] != '\0' ? 0.03f : 0.0f;
-    const float fb = graph.x_title[0] != '\0' ? 0.08f + 0.055f : 0.08f;
+    const float fy = chart.y_title[0] != '\0' ? 0.03f : 0.0f;
+    const float fb = chart.x_title[0] != '\0' ? 0.08f + 0.055f : 0.08f;
     const int bands_bottom = to_unit(r.bottom - h * fb);
 
     PlotBands b;

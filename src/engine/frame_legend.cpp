@@ -13,12 +13,12 @@ struct LegendColumns {
     Rect names;    // X
 };
 
-LegendColumns legend_columns(const Rect& l)
+LegendColumns legend_columns(const Rect& l, bool right_to_left)
 {
     const int w = l.right - l.left;
     const float swatch_share = w * 0.15f;
     LegendColumns c;
-    if (hebrew) {
+    if (right_to_left) {
         c.swatches = {to_unit(l.right - 5 - swatch_share), l.top + 5, l.right - 5, l.bottom - 5};
         c.names = {l.left + 5, c.swatches.top, c.swatches.left - 5, l.bottom - 5};
     } else {
@@ -30,48 +30,49 @@ LegendColumns legend_columns(const Rect& l)
 
 // Names narrow their letters so the longest fills at most 80 % of the
 // column. With every name empty there is nothing to fit: height rule alone.
-int name_letter_width(int height, const Rect& names)
+int name_letter_width(const CGraph& chart, int height, const Rect& names)
 {
     const int by_height = to_unit(height * 0.7f);
-    if (graph.name_width <= 0)
+    if (chart.name_width <= 0)
         return by_height;
-    return std::min(by_height, to_unit((names.right - names.left) * 0.8f / graph.name_width));
+    return std::min(by_height, to_unit((names.right - names.left) * 0.8f / chart.name_width));
 }
 
 } // namespace
 
-void draw_series_legend(Surface& surface, Rect box)
+void draw_series_legend(Surface& surface, ChartDrawing& drawing, Rect box)
 {
     RenderObjects objects(surface);
-    const int n = graph.series_count;
-    const LegendColumns columns = legend_columns(box);
+    const CGraph& chart = drawing.chart;
+    const int n = chart.series_count;
+    const LegendColumns columns = legend_columns(box, drawing.right_to_left());
     if (n <= 0)
         return;
     const int row_height = (columns.swatches.bottom - columns.swatches.top) / n;
 
-    LOGFONT& font = graph.chart_font;
+    LOGFONT& font = drawing.font;
     font.lfHeight = to_unit(row_height * 0.9f);
     font.lfWidth = 0;
     font.lfEscapement = font.lfOrientation = 0;
     font.lfWeight = FW_NORMAL;
     font.lfItalic = font.lfUnderline = font.lfStrikeOut = 0;
-    set_chart_face(graph.legend_font);
+    set_chart_face(font, chart.legend_font);
     surface.SetTextColor(RGB(80, 0, 0));
     // A single unnamed series needs no legend at all.
-    if (n <= 1 && !graph.series_names_given)
+    if (n <= 1 && !chart.series_names_given)
         return;
 
     objects.select_pen(PS_SOLID, 1, RGB(0, 0, 80));
     objects.select_white_brush();
     surface.Rectangle(box.left, box.top, box.right, box.bottom);
 
-    font.lfWidth = name_letter_width(font.lfHeight, columns.names);
-    select_chart_font(objects);
-    const unsigned alignment = hebrew ? DT_RIGHT_LINE : DT_LEFT_LINE;
+    font.lfWidth = name_letter_width(chart, font.lfHeight, columns.names);
+    select_chart_font(objects, drawing);
+    const unsigned alignment = drawing.right_to_left() ? DT_RIGHT_LINE : DT_LEFT_LINE;
     for (int i = 0; i < n && i < max_series; ++i) {
         const int y = columns.swatches.top + i * row_height;
         Rect name_row{columns.names.left, y, columns.names.right, y + row_height};
-        surface.DrawTextA(graph.series_names[i], -1, &name_row, alignment);
+        surface.DrawTextA(chart.series_names[i], -1, &name_row, alignment);
         objects.select_brush(series_colors[i]);
         surface.Rectangle(columns.swatches.left, y + 2, columns.swatches.right, y + row_height - 2);
     }

@@ -32,11 +32,11 @@ void draw_bottom_rim(Surface& surface, const DiscPlane& disc)
 
 // The side band under the rim from `from` to `to`: stripes of the rim
 // moved down 2, 4, 6 ... units in the shade, then its two vertical edges.
-void draw_side_band(Surface& surface, const DiscPlane& disc, Point from, Point to, int line)
+void draw_side_band(Surface& surface, const DiscPlane& disc, Point from, Point to, COLORREF shade)
 {
     const int R = static_cast<int>(disc.radius);
     RenderObjects band(surface);
-    band.select_pen(PS_SOLID, 1, slice_shade(line));
+    band.select_pen(PS_SOLID, 1, shade);
     for (int drop = 2; drop < disc.depth - 1; drop += 2)
         surface.Arc(-R, R - drop, R, -R - drop, from.x, from.y - drop, to.x, to.y - drop);
     band.select_pen(PS_SOLID, 1, black);
@@ -46,7 +46,8 @@ void draw_side_band(Surface& surface, const DiscPlane& disc, Point from, Point t
     }
 }
 
-void draw_slices(Surface& surface, const RunningSums& sums, const DiscPlane& disc)
+void draw_slices(Surface& surface, const ChartDrawing& drawing, const RunningSums& sums,
+                 const DiscPlane& disc)
 {
     const int R = static_cast<int>(disc.radius);
     Point start{R, 0};
@@ -60,10 +61,10 @@ void draw_slices(Surface& surface, const RunningSums& sums, const DiscPlane& dis
         if (draws_wedge(sums, line, start, end))
             surface.Pie(-R, R, R, -R, start.x, start.y, end.x, end.y);
         if (slice_shows_side_band(sums, line, end, band_end)) {
-            draw_side_band(surface, disc, band_end, end, line);
+            draw_side_band(surface, disc, band_end, end, slice_shade(drawing, line));
             band_end = end;
         }
-        if (graph.pie3d_values)
+        if (drawing.chart.pie3d_values)
             draw_slice_label(surface, sums, line, disc.radius, disc.depth, 21);
         start = end;
     }
@@ -71,29 +72,31 @@ void draw_slices(Surface& surface, const RunningSums& sums, const DiscPlane& dis
 
 } // namespace
 
-void draw_pie3d_chart(Surface& surface, int width, int height)
+void draw_pie3d_chart(Surface& surface, const CGraph& chart, ChartLanguage language, int width, int height)
 {
-    const RunningSums sums = running_sums_of_current_series();
+    const RunningSums sums = running_sums_of_current_series(chart);
     if (!sums.has_total())
         return;
 
+    ChartDrawing drawing(chart, language);
+    LOGFONT& font = drawing.font;
     map_logical_plane(surface, width, height);
-    const DiscPlane disc = enter_disc_plane(surface, width, height, graph.pie3d_values != 0);
+    const DiscPlane disc = enter_disc_plane(surface, width, height, chart.pie3d_values != 0);
 
-    RenderObjects chart(surface);
-    chart.select_pen(PS_SOLID, 1, black);
+    RenderObjects pie(surface);
+    pie.select_pen(PS_SOLID, 1, black);
     {
         RenderObjects labels(surface);
-        graph.chart_font.lfHeight = static_cast<int>(disc.radius * 0.2);
-        set_chart_face(graph.graph_font);
-        labels.select_font(graph.chart_font);
+        font.lfHeight = static_cast<int>(disc.radius * 0.2);
+        set_chart_face(font, chart.graph_font);
+        labels.select_font(font);
         surface.SetTextColor(black);
         surface.SetBkMode(TRANSPARENT);
         draw_bottom_rim(surface, disc);
-        draw_slices(surface, sums, disc);
+        draw_slices(surface, drawing, sums, disc);
     }
     map_logical_plane(surface, width, height);
-    draw_pie_series_name(surface, pie3d_box);
-    draw_pie_legend(surface, sums, pie_legend_box);
-    draw_titles(surface, title_box);
+    draw_pie_series_name(surface, drawing, pie3d_box);
+    draw_pie_legend(surface, drawing, sums, pie_legend_box);
+    draw_titles(surface, drawing, title_box);
 }

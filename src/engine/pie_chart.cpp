@@ -15,7 +15,7 @@ namespace {
 
 constexpr COLORREF black = RGB(0, 0, 0);
 
-void draw_slices(Surface& surface, const RunningSums& sums, double radius)
+void draw_slices(Surface& surface, const CGraph& chart, const RunningSums& sums, double radius)
 {
     const int R = static_cast<int>(radius);
     Point start{R, 0};
@@ -28,7 +28,7 @@ void draw_slices(Surface& surface, const RunningSums& sums, double radius)
         // A single positive value ends where it starts: the whole disc.
         if (draws_wedge(sums, line, start, end))
             surface.Pie(-R, R, R, -R, start.x, start.y, end.x, end.y);
-        if (graph.pie_values)
+        if (chart.pie_values)
             draw_slice_label(surface, sums, line, radius, 0, 12);
         start = end;
     }
@@ -36,29 +36,31 @@ void draw_slices(Surface& surface, const RunningSums& sums, double radius)
 
 } // namespace
 
-void draw_pie_chart(Surface& surface, int width, int height)
+void draw_pie_chart(Surface& surface, const CGraph& chart, ChartLanguage language, int width, int height)
 {
-    const RunningSums sums = running_sums_of_current_series();
+    const RunningSums sums = running_sums_of_current_series(chart);
     if (!sums.has_total())
         return;
 
+    ChartDrawing drawing(chart, language);
+    LOGFONT& font = drawing.font;
     map_logical_plane(surface, width, height);
     map_pie_plane(surface, width, height);
-    const double radius = pie_radius(graph.pie_values != 0);
+    const double radius = pie_radius(chart.pie_values != 0);
 
-    RenderObjects chart(surface);
-    chart.select_pen(PS_SOLID, 2, black);
+    RenderObjects pie(surface);
+    pie.select_pen(PS_SOLID, 2, black);
     {
         RenderObjects labels(surface);
-        graph.chart_font.lfHeight = static_cast<int>(radius * 0.125);
-        set_chart_face(graph.graph_font);
-        labels.select_font(graph.chart_font);
+        font.lfHeight = static_cast<int>(radius * 0.125);
+        set_chart_face(font, chart.graph_font);
+        labels.select_font(font);
         surface.SetTextColor(black);
         surface.SetBkMode(TRANSPARENT);
-        draw_slices(surface, sums, radius);
+        draw_slices(surface, chart, sums, radius);
     }
     map_logical_plane(surface, width, height);
-    draw_pie_series_name(surface, pie_box);
-    draw_pie_legend(surface, sums, pie_legend_box);
-    draw_titles(surface, title_box);
+    draw_pie_series_name(surface, drawing, pie_box);
+    draw_pie_legend(surface, drawing, sums, pie_legend_box);
+    draw_titles(surface, drawing, title_box);
 }

@@ -9,9 +9,9 @@
 #include "engine/render_objects.h"
 #include "model/palettes.h"
 
-int pie_series()
+int pie_series(const CGraph& chart)
 {
-    return std::clamp(graph.current_series, 0, max_series - 1);
+    return std::clamp(chart.current_series, 0, max_series - 1);
 }
 
 namespace {
@@ -33,17 +33,17 @@ bool sums_are_finite(const RunningSums& s)
 
 // The pies use only the sums' ratios to the total, so when the plain sums
 // overflow, sums of the values scaled down draw the very same pie.
-RunningSums running_sums_of_current_series()
+RunningSums running_sums_of_current_series(const CGraph& chart)
 {
     RunningSums s{};
-    s.count = std::clamp(graph.row_count, 0, max_rows);
-    const int series = pie_series();
+    s.count = std::clamp(chart.row_count, 0, max_rows);
+    const int series = pie_series(chart);
     for (int i = 0; i < s.count; ++i)
-        s.sums[i + 1] = s.sums[i] + graph.rows[i].values[series];
+        s.sums[i + 1] = s.sums[i] + chart.rows[i].values[series];
     if (sums_are_finite(s))
         return s;
     for (int i = 0; i < s.count; ++i)
-        s.sums[i + 1] = s.sums[i] + std::ldexp(graph.rows[i].values[series], pie_scale_exponent);
+        s.sums[i + 1] = s.sums[i] + std::ldexp(chart.rows[i].values[series], pie_scale_exponent);
     return s;
 }
 
@@ -52,9 +52,9 @@ COLORREF slice_color(int line)
     return pie_colors[line % pie_color_count];
 }
 
-COLORREF slice_shade(int line)
+COLORREF slice_shade(const ChartDrawing& drawing, int line)
 {
-    return graph.pie_shades[line % pie_color_count];
+    return drawing.pie_shades[line % pie_color_count];
 }
 
 bool draws_wedge(const RunningSums& sums, int line, Point start, Point end)
@@ -104,21 +104,22 @@ void draw_slice_label(Surface& surface, const RunningSums& sums, int line, doubl
     surface.DrawTextA(text.c_str(), -1, &box, DT_CENTERED_LINE);
 }
 
-void draw_pie_series_name(Surface& surface, Rect pie_box)
+void draw_pie_series_name(Surface& surface, ChartDrawing& drawing, Rect pie_box)
 {
-    if (graph.series_count <= 1)
+    const CGraph& chart = drawing.chart;
+    if (chart.series_count <= 1)
         return;
     const float name_height = (pie_box.bottom - pie_box.top) * 0.07f;
-    LOGFONT& font = graph.chart_font;
+    LOGFONT& font = drawing.font;
     font.lfHeight = static_cast<int>(name_height);
     font.lfWidth = 0;
     font.lfWeight = FW_BOLD;
-    set_chart_face(graph.sub_title_font);
+    set_chart_face(font, chart.sub_title_font);
     surface.SetTextColor(RGB(0, 0, 100));
 
     RenderObjects name_font(surface);
     name_font.select_font(font);
     Rect strip{pie_box.left, static_cast<int>(pie_box.bottom - name_height), pie_box.right, pie_box.bottom};
-    surface.DrawTextA(graph.series_names[pie_series()], -1, &strip, DT_CENTERED_LINE);
+    surface.DrawTextA(chart.series_names[pie_series(chart)], -1, &strip, DT_CENTERED_LINE);
     font.lfWeight = FW_DONTCARE;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/chart_drawing.h"
 #include "engine/geometry.h"
 #include "engine/surface.h"
 #include "model/graph.h"
@@ -41,16 +42,16 @@ struct RunningSums {
     }
 };
 
-RunningSums running_sums_of_current_series();
+RunningSums running_sums_of_current_series(const CGraph& chart);
 
 // current_series, kept inside the series table: the pies never read past it
 // whatever the model holds.
-int pie_series();
+int pie_series(const CGraph& chart);
 
 // The slice colour and its shade: by data line, all lines counted, so a line
 // has the same colour in the pie and in its legend.
 COLORREF slice_color(int line);
-COLORREF slice_shade(int line);
+COLORREF slice_shade(const ChartDrawing& drawing, int line);
 
 // Whether the wedge of a slice from `start` to `end` is drawn. Rays that
 // coincide make the surface draw the whole disc: right for a slice that is
@@ -76,4 +77,4 @@ void draw_slice_label(Surface& surface, const RunningSums& sums, int line, doubl
 
 // The current series' name in the bottom strip of the pie's box, when the
 // script has more than one series. Expects the standard mapping.
-void draw_pie_series_name(Surface& surface, Rect pie_box);
+void draw_pie_series_name(Surface& surface, ChartDrawing& drawing, Rect pie_box);

@@ -7,17 +7,16 @@
 #include "engine/chart_face.h"
 #include "engine/format_value.h"
 #include "engine/render_objects.h"
-#include "model/graph.h"
 
 namespace {
 
 constexpr COLORREF legend_text_color = RGB(80, 0, 0);
 constexpr COLORREF swatch_outline = RGB(0, 0, 80);
 
-std::string value_text(const RunningSums& sums, int line)
+std::string value_text(const CGraph& chart, const RunningSums& sums, int line)
 {
-    const std::string value = format_value(graph.rows[line].values[pie_series()]);
-    switch (graph.pie_legend) {
+    const std::string value = format_value(chart.rows[line].values[pie_series(chart)]);
+    switch (chart.pie_legend) {
     case pie_legend_values:
         return value;
     case pie_legend_percentage:
@@ -29,12 +28,12 @@ std::string value_text(const RunningSums& sums, int line)
 
 // Sets the width for `text` in a column of `column_width`, makes the font
 // current and draws the text into its cell of the row.
-void draw_fitted_text(Surface& surface, RenderObjects& objects, const char* text, int column_width, Rect cell,
-                      int row_height, unsigned flags)
+void draw_fitted_text(Surface& surface, RenderObjects& objects, LOGFONT& font, const char* text,
+                      int column_width, Rect cell, int row_height, unsigned flags)
 {
     const int length = static_cast<int>(std::strlen(text));
-    graph.chart_font.lfWidth = pie_legend_char_width(row_height, column_width, length);
-    objects.select_font(graph.chart_font);
+    font.lfWidth = pie_legend_char_width(row_height, column_width, length);
+    objects.select_font(font);
     surface.DrawTextA(text, -1, &cell, flags);
 }
 
@@ -76,18 +75,20 @@ int pie_legend_char_width(int row_height, int column_width, int length)
     return std::min(by_height, static_cast<int>(0.8f * column_width / length));
 }
 
-void draw_pie_legend(Surface& surface, const RunningSums& sums, Rect box)
+void draw_pie_legend(Surface& surface, ChartDrawing& drawing, const RunningSums& sums, Rect box)
 {
+    const CGraph& chart = drawing.chart;
+    LOGFONT& font = drawing.font;
     // Without lines there are no rows, and without a total no percentages.
     if (sums.count <= 0 || !sums.has_total())
         return;
-    const bool right_to_left = hebrew != 0;
+    const bool right_to_left = drawing.right_to_left();
     const PieLegendColumns col = pie_legend_columns(box, right_to_left);
     const int row_height = pie_legend_row_height(box, sums.count);
     const int row_pitch = row_height + 2;
 
-    graph.chart_font.lfHeight = row_height;
-    set_chart_face(graph.legend_font);
+    font.lfHeight = row_height;
+    set_chart_face(font, chart.legend_font);
     surface.SetTextColor(legend_text_color);
     RenderObjects legend(surface);
     legend.select_pen(PS_SOLID, 1, swatch_outline);
@@ -98,7 +99,7 @@ void draw_pie_legend(Surface& surface, const RunningSums& sums, Rect box)
 
         const Rect label_cell = right_to_left ? Rect{col.label_left, y, col.label_right - 3, y + row_height}
                                               : Rect{col.label_left + 3, y, col.label_right, y + row_height};
-        draw_fitted_text(surface, legend, graph.rows[line].label, col.label_right - col.label_left,
+        draw_fitted_text(surface, legend, font, chart.rows[line].label, col.label_right - col.label_left,
                          label_cell, row_height, flags);
 
         RenderObjects swatch(surface);
@@ -106,10 +107,10 @@ void draw_pie_legend(Surface& surface, const RunningSums& sums, Rect box)
         swatch.select_brush(slice_color(line));
         surface.Rectangle(col.swatch_left, y, col.swatch_right - 2, y + row_height);
 
-        const std::string text = value_text(sums, line);
+        const std::string text = value_text(chart, sums, line);
         const Rect value_cell{col.value_left, y, col.value_right, y + row_height};
-        draw_fitted_text(surface, legend, text.c_str(), col.value_right - col.value_left, value_cell,
+        draw_fitted_text(surface, legend, font, text.c_str(), col.value_right - col.value_left, value_cell,
                          row_height, flags);
     }
-    graph.chart_font.lfWidth = 0;
+    font.lfWidth = 0;
 }

@@ -25,4 +25,4 @@ int pie_legend_row_height(Rect box, int line_count);
 int pie_legend_char_width(int row_height, int column_width, int length);
 
 // Draws the legend of the current series into `box` of the current plane.
-void draw_pie_legend(Surface& surface, const RunningSums& sums, Rect box);
+void draw_pie_legend(Surface& surface, ChartDrawing& drawing, const RunningSums& sums, Rect box);

@@ -1,14 +1,31 @@
 // The five chart renderers. Each maps the logical plane onto a target of
-// width x height device units and draws the chart of the current model.
+// width x height device units and draws the chart it is given, in the
+// language it is given, leaving the chart as it found it: a drawing keeps
+// its working state to itself (engine/chart_drawing.h).
 #pragma once
 
+#include "engine/chart_drawing.h"
 #include "engine/surface.h"
+#include "model/graph.h"
 
-void draw_bar_chart(Surface& surface, int width, int height);
-void draw_pie_chart(Surface& surface, int width, int height);
-void draw_bar3d_chart(Surface& surface, int width, int height);
-void draw_pie3d_chart(Surface& surface, int width, int height);
-void draw_line_chart(Surface& surface, int width, int height);
+void draw_bar_chart(Surface& surface, const CGraph& chart, ChartLanguage language, int width, int height);
+void draw_pie_chart(Surface& surface, const CGraph& chart, ChartLanguage language, int width, int height);
+void draw_bar3d_chart(Surface& surface, const CGraph& chart, ChartLanguage language, int width, int height);
+void draw_pie3d_chart(Surface& surface, const CGraph& chart, ChartLanguage language, int width, int height);
+void draw_line_chart(Surface& surface, const CGraph& chart, ChartLanguage language, int width, int height);
 
-// The renderer of a chart type number (1..5); any other number draws nothing.
-void draw_chart_of_type(int chart_type, Surface& surface, int width, int height);
+// What to draw: a chart, as which chart type (1..5) and in which language.
+struct DrawRequest {
+    const CGraph& chart;
+    int chart_type;
+    ChartLanguage language;
+};
+
+// What a drawing finds out for the view: the largest first row the chart
+// type drawn allows, so the value window scrolls no further.
+struct DrawingResult {
+    int largest_first_row = 0;
+};
+
+// The renderer of the request's chart type; any other number draws nothing.
+DrawingResult draw_chart_of_type(Surface& surface, const DrawRequest& request, int width, int height);

@@ -1,7 +1,7 @@
 // The chart: one object for the whole run that holds what a script describes
 // (titles, faces, series names, the data table and its statistics, switches,
-// the compiled batch program, the value window) followed by the drawing
-// code's own working state (the font record and the palette shades).
+// the compiled batch program, the value window). The drawing code reads it
+// and keeps its own working state to itself (engine/chart_drawing.h).
 // Beside it live the settings that belong to the program run, not the chart.
 //
 // Everything is fixed-size and static: nothing of the chart is on the heap.
@@ -82,18 +82,16 @@ struct CGraph {
     std::int32_t batch_length;         // bytes of batch_program in use
     std::uint8_t batch_program[batch_capacity]; // the compiled [Batch] commands (see script/batch_format.h)
     std::int32_t first_row;                     // the first data line the bar, 3-D bar and line charts show
-    std::int32_t max_first_row;                 // the largest first_row the chart type last drawn allows
 
-    // ---- the drawing code's working state ----
-    LOGFONT chart_font;                 // the one font record every drawing step edits before it makes a font
-    COLORREF series_shades[max_series]; // each series colour darkened, for the 3-D bars' sides and tops
-    COLORREF pie_shades[32];            // each slice colour darkened, for the 3-D pie's sides
+    // Field by field, the texts and tables whole and the numbers by their
+    // bits: a chart is the same chart when it would draw the same picture.
+    friend bool operator==(const CGraph& a, const CGraph& b);
 };
 
 // Each thread has a chart of its own, as it has the chart type and the
-// language below: the program's is the one on the user-interface thread,
-// and a thread that draws it in the background draws from a copy of it taken
-// there (shell/background_drawing.h), never from the one the user is changing.
+// language below: the program's is the one on the user-interface thread.
+// A thread that draws it in the background is handed a copy of it taken
+// there (shell/background_drawing.h), never the one the user is changing.
 extern thread_local CGraph graph;
 
 // Program-wide settings, outside the chart.

@@ -1,7 +1,5 @@
 #include "model/palettes.h"
 
-#include "model/graph.h"
-
 const COLORREF series_colors[series_color_count] = {
     RGB(128, 0, 0), RGB(0, 128, 0), RGB(0, 0, 128), RGB(255, 127, 191), RGB(128, 0, 128), RGB(0, 128, 128),
 };
@@ -15,11 +13,3 @@ const COLORREF pie_colors[pie_color_count] = {
     RGB(95, 63, 95),   RGB(164, 200, 240), RGB(127, 223, 127), RGB(95, 63, 159),   RGB(223, 63, 95),
     RGB(63, 225, 225), RGB(0, 63, 63),
 };
-
-void compute_shades()
-{
-    for (int i = 0; i < series_color_count; ++i)
-        graph.series_shades[i] = shade_of(series_colors[i]);
-    for (int i = 0; i < pie_color_count; ++i)
-        graph.pie_shades[i] = shade_of(pie_colors[i]);
-}

@@ -1,6 +1,6 @@
 // The two fixed palettes of the charts. They never change while the program
-// runs; their darker shades live in the chart object and are recomputed by
-// compute_shades whenever the model is reset.
+// runs; a drawing computes their darker shades for itself
+// (engine/chart_drawing.h).
 #pragma once
 
 #include "model/gdi_records.h"
@@ -16,6 +16,3 @@ constexpr COLORREF shade_of(COLORREF c)
 {
     return RGB(GetRValue(c) * 7 / 10, GetGValue(c) * 7 / 10, GetBValue(c) * 7 / 10);
 }
-
-// Fills graph.series_shades and graph.pie_shades from the palettes.
-void compute_shades();

@@ -4,30 +4,6 @@
 #include <initializer_list>
 
 #include "model/graph.h"
-#include "model/palettes.h"
-
-namespace {
-
-void reset_chart_font()
-{
-    LOGFONT& f = graph.chart_font;
-    f.lfHeight = 0;
-    f.lfWidth = 0;
-    f.lfEscapement = 0;
-    f.lfOrientation = 0;
-    f.lfWeight = FW_NORMAL;
-    f.lfItalic = 0;
-    f.lfUnderline = 0;
-    f.lfStrikeOut = 0;
-    f.lfCharSet = DEFAULT_CHARSET;
-    f.lfOutPrecision = 0;
-    f.lfClipPrecision = 0;
-    f.lfQuality = DRAFT_QUALITY;
-    f.lfPitchAndFamily = 0;
-    // The face name stays: every user sets it before creating a font.
-}
-
-} // namespace
 
 void reset_model()
 {
@@ -55,9 +31,6 @@ void reset_model()
     }
 
     g.values_in_bar = g.values_in_bar3d = g.values_in_line = 0;
-
-    reset_chart_font();
-    compute_shades();
 }
 
 void set_program_defaults()

@@ -1,10 +1,9 @@
 // Bringing the chart to its empty state, and the program-wide defaults.
 #pragma once
 
-// Empties the chart model and resets the drawing state with it (font record
-// and palette shades). Leaves alone what the reader always rewrites before use:
-// the row contents, data_min, axis_step, min_value, pie_ok, default_series,
-// max_first_row, graph_type and the program-wide settings.
+// Empties the chart model. Leaves alone what the reader always rewrites
+// before use: the row contents, data_min, axis_step, min_value, pie_ok,
+// default_series, graph_type and the program-wide settings.
 void reset_model();
 
 // The six program-wide values a script starts from: at program start and

@@ -115,12 +115,12 @@ namespace {
 // inside the range, and scaling by a power of two is exact.
 constexpr int scale_exponent = -16;
 
-double grid_value_of(double step, int i)
+double grid_value_of(double axis_min, double step, int i)
 {
-    const double plain = graph.axis_min + i * step;
+    const double plain = axis_min + i * step;
     if (std::isfinite(plain))
         return plain;
-    const double scaled = std::ldexp(graph.axis_min, scale_exponent) + i * std::ldexp(step, scale_exponent);
+    const double scaled = std::ldexp(axis_min, scale_exponent) + i * std::ldexp(step, scale_exponent);
     return std::ldexp(scaled, -scale_exponent);
 }
 
@@ -128,22 +128,22 @@ double grid_value_of(double step, int i)
 
 bool axis_top_is_finite(double step)
 {
-    return std::isfinite(grid_value_of(step, grid_steps));
+    return std::isfinite(grid_value_of(graph.axis_min, step, grid_steps));
 }
 
-double grid_value(int i)
+double grid_value(const CGraph& chart, int i)
 {
-    return grid_value_of(graph.axis_step, i);
+    return grid_value_of(chart.axis_min, chart.axis_step, i);
 }
 
-double axis_fraction(double v)
+double axis_fraction(const CGraph& chart, double v)
 {
     // Both parts must be numbers: over an axis span that overflowed, any
     // value would sit at 0.
-    const double from_bottom = v - graph.axis_min;
-    const double span = grid_steps * graph.axis_step;
+    const double from_bottom = v - chart.axis_min;
+    const double span = grid_steps * chart.axis_step;
     if (std::isfinite(from_bottom) && std::isfinite(span))
         return from_bottom / span;
-    return (std::ldexp(v, scale_exponent) - std::ldexp(graph.axis_min, scale_exponent)) /
-           (grid_steps * std::ldexp(graph.axis_step, scale_exponent));
+    return (std::ldexp(v, scale_exponent) - std::ldexp(chart.axis_min, scale_exponent)) /
+           (grid_steps * std::ldexp(chart.axis_step, scale_exponent));
 }

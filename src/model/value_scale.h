@@ -4,6 +4,8 @@
 // so it lives with the model, below both the reader and the drawing code.
 #pragma once
 
+struct CGraph;
+
 constexpr int nice_step_count = 77;
 extern const double nice_steps[nice_step_count];
 
@@ -25,7 +27,7 @@ bool axis_top_is_finite(double step);
 // nothing) where it does not.
 //
 // The value of grid line i (0 to 10): axis_min + i * axis_step.
-double grid_value(int i);
+double grid_value(const CGraph& chart, int i);
 // Where v sits on the axis: (v - axis_min) / (10 * axis_step), 0 at the
 // bottom and 1 at the top.
-double axis_fraction(double v);
+double axis_fraction(const CGraph& chart, double v);

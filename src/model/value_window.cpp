@@ -2,11 +2,44 @@
 
 #include "model/graph.h"
 
-void clamp_value_window(int n)
+int values_shown_at_once(const CGraph& chart, int chart_type)
 {
-    graph.max_first_row = n > 0 ? n : 0;
-    if (graph.first_row > graph.max_first_row)
-        graph.first_row = graph.max_first_row;
-    if (graph.first_row < 0)
-        graph.first_row = 0;
+    switch (chart_type) {
+    case chart_bar:
+        return chart.values_in_bar;
+    case chart_bar3d:
+        return chart.values_in_bar3d;
+    case chart_line:
+        return chart.values_in_line;
+    default:
+        return 0;
+    }
+}
+
+namespace {
+
+bool has_value_window(const CGraph& chart, int chart_type)
+{
+    return chart.row_count != 0 && values_shown_at_once(chart, chart_type) != 0;
+}
+
+} // namespace
+
+int largest_first_row(const CGraph& chart, int chart_type)
+{
+    if (!has_value_window(chart, chart_type))
+        return 0;
+    const int hidden = chart.row_count - values_shown_at_once(chart, chart_type);
+    return hidden > 0 ? hidden : 0;
+}
+
+void clamp_value_window(CGraph& chart, int chart_type)
+{
+    if (!has_value_window(chart, chart_type))
+        return;
+    const int largest = largest_first_row(chart, chart_type);
+    if (chart.first_row > largest)
+        chart.first_row = largest;
+    if (chart.first_row < 0)
+        chart.first_row = 0;
 }

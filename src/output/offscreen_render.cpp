@@ -48,7 +48,8 @@ OffscreenImage render_offscreen(int requested_width, int requested_height, SizeR
         return result;
     {
         QPainter painter(&image);
-        draw_chart(graph_type, painter, result.size.width, result.size.height);
+        draw_chart({graph, graph_type, chart_language(hebrew)}, painter, result.size.width,
+                   result.size.height);
     }
     result.image = std::move(image);
     result.memory = std::move(memory);

@@ -28,7 +28,8 @@ std::string print_problem(const QString& printer_name, const std::string& reason
 void draw_chart_on_page(QPainter& painter, QSize page_size)
 {
     PainterSurface surface(painter, hebrew != 0);
-    draw_chart_of_type(graph_type, surface, page_size.width(), page_size.height());
+    draw_chart_of_type(surface, {graph, graph_type, chart_language(hebrew)}, page_size.width(),
+                       page_size.height());
 }
 
 OutputResult check_printer(const QPrinter& printer)

@@ -28,7 +28,7 @@ bool draw_onto(QPaintDevice& device, ImageSize size)
     if (!painter.begin(&device))
         return false;
     painter.fillRect(0, 0, size.width, size.height, Qt::white);
-    draw_chart(graph_type, painter, size.width, size.height);
+    draw_chart({graph, graph_type, chart_language(hebrew)}, painter, size.width, size.height);
     return painter.end();
 }
 

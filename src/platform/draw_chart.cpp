@@ -2,16 +2,15 @@
 
 #include <QPainter>
 
-#include "engine/renderers.h"
-#include "model/graph.h"
 #include "platform/painter_surface.h"
 
-void draw_chart(int chart_type, QPainter& painter, int width, int height, DrawQuality quality)
+DrawingResult draw_chart(const DrawRequest& request, QPainter& painter, int width, int height,
+                         DrawQuality quality)
 {
-    PainterSurface surface(painter, hebrew != 0);
+    PainterSurface surface(painter, request.language == ChartLanguage::hebrew);
     // The surface turns anti-aliasing on; a draft turns it off again for
     // the lines and fills, and the surface puts the painter back as it was.
     if (quality == DrawQuality::draft)
         painter.setRenderHint(QPainter::Antialiasing, false);
-    draw_chart_of_type(chart_type, surface, width, height);
+    return draw_chart_of_type(surface, request, width, height);
 }

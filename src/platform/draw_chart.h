@@ -3,6 +3,8 @@
 // surface, the same code page and the same renderer for a chart type.
 #pragma once
 
+#include "engine/renderers.h"
+
 class QPainter;
 
 enum class DrawQuality {
@@ -10,10 +12,10 @@ enum class DrawQuality {
     draft,    // without anti-aliasing: several times faster, for a window being resized
 };
 
-// Draws the chart of chart_type (1..5; any other number draws nothing) from
-// the model as it stands onto painter, over width x height device units of
-// the painter's own coordinates. The text's code page follows the model's
-// language. Nothing is cleared first and the value window is not clamped:
-// that is the caller's business.
-void draw_chart(int chart_type, QPainter& painter, int width, int height,
-                DrawQuality quality = DrawQuality::finished);
+// Draws the request's chart as its chart type (1..5; any other number draws
+// nothing) onto painter, over width x height device units of the painter's
+// own coordinates. The text's code page follows the request's language.
+// Nothing is cleared first and the value window is not clamped: that is the
+// caller's business.
+DrawingResult draw_chart(const DrawRequest& request, QPainter& painter, int width, int height,
+                         DrawQuality quality = DrawQuality::finished);

@@ -3,14 +3,10 @@
 #include <chrono>
 #include <utility>
 
-#include "model/graph.h"
 #include "shell/chart_image.h"
 
 struct BackgroundDrawing::Order {
     DrawingKey key;
-    CGraph chart;
-    std::int32_t chart_type;
-    std::int32_t hebrew_text;
 };
 
 BackgroundDrawing::BackgroundDrawing(std::function<void()> finished)
@@ -43,9 +39,6 @@ void BackgroundDrawing::request(DrawingKey key)
             return;
         auto order = std::make_unique<Order>();
         order->key = std::move(key);
-        order->chart = graph;
-        order->chart_type = graph_type;
-        order->hebrew_text = hebrew;
         waiting_ = std::move(order);
     }
     changed_.notify_all();
@@ -85,12 +78,8 @@ void BackgroundDrawing::draw_orders()
         under_way_ = order->key;
         lock.unlock();
 
-        // This thread's own chart, language and type: the copy taken at the request.
-        graph = order->chart;
-        graph_type = order->chart_type;
-        hebrew = order->hebrew_text;
-        ChartImage drawn =
-            draw_chart_image(order->key.size, order->key.device_pixel_ratio, DrawQuality::finished);
+        // From the copy of the chart taken at the request, never the asker's own.
+        ChartImage drawn = draw_chart_image(order->key, DrawQuality::finished);
         FinishedDrawing drawing{order->key, std::move(drawn.image), drawn.cost_ms};
 
         lock.lock();

@@ -1,10 +1,10 @@
 // The chart drawn on a thread of its own, so that a window never waits for a
 // chart slow to draw (a pie of hundreds of wedges at screen size).
 //
-// A request takes a copy of the asking thread's chart, chart type and
-// language (model/graph.h) and returns at once; the drawing thread copies
-// them into its own and draws from those, so the user can go on changing
-// the chart meanwhile. One drawing is made at a time: a request made while
+// A request carries the chart it wants drawn, by value (shell/drawn_chart.h),
+// and returns at once; the drawing thread draws from that copy, so the user
+// can go on changing the chart meanwhile. One drawing is made at a time: a
+// request made while
 // one is under way waits, and a newer request takes its place. Only the
 // drawing happens on the thread; the value window is clamped by the asker
 // before it asks.
@@ -13,23 +13,13 @@
 #include <QImage>
 #include <QSize>
 #include <condition_variable>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <vector>
 
-// What a picture shows: the view's size in logical pixels, the screen's pixel
-// ratio and the state of the model it was drawn from.
-struct DrawingKey {
-    QSize size;
-    qreal device_pixel_ratio = 1;
-    std::vector<std::uint8_t> model;
-
-    bool operator==(const DrawingKey&) const = default;
-};
+#include "shell/drawn_chart.h"
 
 struct FinishedDrawing {
     DrawingKey key;
@@ -47,8 +37,8 @@ public:
     BackgroundDrawing(const BackgroundDrawing&) = delete;
     BackgroundDrawing& operator=(const BackgroundDrawing&) = delete;
 
-    // Asks for the chart as it stands on this thread, drawn finished at the
-    // key's size and ratio; nothing new when that is already asked for.
+    // Asks for the key's chart drawn finished at the key's size and ratio;
+    // nothing new when that is already asked for.
     void request(DrawingKey key);
 
     // Waits until the drawing of key is finished, at most ms milliseconds

@@ -7,13 +7,14 @@
 #include <QSize>
 
 #include "platform/draw_chart.h"
+#include "shell/drawn_chart.h"
 
 struct ChartImage {
     QImage image;
     double cost_ms = 0; // how long the drawing took
 };
 
-// The calling thread's chart (model/graph.h) drawn at size, the view's
-// logical pixels; white without data. The value window is the caller's to
-// clamp first.
-ChartImage draw_chart_image(QSize size, qreal device_pixel_ratio, DrawQuality quality);
+// The key's chart drawn at the key's size (the view's logical pixels) and
+// pixel ratio; white without data or without a chart. The value window is
+// the caller's to clamp first.
+ChartImage draw_chart_image(const DrawingKey& key, DrawQuality quality);

@@ -1,27 +1,11 @@
 #include "shell/chart_picture.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <utility>
-#include <vector>
 
 #include "model/graph.h"
 #include "shell/chart_image.h"
 
 namespace {
-
-// Everything the renderers read: the chart model up to the drawing code's
-// working state, the chart type and the language.
-std::vector<std::uint8_t> drawn_model_state()
-{
-    constexpr std::size_t model_bytes = offsetof(CGraph, chart_font);
-    std::vector<std::uint8_t> state(model_bytes + sizeof graph_type + sizeof hebrew);
-    std::memcpy(state.data(), &graph, model_bytes);
-    std::memcpy(state.data() + model_bytes, &graph_type, sizeof graph_type);
-    std::memcpy(state.data() + model_bytes + sizeof graph_type, &hebrew, sizeof hebrew);
-    return state;
-}
 
 // How many times longer than a draft a finished drawing may take for the
 // draft to be worth trying within a frame.
@@ -34,9 +18,11 @@ constexpr int quality_index(DrawQuality quality)
 
 } // namespace
 
+// Everything the renderers read: the window's chart, its type and its language.
 DrawingKey drawing_key(QSize size, qreal device_pixel_ratio)
 {
-    return {size, device_pixel_ratio, drawn_model_state()};
+    return {size, device_pixel_ratio,
+            std::make_shared<const DrawnChart>(DrawnChart{graph, graph_type, chart_language(hebrew)})};
 }
 
 std::optional<DrawQuality> quality_within_frame(double finished_ms, double draft_ms, double budget_ms)
@@ -80,7 +66,7 @@ void ChartPicture::hold(QImage image, DrawingKey key, DrawQuality quality, doubl
 
 void ChartPicture::draw_now(const DrawingKey& key, DrawQuality quality)
 {
-    ChartImage drawn = draw_chart_image(key.size, key.device_pixel_ratio, quality);
+    ChartImage drawn = draw_chart_image(key, quality);
     hold(std::move(drawn.image), key, quality, drawn.cost_ms);
 }
 

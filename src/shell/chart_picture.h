@@ -5,10 +5,8 @@
 //
 // The image has the screen's device-pixel ratio (the chart stays sharp at a
 // scale factor of 2) and the exports' white 32-bit format, so the window
-// shows the pixels Save As would write. The model state is the chart model
-// itself, compared byte for byte with the one the image was drawn from; the
-// drawing code's own working state at its end is left out, as the drawing
-// rewrites it every time.
+// shows the pixels Save As would write. The chart is compared, field by
+// field, with the copy the image was drawn from (shell/drawn_chart.h).
 //
 // A paint never holds the window up longer than a frame, while the window is
 // resized as after the chart changed. The finished picture of a new size or
@@ -41,7 +39,7 @@ constexpr double frame_budget_ms = 16;
 std::optional<DrawQuality> quality_within_frame(double finished_ms, double draft_ms,
                                                 double budget_ms = frame_budget_ms);
 
-// What a picture of the calling thread's chart at size and ratio shows.
+// What a picture of the window's chart at size and ratio shows: a copy of it.
 DrawingKey drawing_key(QSize size, qreal device_pixel_ratio);
 
 class ChartPicture {

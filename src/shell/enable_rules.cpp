@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "model/graph.h"
+#include "model/value_window.h"
 #include "platform/command_ids.h"
 #include "platform/commands.h"
 
@@ -39,7 +40,8 @@ CommandState scroll_left_rule()
 
 CommandState scroll_right_rule()
 {
-    return when(graph.row_count != 0 && graph.first_row != graph.max_first_row && axis_chart_shown());
+    return when(graph.row_count != 0 && graph.first_row != largest_first_row(graph, graph_type) &&
+                axis_chart_shown());
 }
 
 CommandState data_rule()

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "model/graph.h"
+#include "model/value_window.h"
 #include "platform/command_ids.h"
 #include "platform/commands.h"
 #include "resources/builder.h"
@@ -52,7 +53,7 @@ GraphCommandResult scroll_left()
 
 GraphCommandResult scroll_right()
 {
-    if (graph.first_row < graph.max_first_row)
+    if (graph.first_row < largest_first_row(graph, graph_type))
         ++graph.first_row;
     return GraphCommandResult::redraw;
 }
@@ -101,7 +102,7 @@ GraphCommandResult carry_out_graph_command(int id, const ChartMenus& menus)
     case cmd_scroll_home:
         return scroll_to(0);
     case cmd_scroll_end:
-        return scroll_to(graph.max_first_row);
+        return scroll_to(largest_first_row(graph, graph_type));
     default:
         return GraphCommandResult::not_a_graph_command;
     }

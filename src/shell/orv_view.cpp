@@ -10,31 +10,9 @@
 #include "shell/chart_printing.h"
 #include "shell/main_frame.h"
 
-namespace {
-
-// How many data lines the axis chart of a type shows at once; 0 for the pies.
-int values_shown_at_once(int type)
-{
-    switch (type) {
-    case chart_bar:
-        return graph.values_in_bar;
-    case chart_bar3d:
-        return graph.values_in_bar3d;
-    case chart_line:
-        return graph.values_in_line;
-    default:
-        return 0;
-    }
-}
-
-} // namespace
-
 void clamp_current_value_window()
 {
-    if (graph.row_count == 0)
-        return;
-    if (int shown = values_shown_at_once(graph_type))
-        clamp_value_window(graph.row_count - shown);
+    clamp_value_window(graph, graph_type);
 }
 
 void draw_current_chart(QPainter& painter, int width, int height)
@@ -42,7 +20,7 @@ void draw_current_chart(QPainter& painter, int width, int height)
     if (graph.row_count == 0)
         return;
     clamp_current_value_window();
-    draw_chart(graph_type, painter, width, height);
+    draw_chart({graph, graph_type, chart_language(hebrew)}, painter, width, height);
 }
 
 COrvView::COrvView(CMainFrame* frame)

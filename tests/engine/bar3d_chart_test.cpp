@@ -96,7 +96,7 @@ TEST(bar3d_chart, box_has_front_in_colour_and_top_and_side_in_shade)
 
     const auto p = polygons(s);
     EXPECT_EQ(p[2].points, (Points{{143, 336}, {190, 307}, {285, 307}, {285, 523}, {237, 552}, {237, 336}}));
-    EXPECT_EQ(p[2].state.brush.color, graph.series_shades[0]);
+    EXPECT_EQ(p[2].state.brush.color, shade_of(series_colors[0]));
     // Outlines are 2 units wide when nothing lies below zero.
     EXPECT_EQ(p[2].state.pen, (PenRecord{PS_SOLID, 2, RGB(0, 0, 60)}));
 
@@ -126,11 +126,11 @@ TEST(bar3d_chart, negative_axis_draws_negative_boxes_then_the_zero_plane_then_th
     const Points plane{{94, 336}, {850, 336}, {897, 307}, {141, 307}};
     const auto shade_cap = index_of(s, [&](const RecordedOp& op) {
         return op.kind == OpKind::polygon && op.points == cap &&
-               op.state.brush.color == graph.series_shades[0];
+               op.state.brush.color == shade_of(series_colors[0]);
     });
     const auto negative_side = index_of(s, [&](const RecordedOp& op) {
         return op.kind == OpKind::polygon && op.points == side &&
-               op.state.brush.color == graph.series_shades[0];
+               op.state.brush.color == shade_of(series_colors[0]);
     });
     const auto zero_plane = index_of(s, [&](const RecordedOp& op) {
         return op.kind == OpKind::polygon && op.points == plane &&

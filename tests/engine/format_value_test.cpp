@@ -46,15 +46,15 @@ TEST(format_value, writes_each_value_as_the_charts_show_it)
         {-2147483647.5, "-2,147,483,647"},
     };
     for (const auto& c : cases)
-        EXPECT_STREQ(format_value(c.v), c.text) << c.v;
+        EXPECT_EQ(format_value(c.v), c.text) << c.v;
 }
 
 TEST(format_value, uses_exponent_notation_beyond_a_32_bit_integer_part)
 {
-    EXPECT_STREQ(format_value(2147483648.0), "2.1475e+09");
-    EXPECT_STREQ(format_value(-2147483648.0), "-2.1475e+09");
-    EXPECT_STREQ(format_value(5e12), "5e+12");
-    EXPECT_STREQ(format_value(-DBL_MAX), "-1.7977e+308");
+    EXPECT_EQ(format_value(2147483648.0), "2.1475e+09");
+    EXPECT_EQ(format_value(-2147483648.0), "-2.1475e+09");
+    EXPECT_EQ(format_value(5e12), "5e+12");
+    EXPECT_EQ(format_value(-DBL_MAX), "-1.7977e+308");
 }
 
 TEST(format_value, stays_inside_its_buffer_for_any_value)
@@ -62,16 +62,8 @@ TEST(format_value, stays_inside_its_buffer_for_any_value)
     const double values[] = {DBL_MAX,   -DBL_MAX, DBL_MIN,           -DBL_TRUE_MIN,   INFINITY,
                              -INFINITY, NAN,      -2147483647.99999, 99999.123456789, -0.999999999};
     for (double v : values) {
-        const char* text = format_value(v);
-        EXPECT_LT(std::strlen(text), static_cast<std::size_t>(format_buffer_size)) << v;
-        EXPECT_GT(std::strlen(text), 0u) << v;
+        const std::string text = format_value(v);
+        EXPECT_LT(text.size(), static_cast<std::size_t>(format_buffer_size)) << v;
+        EXPECT_GT(text.size(), 0u) << v;
     }
-}
-
-TEST(format_value, returns_one_shared_buffer)
-{
-    const char* first = format_value(1);
-    const char* second = format_value(2);
-    EXPECT_EQ(first, second);
-    EXPECT_STREQ(first, "2");
 }

@@ -51,7 +51,7 @@ TEST(plot_bands, follow_the_axis_titles_given)
     for (const BandCase& c : cases) {
         reset_chart();
         set_titles("", "", c.x_title, c.y_title);
-        const PlotBands bands = compute_plot_bands();
+        const PlotBands bands = compute_plot_bands(graph);
         SCOPED_TRACE(std::string("x '") + c.x_title + "', y '" + c.y_title + "'");
         EXPECT_EQ(bands.y_title_band, c.a);
         EXPECT_EQ(bands.value_label_band, c.b);
@@ -76,7 +76,8 @@ TEST(draw_titles, share_the_box_between_main_and_sub_title)
         reset_chart();
         set_titles(c.main, c.sub, "", "");
         RecordingSurface s;
-        draw_titles(s, title_box);
+        ChartDrawing drawing(graph, chart_language(hebrew));
+        draw_titles(s, drawing, title_box);
         const auto texts = ops_of(s, OpKind::draw_text);
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(texts[0].rect, c.main_box) << c.main << "/" << c.sub;
@@ -91,7 +92,8 @@ TEST(draw_titles, styles_the_titles_and_narrows_long_ones)
     reset_chart();
     set_titles("Main", "A sub title forty characters long, yes!!", "", "");
     RecordingSurface s;
-    draw_titles(s, title_box);
+    ChartDrawing drawing(graph, chart_language(hebrew));
+    draw_titles(s, drawing, title_box);
     const auto texts = ops_of(s, OpKind::draw_text);
     ASSERT_EQ(texts.size(), 2u);
     const RecordedOp& main = texts[0];
@@ -106,8 +108,8 @@ TEST(draw_titles, styles_the_titles_and_narrows_long_ones)
     EXPECT_STREQ(sub.state.font.lfFaceName, "Courier New");
     EXPECT_EQ(sub.state.text_color, RGB(0, 0, 200));
     // Every render ends with the record in its resting state.
-    EXPECT_EQ(graph.chart_font.lfWeight, 400);
-    EXPECT_EQ(graph.chart_font.lfWidth, 0);
+    EXPECT_EQ(drawing.font.lfWeight, 400);
+    EXPECT_EQ(drawing.font.lfWidth, 0);
     EXPECT_EQ(s.live_objects(), 0);
 }
 
@@ -116,7 +118,8 @@ TEST(draw_axis_titles, turn_the_y_title_and_centre_both)
     reset_chart();
     set_titles("", "", "Year", "Units");
     RecordingSurface s;
-    draw_axis_titles(s, compute_plot_bands());
+    ChartDrawing drawing(graph, chart_language(hebrew));
+    draw_axis_titles(s, drawing, compute_plot_bands(graph));
 
     const RecordedOp* y = find_text(s, "Units");
     ASSERT_NE(y, nullptr);
@@ -148,7 +151,8 @@ TEST(draw_series_legend, row_height_and_font_follow_the_series_count)
         graph.series_names_given = 1;
         graph.name_width = 2;
         RecordingSurface s;
-        draw_series_legend(s, legend_box());
+        ChartDrawing drawing(graph, chart_language(hebrew));
+        draw_series_legend(s, drawing, legend_box(graph));
 
         const auto names = ops_of(s, OpKind::draw_text);
         const auto rects = ops_of(s, OpKind::rectangle);
@@ -174,7 +178,8 @@ TEST(draw_series_legend, frames_in_a_thin_pen_over_the_white_brush)
     set_series_names({"North", "South"});
     graph.series_count = 2;
     RecordingSurface s;
-    draw_series_legend(s, legend_box());
+    ChartDrawing drawing(graph, chart_language(hebrew));
+    draw_series_legend(s, drawing, legend_box(graph));
     const RecordedOp frame = ops_of(s, OpKind::rectangle).at(0);
     EXPECT_EQ(frame.state.pen, (PenRecord{PS_SOLID, 1, RGB(0, 0, 80)}));
     EXPECT_TRUE(frame.state.brush.stock);
@@ -194,7 +199,8 @@ TEST(draw_series_legend, mirrors_in_hebrew)
     set_series_names({"\xF6\xF4\xE5\xEF", "\xE3\xF8\xE5\xED", "\xEE\xE6\xF8\xE7"});
     graph.series_count = 3;
     RecordingSurface s;
-    draw_series_legend(s, legend_box());
+    ChartDrawing drawing(graph, chart_language(hebrew));
+    draw_series_legend(s, drawing, legend_box(graph));
     hebrew = 0;
 
     const auto names = ops_of(s, OpKind::draw_text);
@@ -225,7 +231,8 @@ TEST(draw_series_legend, narrows_long_names_and_keeps_the_height_rule_without_na
         graph.series_names_given = 1;
         graph.name_width = c.name_width;
         RecordingSurface s;
-        draw_series_legend(s, legend_box());
+        ChartDrawing drawing(graph, chart_language(hebrew));
+        draw_series_legend(s, drawing, legend_box(graph));
         const auto names = ops_of(s, OpKind::draw_text);
         ASSERT_FALSE(names.empty());
         EXPECT_EQ(names[0].state.font.lfWidth, c.letter_width) << "name width " << c.name_width;
@@ -237,12 +244,14 @@ TEST(draw_series_legend, leaves_out_a_single_unnamed_series)
     reset_chart();
     graph.series_count = 1;
     RecordingSurface s;
-    draw_series_legend(s, legend_box());
+    ChartDrawing drawing(graph, chart_language(hebrew));
+    draw_series_legend(s, drawing, legend_box(graph));
     EXPECT_TRUE(s.ops().empty());
 
     graph.series_names_given = 1;
     graph.name_width = 2;
-    draw_series_legend(s, legend_box());
+    ChartDrawing named(graph, chart_language(hebrew));
+    draw_series_legend(s, named, legend_box(graph));
     const auto names = ops_of(s, OpKind::draw_text);
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(names[0].rect.bottom - names[0].rect.top, 18);

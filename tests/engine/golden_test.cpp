@@ -17,10 +17,10 @@ void three_series_chart()
     set_rows({{150, 75, 30}, {10, 20, 30}, {40, 50, 60}, {70, 80, 90}});
 }
 
-std::string render(void (*renderer)(Surface&, int, int))
+std::string render(Renderer renderer)
 {
     RecordingSurface s;
-    renderer(s, 1150, 600);
+    renderer(s, graph, chart_language(hebrew), 1150, 600);
     return dump_ops(s);
 }
 

@@ -15,7 +15,7 @@ std::vector<RecordedOp> stripes_of(const RecordingSurface& s, int line)
 {
     std::vector<RecordedOp> found;
     for (const RecordedOp& op : ops_of(s, OpKind::arc))
-        if (op.state.pen == PenRecord{PS_SOLID, 1, graph.pie_shades[line]})
+        if (op.state.pen == PenRecord{PS_SOLID, 1, shade_of(pie_colors[line])})
             found.push_back(op);
     return found;
 }

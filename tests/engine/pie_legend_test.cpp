@@ -16,7 +16,8 @@ RecordingSurface draw_legend()
     RecordingSurface s;
     const HGDIOBJ pen = s.current_pen(), font = s.current_font();
     map_logical_plane(s, 1150, 600);
-    draw_pie_legend(s, running_sums_of_current_series(), pie_legend_box);
+    ChartDrawing drawing(graph, chart_language(hebrew));
+    draw_pie_legend(s, drawing, running_sums_of_current_series(graph), pie_legend_box);
     expect_surface_left_clean(s, pen, font);
     return s;
 }

@@ -13,8 +13,6 @@ TEST(reset_model, gives_the_empty_state)
     graph.row_count = 12;
     graph.bar_values = 0;
     graph.values_in_line = 7;
-    graph.chart_font.lfWeight = 700;
-    graph.chart_font.lfEscapement = 900;
 
     reset_model();
 
@@ -31,10 +29,6 @@ TEST(reset_model, gives_the_empty_state)
         EXPECT_EQ(graph.series_min[i], float_max);
         EXPECT_EQ(graph.series_max[i], -float_max);
     }
-    EXPECT_EQ(graph.chart_font.lfWeight, 400);
-    EXPECT_EQ(graph.chart_font.lfEscapement, 0);
-    EXPECT_EQ(graph.chart_font.lfCharSet, 1);
-    EXPECT_EQ(graph.chart_font.lfQuality, 1);
 }
 
 TEST(reset_model, leaves_the_program_settings_alone)
@@ -50,13 +44,8 @@ TEST(reset_model, leaves_the_program_settings_alone)
     EXPECT_EQ(default_graph, chart_bar3d);
 }
 
-TEST(palettes, shades_are_seven_tenths_rounded_down)
+TEST(palettes, the_series_colours_open_the_pie_colours)
 {
-    reset_model();
-    EXPECT_EQ(graph.series_shades[3], RGB(178, 88, 133));
-    EXPECT_EQ(graph.pie_shades[9], RGB(133, 156, 133));
-    EXPECT_EQ(graph.pie_shades[26], RGB(114, 140, 168));
-    EXPECT_EQ(graph.pie_shades[31], RGB(0, 44, 44));
     for (int i = 0; i < series_color_count; ++i)
         EXPECT_EQ(pie_colors[i], series_colors[i]);
 }

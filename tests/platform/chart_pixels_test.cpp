@@ -36,13 +36,13 @@ void bar_example()
               {1, 2, 3}});
 }
 
-QImage draw(void (*renderer)(Surface&, int, int), int width, int height, const std::string& name)
+QImage draw(Renderer renderer, int width, int height, const std::string& name)
 {
     QImage image = make_canvas(width, height);
     {
         QPainter painter(&image);
         PainterSurface surface(painter, hebrew != 0);
-        renderer(surface, width, height);
+        renderer(surface, graph, chart_language(hebrew), width, height);
     }
     save_picture(image, name);
     return image;

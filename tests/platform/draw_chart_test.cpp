@@ -30,19 +30,19 @@ QImage drawn_by_draw_chart(int chart_type)
     QImage image = make_canvas(width, height);
     {
         QPainter painter(&image);
-        draw_chart(chart_type, painter, width, height);
+        draw_chart({graph, chart_type, chart_language(hebrew)}, painter, width, height);
     }
     return image;
 }
 
-QImage drawn_by_renderer(void (*renderer)(Surface&, int, int), bool hebrew_text)
+QImage drawn_by_renderer(Renderer renderer, bool hebrew_text)
 {
     ensure_gui_application();
     QImage image = make_canvas(width, height);
     {
         QPainter painter(&image);
         PainterSurface surface(painter, hebrew_text);
-        renderer(surface, width, height);
+        renderer(surface, graph, chart_language(hebrew), width, height);
     }
     return image;
 }
@@ -51,7 +51,7 @@ TEST(draw_chart, draws_the_chart_of_the_type_it_is_given_not_the_current_one)
 {
     struct Case {
         int chart_type;
-        void (*renderer)(Surface&, int, int);
+        Renderer renderer;
     };
     const Case cases[] = {{chart_bar, draw_bar_chart},
                           {chart_pie, draw_pie_chart},

@@ -32,7 +32,7 @@ QImage render_picture(Renderer draw, const std::string& name, int target_width =
     {
         QPainter painter(&image);
         PainterSurface surface(painter, hebrew != 0);
-        draw(surface, target_width, target_height);
+        draw(surface, graph, chart_language(hebrew), target_width, target_height);
     }
     save_picture(image, name);
     return image;
@@ -220,7 +220,7 @@ TEST(pie3d_pixels, side_band_in_the_shade_below_the_front_rim)
     graph.pie3d_values = 0;
     const QImage image = render_picture(draw_pie3d_chart, "pie3d_1_1_2");
     expect_color(pixel(image, 370, 460), pie_colors[2], "top face of the front slice");
-    expect_color(pixel(image, 370, 505), graph.pie_shades[2], "side band under the front rim");
+    expect_color(pixel(image, 370, 505), shade_of(pie_colors[2]), "side band under the front rim");
     expect_color(pixel(image, 450, 300), pie_colors[0], "back slice, upper right");
     EXPECT_TRUE(is_near(pixel(image, 370, 535), white)) << "below the band";
 }
@@ -242,7 +242,8 @@ TEST(pie3d_pixels, side_band_is_solid_in_its_shade_at_every_size)
         for (double degrees = 200; degrees <= 340; degrees += 2.5)
             for (double down : {0.2, 0.35, 0.5, 0.65, 0.8}) {
                 ++samples;
-                off_shade += !is_near(disc.band_at(image, degrees, down), to_qcolor(graph.pie_shades[2]), 8);
+                off_shade +=
+                    !is_near(disc.band_at(image, degrees, down), to_qcolor(shade_of(pie_colors[2])), 8);
             }
         EXPECT_EQ(off_shade, 0) << name << ": " << off_shade << " of " << samples << " samples";
     }
@@ -271,8 +272,8 @@ TEST(bar3d_pixels, box_top_and_side_in_the_shade)
     graph.bar3d_values = 0;
     const QImage image = render_picture(draw_bar3d_chart, "bar3d_positive");
     expect_color(pixel(image, 190, 450), series_colors[0], "front");
-    expect_color(pixel(image, 214, 322), graph.series_shades[0], "top");
-    expect_color(pixel(image, 262, 440), graph.series_shades[0], "right side");
+    expect_color(pixel(image, 214, 322), shade_of(series_colors[0]), "top");
+    expect_color(pixel(image, 262, 440), shade_of(series_colors[0]), "right side");
     expect_color(pixel(image, 600, 540), RGB(192, 192, 192), "floor");
 }
 

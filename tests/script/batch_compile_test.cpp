@@ -96,14 +96,11 @@ TEST(batch_compile, the_line_that_overflows_says_the_batch_is_too_long_and_write
     std::string script = "[Data]\na = 1\n[Batch]\n";
     for (int i = 0; i < 21; ++i)
         script += "Generate_Bitmap abcdefghij.bmp\n";
-    // first_row follows the program in the chart and the reset clears it;
-    // max_first_row comes next and the reset leaves it alone.
-    graph.max_first_row = 0x5A5A5A5A;
+    // first_row follows the program in the chart and the reset clears it.
     ReadResult result = read_script_text(script);
     EXPECT_EQ(result.code, error_batch_too_long);
     EXPECT_EQ(result.line, 3 + 21);
     EXPECT_EQ(graph.batch_length, 480);
     EXPECT_EQ(graph.batch_count, 20);
     EXPECT_EQ(graph.first_row, 0);
-    EXPECT_EQ(graph.max_first_row, 0x5A5A5A5A);
 }

@@ -29,7 +29,7 @@ QImage drawn_directly(QSize size, qreal ratio, DrawQuality quality = DrawQuality
     image.fill(Qt::white);
     QPainter painter(&image);
     clamp_current_value_window();
-    draw_chart(graph_type, painter, size.width(), size.height(), quality);
+    draw_chart({graph, graph_type, chart_language(hebrew)}, painter, size.width(), size.height(), quality);
     return image;
 }
 
@@ -190,14 +190,14 @@ TEST_F(chart_picture, a_slow_chart_is_drawn_in_the_background_and_shown_when_rea
 }
 
 // The chart changed while its picture is drawn: the background drew the
-// chart as it was asked for, and the user-interface thread's chart, working
-// state included, is left as the user made it.
+// chart as it was asked for, and the user-interface thread's chart is left
+// as the user made it.
 TEST_F(chart_picture, the_background_draws_the_chart_as_asked_for_and_leaves_the_users_alone)
 {
     std::atomic<int> ready{0};
     BackgroundDrawing background([&] { ++ready; });
-    const DrawingKey key{chart_size, 1, {1, 2, 3}};
     clamp_current_value_window();
+    const DrawingKey key = drawing_key(chart_size, 1);
     const QImage asked_for = drawn_directly(chart_size, 1);
     background.request(key);
     std::strcpy(graph.main_title, "Changed meanwhile");
@@ -208,7 +208,7 @@ TEST_F(chart_picture, the_background_draws_the_chart_as_asked_for_and_leaves_the
     ASSERT_TRUE(drawn.has_value());
     EXPECT_EQ(drawn->key, key);
     EXPECT_EQ(drawn->image, asked_for);
-    EXPECT_EQ(std::memcmp(&graph, &users, sizeof graph), 0);
+    EXPECT_TRUE(graph == users);
     EXPECT_EQ(graph_type, chart_pie);
     EXPECT_FALSE(background.take().has_value());
 }

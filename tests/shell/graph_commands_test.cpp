@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "model/graph.h"
+#include "model/value_window.h"
 #include "platform/command_ids.h"
 #include "platform/commands.h"
 #include "resources/builder.h"
@@ -85,7 +86,7 @@ TEST(graph_commands, a_bar_chart_of_thirty_lines_scrolls_to_its_last_eight)
     ShellFixture shell;
     ASSERT_TRUE(shell.start_with(script_text("Default_Graph = Bar\nValues_In_Bar = 8\n", data_lines(30, 1))));
     draw(shell.frame());
-    EXPECT_EQ(graph.max_first_row, 22);
+    EXPECT_EQ(largest_first_row(graph, graph_type), 22);
     EXPECT_FALSE(command_enabled(cmd_scroll_left));
     press(shell.frame(), "End");
     EXPECT_EQ(graph.first_row, 22);
@@ -109,7 +110,7 @@ TEST(graph_commands, switching_to_bar_pulls_the_line_window_back)
     press(shell.frame(), "Alt+1");
     draw(shell.frame());
     EXPECT_EQ(graph.first_row, 22);
-    EXPECT_EQ(graph.max_first_row, 22);
+    EXPECT_EQ(largest_first_row(graph, graph_type), 22);
 }
 
 TEST(graph_commands, pies_do_not_scroll)
@@ -134,7 +135,7 @@ TEST(graph_commands, few_lines_leave_nothing_to_scroll)
     ShellFixture shell;
     ASSERT_TRUE(shell.start_with(script_text("Default_Graph = Bar\nValues_In_Bar = 8\n", data_lines(5, 1))));
     draw(shell.frame());
-    EXPECT_EQ(graph.max_first_row, 0);
+    EXPECT_EQ(largest_first_row(graph, graph_type), 0);
     EXPECT_FALSE(command_enabled(cmd_scroll_left));
     EXPECT_FALSE(command_enabled(cmd_scroll_right));
     press(shell.frame(), "End");

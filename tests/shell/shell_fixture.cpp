@@ -36,7 +36,6 @@ ShellFixture::ShellFixture()
     // Every test starts from the program's first state.
     reset_model();
     set_program_defaults();
-    graph.max_first_row = 0;
 }
 
 ShellFixture::~ShellFixture()

@@ -12,9 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/renderers.h"
 #include "model/graph.h"
 #include "model/reset_model.h"
 #include "support/recording_surface.h"
+
+// A renderer as the tests hand it around; they draw the fixture's chart,
+// graph, in the fixture's language.
+using Renderer = void (*)(Surface&, const CGraph&, ChartLanguage, int, int);
 
 // The empty model with English faces, eight values per window and an axis
 // from 0 to 150 in steps of 15.

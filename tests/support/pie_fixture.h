@@ -28,15 +28,13 @@ inline void set_pie_values(std::initializer_list<double> values)
     set_pie_values(std::vector<double>(values));
 }
 
-using Renderer = void (*)(Surface&, int, int);
-
 // Renders on a fresh recording surface and checks that the render put back
 // the pen and font it found and released everything it made.
 inline RecordingSurface render_checked(Renderer draw, int width = 1150, int height = 600)
 {
     RecordingSurface s;
     const HGDIOBJ pen = s.current_pen(), font = s.current_font(), brush = s.current_brush();
-    draw(s, width, height);
+    draw(s, graph, chart_language(hebrew), width, height);
     expect_surface_left_clean(s, pen, font);
     EXPECT_EQ(s.current_brush(), brush);
     return s;

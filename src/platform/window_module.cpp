@@ -31,7 +31,7 @@ void* open_module(std::string& problem)
         if (!fs::exists(candidate, error))
             continue;
         // Bound now, so a broken installation says so here and not halfway
-        // through a run; local, so its copy of the layers stays its own.
+        // through a run; local, so the layers it holds stay its own.
         if (void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL))
             return module;
         problem = dlerror();

@@ -4,9 +4,10 @@
 // Qt's printing support or the window code: a shorter start for every
 // export, and one that works where the desktop libraries are not installed.
 //
-// The module carries its own copy of the chart core and the layers below the
-// window, so nothing the program did before loading it carries over: the
-// module's entry starts the chart from the program-wide defaults itself.
+// The module holds only the layers above the commands' own; the chart core
+// and the layers below the window it takes from the program's liborvilo.so,
+// the one copy in the process, so what the program set up before loading it
+// (the chart's defaults, the script opener, Qt's message filter) holds there.
 #pragma once
 
 #include <string>

@@ -1,15 +1,11 @@
-// The entry of the chart window's module (platform/window_module.h): the
-// chart starts empty, with the program-wide defaults, in this module's own
-// copy of the model, then the window takes over until the program ends.
-#include "model/reset_model.h"
-#include "platform/script_file_open.h"
+// The entry of the chart window's module (platform/window_module.h). The
+// program has already started the chart from the program-wide defaults and
+// set the script opener in liborvilo.so, which this module shares with it:
+// the window takes over from there until the program ends.
 #include "platform/window_module.h"
 #include "shell/orv_app.h"
 
 extern "C" [[gnu::visibility("default")]] int orvilo_window_main(const char* command_line_path)
 {
-    reset_model();
-    set_program_defaults();
-    use_script_file_open(); // this module's reader has an opener of its own to set
     return run_orv_app(command_line_path);
 }

@@ -21,12 +21,13 @@ debs=("$scratch"/out/*.deb)
 [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "FAIL: cpack made no single .deb"; exit 1; }
 deb="${debs[0]}"
 
-# What it holds: the program, its manual page, the desktop's launcher entry,
+# What it holds: the program, its own library and window module, its manual page, the desktop's launcher entry,
 # the MIME type of .orv files, the icons and the bash completion.
 contents="$(dpkg-deb -c "$deb")"
 for entry in \
     '-rwxr-xr-x root/root .* \./usr/bin/orvilo' \
     '-rw-r--r-- root/root .* \./usr/lib/[a-z0-9_-]*/orvilo/orvilo-window\.so' \
+    '-rw-r--r-- root/root .* \./usr/lib/[a-z0-9_-]*/orvilo/liborvilo\.so' \
     '-rw-r--r-- root/root .* \./usr/share/doc/orvilo/copyright' \
     '-rw-r--r-- root/root .* \./usr/share/doc/orvilo/changelog\.gz' \
     '-rw-r--r-- root/root .* \./usr/share/man/man1/orvilo\.1\.gz' \
@@ -42,6 +43,20 @@ grep -v ' \./usr/' <<<"$contents" | grep -q . && fail "files outside /usr: $(gre
 dpkg-deb -x "$deb" "$scratch/root"
 root="$scratch/root"
 field() { dpkg-deb -f "$deb" "$1"; }
+
+# The program and the module find the library the package holds beside the
+# module by a run path relative to themselves, whatever folder the package
+# is unpacked in; the library is found by its own name.
+private="$(dirname "$(find "$root/usr/lib" -name orvilo-window.so)")"
+for binary in "$root/usr/bin/orvilo" "$private/orvilo-window.so"; do
+    runpath="$(objdump -p "$binary" | awk '$1 == "RUNPATH" { print $2 }')"
+    [[ $runpath == '$ORIGIN'* ]] || fail "$(basename "$binary") has the run path '$runpath'"
+    found="$(ldd "$binary" | awk '$1 == "liborvilo.so" { print $3 }')"
+    [[ $found -ef $private/liborvilo.so ]] ||
+        fail "$(basename "$binary") finds liborvilo.so at '$found', not in $private"
+done
+[[ "$(objdump -p "$private/liborvilo.so" | awk '$1 == "SONAME" { print $2 }')" == liborvilo.so ]] ||
+    fail "the packed liborvilo.so is not named liborvilo.so within"
 
 # The version is the program's own, and the program in the package still runs.
 version="$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/orvilo" --version)"
@@ -66,11 +81,14 @@ owner_of()
         dpkg -S "$alias" 2>/dev/null | sed -n '1s/:.*//p' | grep . && return
     done
 }
-# The window's module counts as much as the program: it is what links Qt Widgets.
-for binary in "$program" "$(dirname "$program")/orvilo-window.so"; do
+# The window's module counts as much as the program: it is what links Qt
+# Widgets; and so does the library both stand on. That library itself is the
+# package's own.
+for binary in "$program" "$(dirname "$program")/orvilo-window.so" "$(dirname "$program")/liborvilo.so"; do
 needed="$(objdump -p "$binary" | awk '$1 == "NEEDED" { print $2 }')"
 [[ -n $needed ]] || fail "objdump finds no NEEDED library in $binary"
 for library in $needed; do
+    [[ $library == liborvilo.so ]] && continue
     # The dynamic loader, named by a module that uses thread-local storage,
     # shows in ldd's list by its path alone.
     path="$(ldd "$binary" | awk -v soname="$library" '

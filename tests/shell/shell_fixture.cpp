@@ -11,6 +11,13 @@
 #include "platform/commands.h"
 #include "platform/qt_noise.h"
 
+// GCC 12 at -O3 warns that a literal put before a std::string temporary
+// ("r" + std::to_string(n)) may overlap itself in the copy: its own false
+// -Wrestrict (GCC bug 105329), which would stop a Release test build.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 std::string script_text(const std::string& declarations, const std::string& data)
 {
     return "[Declarations]\n" + declarations + "\n[Data]\n" + data;

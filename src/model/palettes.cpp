@@ -16,10 +16,15 @@ const COLORREF pie_colors[pie_color_count] = {
     RGB(63, 225, 225), RGB(0, 63, 63),
 };
 
-void compute_shades()
+void compute_shades(CGraph& chart)
 {
     for (int i = 0; i < series_color_count; ++i)
-        graph.series_shades[i] = shade_of(series_colors[i]);
+        chart.series_shades[i] = shade_of(series_colors[i]);
     for (int i = 0; i < pie_color_count; ++i)
-        graph.pie_shades[i] = shade_of(pie_colors[i]);
+        chart.pie_shades[i] = shade_of(pie_colors[i]);
+}
+
+void compute_shades()
+{
+    compute_shades(graph);
 }

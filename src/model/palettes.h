@@ -17,5 +17,9 @@ constexpr COLORREF shade_of(COLORREF c)
     return RGB(GetRValue(c) * 7 / 10, GetGValue(c) * 7 / 10, GetBValue(c) * 7 / 10);
 }
 
-// Fills graph.series_shades and graph.pie_shades from the palettes.
+struct CGraph;
+
+// Fills the chart's series_shades and pie_shades from the palettes; without
+// one, those of graph.
+void compute_shades(CGraph& chart);
 void compute_shades();

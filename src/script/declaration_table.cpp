@@ -1,6 +1,5 @@
 #include "script/declaration_table.h"
 
-#include "model/graph.h"
 #include "script/error_table.h"
 #include "script/script_words.h"
 
@@ -20,18 +19,18 @@ constexpr ValueWord language_words[] = {{"Hebrew", 1}, {"English", 0}};
 constexpr ValueWord window_size_words[] = {
     {"Normal", SW_SHOWNORMAL}, {"Maximized", SW_SHOWMAXIMIZED}, {"Minimized", SW_SHOWMINIMIZED}};
 
-constexpr DeclarationRule text_rule(const char* key, char* field, int empty_error)
+constexpr DeclarationRule text_rule(const char* key, TextField field, int empty_error)
 {
     return {
         .key = key, .kind = chart_text, .text = field, .text_size = title_size, .empty_error = empty_error};
 }
 
-constexpr DeclarationRule face_rule(const char* key, char* field, int empty_error)
+constexpr DeclarationRule face_rule(const char* key, TextField field, int empty_error)
 {
     return {.key = key, .kind = face_name, .text = field, .text_size = face_size, .empty_error = empty_error};
 }
 
-constexpr DeclarationRule word_rule(const char* key, std::int32_t* setting, std::span<const ValueWord> words,
+constexpr DeclarationRule word_rule(const char* key, SettingField setting, std::span<const ValueWord> words,
                                     int empty_error, int other_error)
 {
     return {.key = key,
@@ -43,13 +42,13 @@ constexpr DeclarationRule word_rule(const char* key, std::int32_t* setting, std:
 }
 
 // Most keys give one code for an empty value and an unknown word alike.
-constexpr DeclarationRule word_rule(const char* key, std::int32_t* setting, std::span<const ValueWord> words,
+constexpr DeclarationRule word_rule(const char* key, SettingField setting, std::span<const ValueWord> words,
                                     int error)
 {
     return word_rule(key, setting, words, error, error);
 }
 
-constexpr DeclarationRule number_rule(const char* key, double* number, std::int32_t* given, int error)
+constexpr DeclarationRule number_rule(const char* key, NumberField number, SettingField given, int error)
 {
     return {.key = key,
             .kind = DeclarationKind::number,
@@ -58,7 +57,7 @@ constexpr DeclarationRule number_rule(const char* key, double* number, std::int3
             .empty_error = error};
 }
 
-constexpr DeclarationRule values_in_rule(const char* key, std::int32_t* setting)
+constexpr DeclarationRule values_in_rule(const char* key, SettingField setting)
 {
     return {.key = key,
             .kind = values_in_view,
@@ -73,35 +72,69 @@ constexpr DeclarationRule plain_rule(const char* key, DeclarationKind kind, int 
 }
 
 const DeclarationRule rules[] = {
-    text_rule("Main_Title", graph.main_title, error_main_title_expected),
-    text_rule("Sub_Title", graph.sub_title, error_sub_title_expected),
-    text_rule("X_Title", graph.x_title, error_x_title_expected),
-    text_rule("Y_Title", graph.y_title, error_y_title_expected),
-    text_rule("client", graph.client, error_client_expected),
-    word_rule("Default_Graph", &default_graph, chart_type_words, error_default_graph_expected,
-              error_bad_default_graph),
-    word_rule("Pie_Legend", &graph.pie_legend, pie_legend_words, error_bad_pie_legend),
-    face_rule("Main_Title_Font", graph.main_title_font, error_main_title_font_expected),
-    face_rule("Sub_Title_Font", graph.sub_title_font, error_sub_title_font_expected),
-    face_rule("Legend_Font", graph.legend_font, error_font_expected),
-    face_rule("Graph_Font", graph.graph_font, error_font_expected),
-    number_rule("Min_Value", &graph.min_value, &graph.min_value_given, error_min_value_expected),
-    number_rule("YStep", &graph.ystep, nullptr, error_step_expected),
+    text_rule(
+        "Main_Title", [](CGraph& c) { return c.main_title; }, error_main_title_expected),
+    text_rule(
+        "Sub_Title", [](CGraph& c) { return c.sub_title; }, error_sub_title_expected),
+    text_rule(
+        "X_Title", [](CGraph& c) { return c.x_title; }, error_x_title_expected),
+    text_rule(
+        "Y_Title", [](CGraph& c) { return c.y_title; }, error_y_title_expected),
+    text_rule(
+        "client", [](CGraph& c) { return c.client; }, error_client_expected),
+    word_rule(
+        "Default_Graph", [](CGraph&, RunSettings& s) { return &s.default_graph; }, chart_type_words,
+        error_default_graph_expected, error_bad_default_graph),
+    word_rule(
+        "Pie_Legend", [](CGraph& c, RunSettings&) { return &c.pie_legend; }, pie_legend_words,
+        error_bad_pie_legend),
+    face_rule(
+        "Main_Title_Font", [](CGraph& c) { return c.main_title_font; }, error_main_title_font_expected),
+    face_rule(
+        "Sub_Title_Font", [](CGraph& c) { return c.sub_title_font; }, error_sub_title_font_expected),
+    face_rule(
+        "Legend_Font", [](CGraph& c) { return c.legend_font; }, error_font_expected),
+    face_rule(
+        "Graph_Font", [](CGraph& c) { return c.graph_font; }, error_font_expected),
+    number_rule(
+        "Min_Value", [](CGraph& c) { return &c.min_value; },
+        [](CGraph& c, RunSettings&) { return &c.min_value_given; }, error_min_value_expected),
+    number_rule(
+        "YStep", [](CGraph& c) { return &c.ystep; }, nullptr, error_step_expected),
     plain_rule("Default_Series", default_series, 0),
     plain_rule("default_pie", default_series, 0),
-    values_in_rule("Values_In_Bar", &graph.values_in_bar),
-    values_in_rule("Values_In_Bar3D", &graph.values_in_bar3d),
-    values_in_rule("Values_In_Line", &graph.values_in_line),
-    word_rule("Bar_Values", &graph.bar_values, on_off_words, error_bad_show_values),
-    word_rule("Bar3D_Values", &graph.bar3d_values, on_off_words, error_bad_show_values),
-    word_rule("Line_Values", &graph.line_values, on_off_words, error_bad_show_values),
-    word_rule("Pie_Values", &graph.pie_values, on_off_words, error_bad_show_values),
-    word_rule("Pie3D_Values", &graph.pie3d_values, on_off_words, error_bad_show_values),
-    word_rule("Language", &hebrew, language_words, error_bad_language),
-    word_rule("Allow_Open_File", &allow_open_file, yes_no_words, error_bad_allow_open_file),
-    word_rule("Allow_Save_File", &allow_save_file, yes_no_words, error_bad_allow_save_file),
-    word_rule("Allow_Settings", &allow_settings, yes_no_words, error_bad_allow_settings),
-    word_rule("Window_Size", &window_size, window_size_words, error_bad_window_size),
+    values_in_rule("Values_In_Bar", [](CGraph& c, RunSettings&) { return &c.values_in_bar; }),
+    values_in_rule("Values_In_Bar3D", [](CGraph& c, RunSettings&) { return &c.values_in_bar3d; }),
+    values_in_rule("Values_In_Line", [](CGraph& c, RunSettings&) { return &c.values_in_line; }),
+    word_rule(
+        "Bar_Values", [](CGraph& c, RunSettings&) { return &c.bar_values; }, on_off_words,
+        error_bad_show_values),
+    word_rule(
+        "Bar3D_Values", [](CGraph& c, RunSettings&) { return &c.bar3d_values; }, on_off_words,
+        error_bad_show_values),
+    word_rule(
+        "Line_Values", [](CGraph& c, RunSettings&) { return &c.line_values; }, on_off_words,
+        error_bad_show_values),
+    word_rule(
+        "Pie_Values", [](CGraph& c, RunSettings&) { return &c.pie_values; }, on_off_words,
+        error_bad_show_values),
+    word_rule(
+        "Pie3D_Values", [](CGraph& c, RunSettings&) { return &c.pie3d_values; }, on_off_words,
+        error_bad_show_values),
+    word_rule(
+        "Language", [](CGraph&, RunSettings& s) { return &s.hebrew; }, language_words, error_bad_language),
+    word_rule(
+        "Allow_Open_File", [](CGraph&, RunSettings& s) { return &s.allow_open_file; }, yes_no_words,
+        error_bad_allow_open_file),
+    word_rule(
+        "Allow_Save_File", [](CGraph&, RunSettings& s) { return &s.allow_save_file; }, yes_no_words,
+        error_bad_allow_save_file),
+    word_rule(
+        "Allow_Settings", [](CGraph&, RunSettings& s) { return &s.allow_settings; }, yes_no_words,
+        error_bad_allow_settings),
+    word_rule(
+        "Window_Size", [](CGraph&, RunSettings& s) { return &s.window_size; }, window_size_words,
+        error_bad_window_size),
     plain_rule("Error_Message", error_message, error_error_message_expected),
     plain_rule("Series_Names", series_names, error_bad_series_names),
     plain_rule("sets_names", series_names, error_bad_series_names),

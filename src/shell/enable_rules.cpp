@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "model/graph.h"
+#include "model/run_settings.h"
 #include "platform/command_ids.h"
 #include "platform/commands.h"
 
@@ -49,9 +50,9 @@ CommandState data_rule()
 
 // A script that forbids saving takes Save and Save As out of the menus; the
 // rule keeps them from coming back by Ctrl+S or a posted command.
-CommandState save_rule()
+EnableRule save_rule(const RunSettings& settings)
 {
-    return when(have_data() && allow_save_file != 0);
+    return [&settings] { return when(have_data() && settings.allow_save_file != 0); };
 }
 
 // The View menu's check marks show whether a bar is meant to be shown, also
@@ -62,7 +63,8 @@ EnableRule bar_shown_rule(QWidget* bar)
     return [watched = QPointer<QWidget>(bar)] { return CommandState{true, watched && !watched->isHidden()}; };
 }
 
-std::vector<EnableRuleEntry> rule_table(QToolBar* toolbar, QStatusBar* status_bar)
+std::vector<EnableRuleEntry> rule_table(const RunSettings& settings, QToolBar* toolbar,
+                                        QStatusBar* status_bar)
 {
     std::vector<EnableRuleEntry> table = {
         {cmd_graph_bar, data_rule},
@@ -85,11 +87,11 @@ std::vector<EnableRuleEntry> rule_table(QToolBar* toolbar, QStatusBar* status_ba
         {cmd_settings, data_rule},
         {cmd_file_close, data_rule},
         {cmd_heb_close, data_rule},
-        {cmd_file_save_as, save_rule},
+        {cmd_file_save_as, save_rule(settings)},
         {cmd_print_preview, data_rule},
         {cmd_print, data_rule},
-        {cmd_file_save, save_rule},
-        {cmd_file_open, [] { return when(allow_open_file != 0); }},
+        {cmd_file_save, save_rule(settings)},
+        {cmd_file_open, [&settings] { return when(settings.allow_open_file != 0); }},
         {cmd_next_pane, [] { return when(false); }},
         {cmd_prev_pane, [] { return when(false); }},
         {cmd_view_toolbar, bar_shown_rule(toolbar)},
@@ -102,8 +104,8 @@ std::vector<EnableRuleEntry> rule_table(QToolBar* toolbar, QStatusBar* status_ba
 
 } // namespace
 
-void install_enable_rules(QToolBar* toolbar, QStatusBar* status_bar)
+void install_enable_rules(const RunSettings& settings, QToolBar* toolbar, QStatusBar* status_bar)
 {
-    const std::vector<EnableRuleEntry> table = rule_table(toolbar, status_bar);
+    const std::vector<EnableRuleEntry> table = rule_table(settings, toolbar, status_bar);
     set_enable_rules(table);
 }

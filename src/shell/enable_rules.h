@@ -5,7 +5,10 @@
 
 class QStatusBar;
 class QToolBar;
+struct RunSettings;
 
-// Installs the table; the View menu's check marks follow the main window's
-// two bars, and show them unchecked once those bars are gone.
-void install_enable_rules(QToolBar* toolbar, QStatusBar* status_bar);
+// Installs the table; the restrictions are those of settings, the run
+// settings the document keeps, which outlive the rules. The View menu's check
+// marks follow the main window's two bars, and show them unchecked once those
+// bars are gone.
+void install_enable_rules(const RunSettings& settings, QToolBar* toolbar, QStatusBar* status_bar);

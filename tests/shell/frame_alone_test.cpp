@@ -25,7 +25,7 @@ struct QuietHost : DocumentHost {
     void post_document_ready() override {}
     void invalidate_main_window() override {}
     void title_changed() override {}
-    void show_input_error(const QString&, bool) override {}
+    void show_input_error(const QString&, const InputError&) override {}
     void end_program(int) override {}
     void report_open_failure(const QString&, const QString&) override {}
     void add_to_recent_files(const QString&) override {}
@@ -45,7 +45,7 @@ protected:
     frame_alone()
     {
         reset_model();
-        set_program_defaults();
+        hebrew = 0;
         frame_ = std::make_unique<CMainFrame>(document_, &next_, [](const QString&) { return true; });
     }
     ~frame_alone() override { QCoreApplication::processEvents(); }

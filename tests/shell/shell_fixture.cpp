@@ -35,7 +35,7 @@ ShellFixture::ShellFixture()
     (void)quiet;
     // Every test starts from the program's first state.
     reset_model();
-    set_program_defaults();
+    hebrew = 0;
     graph.max_first_row = 0;
 }
 

@@ -19,6 +19,28 @@ constexpr ValueWord language_words[] = {{"Hebrew", 1}, {"English", 0}};
 constexpr ValueWord window_size_words[] = {
     {"Normal", SW_SHOWNORMAL}, {"Maximized", SW_SHOWMAXIMIZED}, {"Minimized", SW_SHOWMINIMIZED}};
 
+// Where a value goes, for the table below: a field of the chart being read,
+// or one of the run settings.
+template <auto field> char* chart_text_field(CGraph& chart)
+{
+    return chart.*field;
+}
+
+template <auto field> double* chart_number_field(CGraph& chart)
+{
+    return &(chart.*field);
+}
+
+template <auto field> std::int32_t* chart_int_field(CGraph& chart, RunSettings&)
+{
+    return &(chart.*field);
+}
+
+template <auto field> std::int32_t* run_setting_field(CGraph&, RunSettings& settings)
+{
+    return &(settings.*field);
+}
+
 constexpr DeclarationRule text_rule(const char* key, TextField field, int empty_error)
 {
     return {
@@ -72,69 +94,40 @@ constexpr DeclarationRule plain_rule(const char* key, DeclarationKind kind, int 
 }
 
 const DeclarationRule rules[] = {
-    text_rule(
-        "Main_Title", [](CGraph& c) { return c.main_title; }, error_main_title_expected),
-    text_rule(
-        "Sub_Title", [](CGraph& c) { return c.sub_title; }, error_sub_title_expected),
-    text_rule(
-        "X_Title", [](CGraph& c) { return c.x_title; }, error_x_title_expected),
-    text_rule(
-        "Y_Title", [](CGraph& c) { return c.y_title; }, error_y_title_expected),
-    text_rule(
-        "client", [](CGraph& c) { return c.client; }, error_client_expected),
-    word_rule(
-        "Default_Graph", [](CGraph&, RunSettings& s) { return &s.default_graph; }, chart_type_words,
-        error_default_graph_expected, error_bad_default_graph),
-    word_rule(
-        "Pie_Legend", [](CGraph& c, RunSettings&) { return &c.pie_legend; }, pie_legend_words,
-        error_bad_pie_legend),
-    face_rule(
-        "Main_Title_Font", [](CGraph& c) { return c.main_title_font; }, error_main_title_font_expected),
-    face_rule(
-        "Sub_Title_Font", [](CGraph& c) { return c.sub_title_font; }, error_sub_title_font_expected),
-    face_rule(
-        "Legend_Font", [](CGraph& c) { return c.legend_font; }, error_font_expected),
-    face_rule(
-        "Graph_Font", [](CGraph& c) { return c.graph_font; }, error_font_expected),
-    number_rule(
-        "Min_Value", [](CGraph& c) { return &c.min_value; },
-        [](CGraph& c, RunSettings&) { return &c.min_value_given; }, error_min_value_expected),
-    number_rule(
-        "YStep", [](CGraph& c) { return &c.ystep; }, nullptr, error_step_expected),
+    text_rule("Main_Title", chart_text_field<&CGraph::main_title>, error_main_title_expected),
+    text_rule("Sub_Title", chart_text_field<&CGraph::sub_title>, error_sub_title_expected),
+    text_rule("X_Title", chart_text_field<&CGraph::x_title>, error_x_title_expected),
+    text_rule("Y_Title", chart_text_field<&CGraph::y_title>, error_y_title_expected),
+    text_rule("client", chart_text_field<&CGraph::client>, error_client_expected),
+    word_rule("Default_Graph", run_setting_field<&RunSettings::default_graph>, chart_type_words,
+              error_default_graph_expected, error_bad_default_graph),
+    word_rule("Pie_Legend", chart_int_field<&CGraph::pie_legend>, pie_legend_words, error_bad_pie_legend),
+    face_rule("Main_Title_Font", chart_text_field<&CGraph::main_title_font>, error_main_title_font_expected),
+    face_rule("Sub_Title_Font", chart_text_field<&CGraph::sub_title_font>, error_sub_title_font_expected),
+    face_rule("Legend_Font", chart_text_field<&CGraph::legend_font>, error_font_expected),
+    face_rule("Graph_Font", chart_text_field<&CGraph::graph_font>, error_font_expected),
+    number_rule("Min_Value", chart_number_field<&CGraph::min_value>,
+                chart_int_field<&CGraph::min_value_given>, error_min_value_expected),
+    number_rule("YStep", chart_number_field<&CGraph::ystep>, nullptr, error_step_expected),
     plain_rule("Default_Series", default_series, 0),
     plain_rule("default_pie", default_series, 0),
-    values_in_rule("Values_In_Bar", [](CGraph& c, RunSettings&) { return &c.values_in_bar; }),
-    values_in_rule("Values_In_Bar3D", [](CGraph& c, RunSettings&) { return &c.values_in_bar3d; }),
-    values_in_rule("Values_In_Line", [](CGraph& c, RunSettings&) { return &c.values_in_line; }),
-    word_rule(
-        "Bar_Values", [](CGraph& c, RunSettings&) { return &c.bar_values; }, on_off_words,
-        error_bad_show_values),
-    word_rule(
-        "Bar3D_Values", [](CGraph& c, RunSettings&) { return &c.bar3d_values; }, on_off_words,
-        error_bad_show_values),
-    word_rule(
-        "Line_Values", [](CGraph& c, RunSettings&) { return &c.line_values; }, on_off_words,
-        error_bad_show_values),
-    word_rule(
-        "Pie_Values", [](CGraph& c, RunSettings&) { return &c.pie_values; }, on_off_words,
-        error_bad_show_values),
-    word_rule(
-        "Pie3D_Values", [](CGraph& c, RunSettings&) { return &c.pie3d_values; }, on_off_words,
-        error_bad_show_values),
-    word_rule(
-        "Language", [](CGraph&, RunSettings& s) { return &s.hebrew; }, language_words, error_bad_language),
-    word_rule(
-        "Allow_Open_File", [](CGraph&, RunSettings& s) { return &s.allow_open_file; }, yes_no_words,
-        error_bad_allow_open_file),
-    word_rule(
-        "Allow_Save_File", [](CGraph&, RunSettings& s) { return &s.allow_save_file; }, yes_no_words,
-        error_bad_allow_save_file),
-    word_rule(
-        "Allow_Settings", [](CGraph&, RunSettings& s) { return &s.allow_settings; }, yes_no_words,
-        error_bad_allow_settings),
-    word_rule(
-        "Window_Size", [](CGraph&, RunSettings& s) { return &s.window_size; }, window_size_words,
-        error_bad_window_size),
+    values_in_rule("Values_In_Bar", chart_int_field<&CGraph::values_in_bar>),
+    values_in_rule("Values_In_Bar3D", chart_int_field<&CGraph::values_in_bar3d>),
+    values_in_rule("Values_In_Line", chart_int_field<&CGraph::values_in_line>),
+    word_rule("Bar_Values", chart_int_field<&CGraph::bar_values>, on_off_words, error_bad_show_values),
+    word_rule("Bar3D_Values", chart_int_field<&CGraph::bar3d_values>, on_off_words, error_bad_show_values),
+    word_rule("Line_Values", chart_int_field<&CGraph::line_values>, on_off_words, error_bad_show_values),
+    word_rule("Pie_Values", chart_int_field<&CGraph::pie_values>, on_off_words, error_bad_show_values),
+    word_rule("Pie3D_Values", chart_int_field<&CGraph::pie3d_values>, on_off_words, error_bad_show_values),
+    word_rule("Language", run_setting_field<&RunSettings::hebrew>, language_words, error_bad_language),
+    word_rule("Allow_Open_File", run_setting_field<&RunSettings::allow_open_file>, yes_no_words,
+              error_bad_allow_open_file),
+    word_rule("Allow_Save_File", run_setting_field<&RunSettings::allow_save_file>, yes_no_words,
+              error_bad_allow_save_file),
+    word_rule("Allow_Settings", run_setting_field<&RunSettings::allow_settings>, yes_no_words,
+              error_bad_allow_settings),
+    word_rule("Window_Size", run_setting_field<&RunSettings::window_size>, window_size_words,
+              error_bad_window_size),
     plain_rule("Error_Message", error_message, error_error_message_expected),
     plain_rule("Series_Names", series_names, error_bad_series_names),
     plain_rule("sets_names", series_names, error_bad_series_names),

@@ -2,9 +2,10 @@
 //
 // read_script takes the file apart (script_line_reader.h for the line
 // pieces, script_sections.h for headers and comments) and hands each line
-// to the reader of its section; finish_model checks the whole at the end.
-// Every function returns 0 or an error code 900 + n (see error_table.h);
-// the first error stops the reading and the model keeps what was stored.
+// to the reader of its section (script_reading.h); finish_model checks the
+// whole at the end. Each of those returns 0 or an error code 900 + n (see
+// error_table.h); the first error stops the reading, the chart keeps what
+// was stored, and the code and its line are the ScriptRun's.
 #pragma once
 
 #include <cstdio>

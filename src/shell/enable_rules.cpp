@@ -50,9 +50,31 @@ CommandState data_rule()
 
 // A script that forbids saving takes Save and Save As out of the menus; the
 // rule keeps them from coming back by Ctrl+S or a posted command.
-EnableRule save_rule(const RunSettings& settings)
+// The restrictions are the document's, and the document outlives its
+// window but not the rules, which outlive both: once the window is gone the
+// rules read the settings a run starts from instead of a document that may
+// be gone too.
+class RestrictionsWhileShown {
+public:
+    RestrictionsWhileShown(const RunSettings& settings, QWidget* window)
+        : settings_(&settings), window_(window)
+    {
+    }
+    RunSettings operator()() const { return window_ ? *settings_ : RunSettings{}; }
+
+private:
+    const RunSettings* settings_;
+    QPointer<QWidget> window_;
+};
+
+EnableRule save_rule(const RestrictionsWhileShown& restrictions)
 {
-    return [&settings] { return when(have_data() && settings.allow_save_file != 0); };
+    return [restrictions] { return when(have_data() && restrictions().allow_save_file != 0); };
+}
+
+EnableRule open_rule(const RestrictionsWhileShown& restrictions)
+{
+    return [restrictions] { return when(restrictions().allow_open_file != 0); };
 }
 
 // The View menu's check marks show whether a bar is meant to be shown, also
@@ -66,6 +88,7 @@ EnableRule bar_shown_rule(QWidget* bar)
 std::vector<EnableRuleEntry> rule_table(const RunSettings& settings, QToolBar* toolbar,
                                         QStatusBar* status_bar)
 {
+    const RestrictionsWhileShown restrictions(settings, toolbar->window());
     std::vector<EnableRuleEntry> table = {
         {cmd_graph_bar, data_rule},
         {cmd_graph_pie, pie_rule},
@@ -87,11 +110,11 @@ std::vector<EnableRuleEntry> rule_table(const RunSettings& settings, QToolBar* t
         {cmd_settings, data_rule},
         {cmd_file_close, data_rule},
         {cmd_heb_close, data_rule},
-        {cmd_file_save_as, save_rule(settings)},
+        {cmd_file_save_as, save_rule(restrictions)},
         {cmd_print_preview, data_rule},
         {cmd_print, data_rule},
-        {cmd_file_save, save_rule(settings)},
-        {cmd_file_open, [&settings] { return when(settings.allow_open_file != 0); }},
+        {cmd_file_save, save_rule(restrictions)},
+        {cmd_file_open, open_rule(restrictions)},
         {cmd_next_pane, [] { return when(false); }},
         {cmd_prev_pane, [] { return when(false); }},
         {cmd_view_toolbar, bar_shown_rule(toolbar)},

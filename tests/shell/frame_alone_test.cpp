@@ -137,3 +137,16 @@ TEST_F(frame_alone, the_bar_check_marks_outlive_the_window_unchecked)
     EXPECT_EQ(command_state(cmd_view_toolbar).checked, false);
     EXPECT_EQ(command_state(cmd_view_status_bar).checked, false);
 }
+
+// The restrictions are the document's: they hold while its window stands,
+// and the rules, which outlive both, no longer read the document once the
+// window is gone.
+TEST_F(frame_alone, the_documents_restrictions_hold_while_its_window_stands)
+{
+    load("[Declarations]\nAllow_Open_File = No\nAllow_Save_File = No\n[Data]\na = 1\n");
+    EXPECT_FALSE(command_state(cmd_file_open).enabled);
+    EXPECT_FALSE(command_state(cmd_file_save).enabled);
+    EXPECT_TRUE(command_state(cmd_graph_bar).enabled);
+    frame_.reset();
+    EXPECT_TRUE(command_state(cmd_file_open).enabled);
+}

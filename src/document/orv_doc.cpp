@@ -14,7 +14,6 @@
 #include "model/reset_model.h"
 #include "platform/file_name_text.h"
 #include "platform/full_file_name.h"
-#include "script/error_table.h"
 #include "script/read_script.h"
 
 namespace {

@@ -6,7 +6,7 @@
 //
 // The module carries its own copy of the chart core and the layers below the
 // window, so nothing the program did before loading it carries over: the
-// module's entry starts the chart from the program-wide defaults itself.
+// module's entry starts its chart empty itself.
 #pragma once
 
 #include <string>

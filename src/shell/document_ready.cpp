@@ -10,7 +10,6 @@
 #include "document/orv_doc.h"
 #include "model/graph.h"
 #include "platform/command_ids.h"
-#include "script/error_table.h"
 #include "script/input_error_report.h"
 #include "shell/input_error_dlg.h"
 #include "shell/main_frame.h"

@@ -99,7 +99,7 @@ extern thread_local CGraph graph;
 
 // Program-wide settings, outside the chart.
 extern thread_local std::int32_t graph_type; // the chart type on screen, chart_bar..chart_line
-extern thread_local std::int32_t hebrew;     // 1: the chart is Hebrew (menus, faces, text order)
+extern thread_local std::int32_t hebrew;     // 1: the script chose Hebrew (menus, faces, text order)
 
 // pie_legend values.
 enum : std::int32_t { pie_legend_values = 1, pie_legend_percentage = 2, pie_legend_both = 3 };

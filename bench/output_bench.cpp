@@ -19,8 +19,10 @@ namespace {
 
 void load_chart(const char* script = ORV_BENCH_SCRIPT, int type = chart_bar)
 {
-    if (load_script(script) != 0)
+    const ScriptRun run = load_script(graph, script);
+    if (run.error != 0)
         std::abort();
+    hebrew = run.settings.hebrew;
     graph_type = type;
 }
 

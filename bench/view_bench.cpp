@@ -19,8 +19,10 @@ const QSize screen_size(1920, 1080);
 
 void load_pie_chart(int type)
 {
-    if (load_script(ORV_BENCH_PIE_SCRIPT) != 0)
+    const ScriptRun run = load_script(graph, ORV_BENCH_PIE_SCRIPT);
+    if (run.error != 0)
         std::abort();
+    hebrew = run.settings.hebrew;
     graph_type = type;
 }
 

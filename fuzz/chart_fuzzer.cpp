@@ -49,7 +49,12 @@ void draw_every_type(const DrawSetting& setting)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     ByteStream script(data, size);
-    if (script.get() != nullptr && load_script(script.get()) == 0)
+    if (script.get() == nullptr)
+        return 0;
+    const ScriptRun run = load_script(graph, script.get());
+    if (run.error == 0) {
+        hebrew = run.settings.hebrew;
         draw_every_type(draw_setting(data, size));
+    }
     return 0;
 }

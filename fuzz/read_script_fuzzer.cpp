@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the script reader the way opening a document
-// does: reset, program defaults, read, from memory rather than a file.
+// does: reset, read, from memory rather than a file.
 #include <cstddef>
 #include <cstdint>
 
+#include "model/graph.h"
 #include "script/read_script.h"
 #include "support/byte_stream.h"
 
@@ -10,6 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     ByteStream script(data, size);
     if (script.get() != nullptr)
-        load_script(script.get());
+        (void)load_script(graph, script.get());
     return 0;
 }

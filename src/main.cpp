@@ -21,9 +21,8 @@ int main(int argc, char** argv)
     let_writes_past_the_size_limit_fail();
     if (is_clipboard_keeper_call(argc, argv))
         return run_clipboard_keeper(); // the program's own, started as it ends (clipboard_keeper.h)
-    // The chart starts empty, with the program-wide defaults, before anything else runs.
+    // The chart starts empty before anything else runs.
     reset_model();
-    set_program_defaults();
     use_script_file_open(); // a named pipe as the script never blocks the open
 
     if (const auto status = run_command(argc, argv))

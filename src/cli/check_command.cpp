@@ -39,10 +39,11 @@ int run_check_command(int operand_count, char** operands)
         return exit_usage;
     if (!script_input_can_be_read("--check", script))
         return exit_usage;
-    if (int code = load_named_script(script, *encoding)) {
-        print_input_error(script_report_name(script), code);
+    const ScriptRun run = load_named_script(script, *encoding);
+    if (run.error != 0) {
+        print_input_error(script_report_name(script), input_error_of(run));
         return exit_failure;
     }
-    std::fputs(check_report().c_str(), stdout);
+    std::fputs(check_report(run).c_str(), stdout);
     return exit_ok;
 }

@@ -7,7 +7,7 @@
 #include "model/graph.h"
 #include "script/codepage.h"
 #include "script/printable_text.h"
-#include "script/script_encoding.h"
+#include "script/script_run.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void add_line(std::string& report, std::string_view name, const std::string& val
 
 } // namespace
 
-std::string check_report()
+std::string check_report(const ScriptRun& run)
 {
     std::string report;
     add_line(report, "rows", std::to_string(graph.row_count));
@@ -50,11 +50,11 @@ std::string check_report()
     add_line(report, "series_names", shown_series_names());
     add_line(report, "axis_min", g_format(graph.axis_min));
     add_line(report, "axis_step", g_format(graph.axis_step));
-    add_line(report, "default_graph", std::to_string(default_graph));
+    add_line(report, "default_graph", std::to_string(run.settings.default_graph));
     add_line(report, "current_series", std::to_string(graph.current_series));
     add_line(report, "pie_series", std::to_string(graph.pie_series_count));
-    add_line(report, "hebrew", std::to_string(hebrew));
-    add_line(report, "encoding", script_encoding_name());
+    add_line(report, "hebrew", std::to_string(run.settings.hebrew));
+    add_line(report, "encoding", run.encoding_name());
     add_line(report, "batch_commands", std::to_string(graph.batch_count));
     add_line(report, "main_title", chart_text(graph.main_title, title_size));
     return report;

@@ -5,7 +5,10 @@
 
 #include <string>
 
-// The lines for the chart model as the reader left it; numbers as "%g" gives
-// them, texts decoded to UTF-8 from the script's code page, their control
-// characters written as \xHH (printable_text.h).
-std::string check_report();
+struct ScriptRun;
+
+// The lines for the chart model as the reader left it and the run it
+// returned; numbers as "%g" gives them, texts decoded to UTF-8 from the
+// script's code page, their control characters written as \xHH
+// (printable_text.h).
+std::string check_report(const ScriptRun& run);

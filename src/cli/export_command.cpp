@@ -29,9 +29,9 @@ namespace {
 
 enum : int { exit_written = 0, exit_script_error = 1, exit_not_written = 2 };
 
-int report_input_error(const char* script, int code)
+int report_input_error(const char* script, const InputError& error)
 {
-    print_input_error(script_report_name(script), code);
+    print_input_error(script_report_name(script), error);
     return exit_script_error;
 }
 
@@ -77,12 +77,12 @@ bool pie_of_a_series_that_cannot_be_one()
 }
 
 // A script needs no drawing, so no application object either.
-OutputResult write_output(const ExportArguments& arguments)
+OutputResult write_output(const ExportArguments& arguments, const ScriptRun& run)
 {
     // Rewriting a script over itself is what saving is for; an image never
     // replaces the script it was drawn from.
     if (arguments.format == ExportFormat::script)
-        return write_script_file(arguments.output, graph_type);
+        return write_script_file(arguments.output, run, graph_type);
     if (is_the_script_itself(arguments.output, script_file_path(arguments.script)))
         return refused_as_the_script(image_not_drawn, arguments.output);
     ensure_gui_application();
@@ -128,17 +128,18 @@ int run_export_command(int operand_count, char** operands)
     if (!script_input_can_be_read("--export", arguments->script) || !can_write_to_output(*arguments))
         return exit_not_written;
 
-    if (int code = load_named_script(arguments->script, arguments->encoding))
-        return report_input_error(arguments->script, code);
-    graph_type = arguments->chart_type ? arguments->chart_type : default_graph;
+    const ScriptRun run = load_named_script(arguments->script, arguments->encoding);
+    if (run.error != 0)
+        return report_input_error(arguments->script, input_error_of(run));
+    graph_type = arguments->chart_type ? arguments->chart_type : run.settings.default_graph;
     if (arguments->series) {
         if (int code = select_named_series(stored_series_name(arguments->series)))
             return report_series_error(arguments->series, code);
     }
     if (pie_of_a_series_that_cannot_be_one())
-        return report_input_error(arguments->script, error_series_not_pie);
+        return report_input_error(arguments->script, input_error_after(run, error_series_not_pie));
 
-    const OutputResult written = write_output(*arguments);
+    const OutputResult written = write_output(*arguments, run);
     if (!written.ok()) {
         print_report_line("orvilo: " + written.problem);
         return exit_not_written;

@@ -5,6 +5,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "model/graph.h"
 #include "script/read_script.h"
 #include "script/report_line.h"
 
@@ -32,7 +33,11 @@ bool script_input_can_be_read(const char* command, const char* script)
     return false;
 }
 
-int load_named_script(const char* script, EncodingChoice choice)
+ScriptRun load_named_script(const char* script, EncodingChoice choice)
 {
-    return names_standard_input(script) ? load_script(stdin, choice) : load_script(script, choice);
+    const ScriptRun run =
+        names_standard_input(script) ? load_script(graph, stdin, choice) : load_script(graph, script, choice);
+    if (run.error == 0)
+        hebrew = run.settings.hebrew;
+    return run;
 }

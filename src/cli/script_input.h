@@ -9,6 +9,7 @@
 #pragma once
 
 #include "script/script_encoding.h"
+#include "script/script_run.h"
 
 // The script operand that means standard input.
 constexpr const char* standard_input_operand = "-";
@@ -27,5 +28,6 @@ const char* script_file_path(const char* script);
 // script is standard input and standard input is a terminal.
 bool script_input_can_be_read(const char* command, const char* script);
 
-// load_script of the path, or of standard input to its end.
-int load_named_script(const char* script, EncodingChoice choice = EncodingChoice::by_contents);
+// load_script of the path, or of standard input to its end, into graph,
+// whose language becomes the script's when it was read without error.
+ScriptRun load_named_script(const char* script, EncodingChoice choice = EncodingChoice::by_contents);

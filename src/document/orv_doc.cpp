@@ -14,9 +14,7 @@
 #include "model/reset_model.h"
 #include "platform/file_name_text.h"
 #include "platform/full_file_name.h"
-#include "script/error_table.h"
 #include "script/read_script.h"
-#include "script/script_encoding.h"
 
 namespace {
 
@@ -85,23 +83,23 @@ bool COrvDoc::load_document(const QString& full)
     const auto before = std::make_unique<ModelState>();
     save_model_state(*before);
     reset_model();
-    set_program_defaults();
     WaitCursor wait;
-    if (int code = read_script(file_name_bytes(full).constData())) {
-        batch_error = code - error_base;
-        // Asked before the chart shown before comes back with its language.
-        const bool failed_texts_hebrew = script_texts_are_hebrew();
+    const ScriptRun run = read_script(graph, file_name_bytes(full).constData());
+    if (run.error != 0) {
         // The window may repaint, and its buttons ask their rules, while the
-        // box is up: they see the chart as it was, never the half-read one.
+        // box is up: they see the chart as it was, never the half-read one,
+        // and the run settings of the script shown before.
         restore_model_state_after_failed_read(*before);
-        host_.show_input_error(full, failed_texts_hebrew);
+        host_.show_input_error(full, input_error_of(run));
         wait.restore();
         host_.end_program(1);
         return false;
     }
     wait.restore();
+    script_run_ = run;
+    hebrew = run.settings.hebrew;
     set_path_name(full, false);
-    graph_type = default_graph;
+    graph_type = run.settings.default_graph;
     if (host_.has_main_window())
         host_.post_document_ready();
     return true;
@@ -113,7 +111,7 @@ void COrvDoc::close_document()
     set_title(QString());
     // A single blank: a path that names no file and matches no file's path.
     path_name_ = QStringLiteral(" ");
-    set_close_defaults();
+    script_run_.settings = settings_after_close(script_run_.settings);
     host_.post_document_ready();
     host_.invalidate_main_window();
 }

@@ -1,8 +1,10 @@
 // The document: the chart model bound to a script file.
 //
-// The chart model itself lives in the one CGraph object; the document only
-// keeps the file's path and title and decides when the model is emptied and
-// read. It never marks itself modified, so nothing ever asks to save changes.
+// The chart model itself lives in the one CGraph object; the document keeps
+// the file's path and title, and what reading its script told about the run
+// (the settings it set, its encoding, its last line), and decides when the
+// model is emptied and read. It never marks itself modified, so nothing ever
+// asks to save changes.
 //
 // The document sits below the window layer, so everything it needs from the
 // windows (the document-ready command, the input-error dialog, ending the
@@ -14,6 +16,8 @@
 #include <QString>
 
 #include "output/output_result.h"
+#include "script/input_error_report.h"
+#include "script/script_run.h"
 
 class DocumentHost {
 public:
@@ -24,10 +28,10 @@ public:
     virtual void post_document_ready() = 0;
     virtual void invalidate_main_window() = 0;
     virtual void title_changed() = 0;
-    // The script at path could not be read; batch_error holds the message
-    // number, and hebrew_text says how the failed script's Error_Message is
-    // decoded (script_texts_are_hebrew), whatever language the window shows.
-    virtual void show_input_error(const QString& path, bool hebrew_text) = 0;
+    // The script at path could not be read; error says where and why, and
+    // how the failed script's Error_Message is decoded, whatever language
+    // the window shows.
+    virtual void show_input_error(const QString& path, const InputError& error) = 0;
     virtual void end_program(int exit_code) = 0;
     virtual void report_open_failure(const QString& path, const QString& reason) = 0;
     virtual void add_to_recent_files(const QString& path) = 0;
@@ -67,6 +71,11 @@ public:
     // name: it has one, and that file is there and may be written.
     bool own_file_is_writable() const;
 
+    // The run as the document's script set it: from the defaults before any
+    // script, the restrictions and default chart type lifted by Close.
+    const ScriptRun& script_run() const { return script_run_; }
+    const RunSettings& run_settings() const { return script_run_.settings; }
+
     const QString& path_name() const { return path_name_; }
     const QString& title() const { return title_; }
 
@@ -80,4 +89,5 @@ private:
     DocumentHost& host_;
     QString path_name_;
     QString title_;
+    ScriptRun script_run_;
 };

@@ -2,7 +2,8 @@
 // (titles, faces, series names, the data table and its statistics, switches,
 // the compiled batch program, the value window). The drawing code reads it
 // and keeps its own working state to itself (engine/chart_drawing.h).
-// Beside it live the settings that belong to the program run, not the chart.
+// Beside it live the chart type on screen and the language; the settings a
+// script sets for the program run are a value of their own (run_settings.h).
 //
 // Everything is fixed-size and static: nothing of the chart is on the heap.
 // Texts are zero-terminated single-byte strings inside their field, so a
@@ -97,13 +98,6 @@ extern thread_local CGraph graph;
 // Program-wide settings, outside the chart.
 extern thread_local std::int32_t graph_type; // the chart type on screen, chart_bar..chart_line
 extern thread_local std::int32_t hebrew;     // 1: the script chose Hebrew (menus, faces, text order)
-extern std::int32_t allow_open_file;         // 1: Open and Close are offered
-extern std::int32_t allow_save_file;         // 1: Save and Save As are offered
-extern std::int32_t allow_settings;          // 1: Settings is offered
-extern std::int32_t default_graph;           // the chart type shown after loading
-extern std::int32_t window_size;             // the main window's show state, an SW_SHOW* code
-extern std::int32_t batch_error; // after a failed read or batch run: the error code less error_base
-extern std::int32_t line_number; // the last line the reader read, from 1; 0 before the first
 
 // pie_legend values.
 enum : std::int32_t { pie_legend_values = 1, pie_legend_percentage = 2, pie_legend_both = 3 };

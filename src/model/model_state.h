@@ -1,7 +1,8 @@
-// The chart and the program-wide settings a script sets, kept aside while
-// the next script is read: a script that fails part-way has already
+// The chart, its type on screen and the language, kept aside while the next
+// script is read into them: a script that fails part-way has already
 // overwritten them, and what it left must never be drawn, offered by the
-// enable rules or written to an output.
+// enable rules or written to an output. The run settings the script set
+// come back in the reader's result, so the ones in use are never touched.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +13,6 @@ struct ModelState {
     CGraph chart;
     std::int32_t graph_type;
     std::int32_t hebrew;
-    std::int32_t allow_open_file;
-    std::int32_t allow_save_file;
-    std::int32_t allow_settings;
-    std::int32_t default_graph;
-    std::int32_t window_size;
 };
 
 // About 50 KB: keep it on the heap.

@@ -5,9 +5,8 @@
 
 #include "model/graph.h"
 
-void reset_model()
+void reset_model(CGraph& g)
 {
-    CGraph& g = graph;
     for (char* text : {g.main_title, g.sub_title, g.x_title, g.y_title, g.error_message, g.client})
         text[0] = '\0';
     for (char* face : {g.main_title_font, g.sub_title_font, g.legend_font, g.graph_font})
@@ -33,20 +32,7 @@ void reset_model()
     g.values_in_bar = g.values_in_bar3d = g.values_in_line = 0;
 }
 
-void set_program_defaults()
+void reset_model()
 {
-    hebrew = 0;
-    allow_open_file = 1;
-    allow_save_file = 1;
-    allow_settings = 1;
-    default_graph = chart_bar3d;
-    window_size = SW_SHOWNORMAL;
-}
-
-void set_close_defaults()
-{
-    default_graph = chart_bar3d;
-    allow_open_file = 1;
-    allow_save_file = 1;
-    allow_settings = 1;
+    reset_model(graph);
 }

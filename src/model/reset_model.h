@@ -1,15 +1,11 @@
-// Bringing the chart to its empty state, and the program-wide defaults.
+// Bringing the chart to its empty state.
 #pragma once
+
+struct CGraph;
 
 // Empties the chart model. Leaves alone what the reader always rewrites
 // before use: the row contents, data_min, axis_step, min_value, pie_ok,
-// default_series, graph_type and the program-wide settings.
+// default_series, graph_type and the run settings (model/run_settings.h).
+// Without a chart, graph's.
+void reset_model(CGraph& chart);
 void reset_model();
-
-// The six program-wide values a script starts from: at program start and
-// before each script is read.
-void set_program_defaults();
-
-// What Close puts back: the default chart type and the three restrictions;
-// the language and the window's show state stay as the closed script left them.
-void set_close_defaults();

@@ -71,19 +71,19 @@ int first_step_around(int e, double data_min, double data_max)
 
 } // namespace
 
-void compute_axis_scale()
+void compute_axis_scale(CGraph& chart)
 {
-    const double data_min = graph.data_min;
-    const double data_max = graph.data_max;
+    const double data_min = chart.data_min;
+    const double data_max = chart.data_max;
 
-    if (graph.min_value_given && graph.min_value <= data_min) {
-        graph.axis_min = graph.min_value;
-        graph.axis_step = raise_to_nice_step(tenth_of_span(data_max, graph.min_value), 0);
+    if (chart.min_value_given && chart.min_value <= data_min) {
+        chart.axis_min = chart.min_value;
+        chart.axis_step = raise_to_nice_step(tenth_of_span(data_max, chart.min_value), 0);
         return;
     }
     if (data_min >= 0) {
-        graph.axis_min = 0;
-        graph.axis_step = raise_to_nice_step(data_max * 0.1, 0);
+        chart.axis_min = 0;
+        chart.axis_step = raise_to_nice_step(data_max * 0.1, 0);
         return;
     }
     const int e = steps_below_zero(data_min, data_max);
@@ -94,19 +94,29 @@ void compute_axis_scale()
         // zero on grid line e. When that falls short of the largest value
         // (e rounds the share of steps below zero up), ten equal steps span
         // the data instead.
-        graph.axis_min = data_min;
-        graph.axis_step = -data_min / e;
-        if (!step_fits(graph.axis_step))
-            graph.axis_step = tenth_of_span(data_max, data_min);
+        chart.axis_min = data_min;
+        chart.axis_step = -data_min / e;
+        if (!step_fits(chart, chart.axis_step))
+            chart.axis_step = tenth_of_span(data_max, data_min);
         return;
     }
-    graph.axis_min = -e * nice_steps[p];
-    graph.axis_step = raise_to_nice_step(nice_steps[p], p);
+    chart.axis_min = -e * nice_steps[p];
+    chart.axis_step = raise_to_nice_step(nice_steps[p], p);
+}
+
+void compute_axis_scale()
+{
+    compute_axis_scale(graph);
+}
+
+bool step_fits(const CGraph& chart, double step)
+{
+    return axis_top_is_finite(chart, step) && chart.axis_min + grid_steps * step >= chart.data_max;
 }
 
 bool step_fits(double step)
 {
-    return axis_top_is_finite(step) && graph.axis_min + grid_steps * step >= graph.data_max;
+    return step_fits(graph, step);
 }
 
 namespace {
@@ -126,9 +136,14 @@ double grid_value_of(double axis_min, double step, int i)
 
 } // namespace
 
+bool axis_top_is_finite(const CGraph& chart, double step)
+{
+    return std::isfinite(grid_value_of(chart.axis_min, step, grid_steps));
+}
+
 bool axis_top_is_finite(double step)
 {
-    return std::isfinite(grid_value_of(graph.axis_min, step, grid_steps));
+    return axis_top_is_finite(graph, step);
 }
 
 double grid_value(const CGraph& chart, int i)

@@ -14,7 +14,7 @@
 constexpr int script_file_written = 0;
 constexpr int script_file_not_written = -1;
 
-// Writes the chart, with graph_type_on_screen as the type it opens with,
-// replacing any file of that name without asking.
-OutputResult write_script_file(const char* file_name, int graph_type_on_screen,
+// Writes the chart and the run's settings, with graph_type_on_screen as the
+// type it opens with, replacing any file of that name without asking.
+OutputResult write_script_file(const char* file_name, const ScriptRun& run, int graph_type_on_screen,
                                const WriteOptions& options = {});

@@ -29,12 +29,12 @@ void BatchCommandBuilder::add_int32(std::int32_t value)
         add_byte(byte);
 }
 
-int BatchCommandBuilder::append_to_program() const
+int BatchCommandBuilder::append_to_program(CGraph& chart) const
 {
-    if (too_long_ || graph.batch_length < 0 || length_ > batch_capacity - graph.batch_length)
+    if (too_long_ || chart.batch_length < 0 || length_ > batch_capacity - chart.batch_length)
         return error_batch_too_long;
-    std::memcpy(graph.batch_program + graph.batch_length, bytes_, static_cast<std::size_t>(length_));
-    graph.batch_length += length_;
-    ++graph.batch_count;
+    std::memcpy(chart.batch_program + chart.batch_length, bytes_, static_cast<std::size_t>(length_));
+    chart.batch_length += length_;
+    ++chart.batch_count;
     return 0;
 }

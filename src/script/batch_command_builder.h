@@ -1,4 +1,4 @@
-// Builds one compiled batch command and appends it to the chart's program
+// Builds one compiled batch command and appends it to a chart's program
 // only when all of it fits: a command is either stored whole or refused,
 // and nothing is ever written past the program's end.
 #pragma once
@@ -15,8 +15,9 @@ public:
     void add_name(std::string_view name); // its characters and a zero byte
     void add_int32(std::int32_t value);   // little-endian
 
-    // Appends the command and counts it; error_batch_too_long when it does not fit.
-    int append_to_program() const;
+    // Appends the command to the chart's program and counts it;
+    // error_batch_too_long when it does not fit.
+    int append_to_program(CGraph& chart) const;
 
 private:
     void add_byte(std::uint8_t byte);

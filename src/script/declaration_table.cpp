@@ -1,6 +1,5 @@
 #include "script/declaration_table.h"
 
-#include "model/graph.h"
 #include "script/error_table.h"
 #include "script/script_words.h"
 
@@ -20,18 +19,40 @@ constexpr ValueWord language_words[] = {{"Hebrew", 1}, {"English", 0}};
 constexpr ValueWord window_size_words[] = {
     {"Normal", SW_SHOWNORMAL}, {"Maximized", SW_SHOWMAXIMIZED}, {"Minimized", SW_SHOWMINIMIZED}};
 
-constexpr DeclarationRule text_rule(const char* key, char* field, int empty_error)
+// Where a value goes, for the table below: a field of the chart being read,
+// or one of the run settings.
+template <auto field> char* chart_text_field(CGraph& chart)
+{
+    return chart.*field;
+}
+
+template <auto field> double* chart_number_field(CGraph& chart)
+{
+    return &(chart.*field);
+}
+
+template <auto field> std::int32_t* chart_int_field(CGraph& chart, RunSettings&)
+{
+    return &(chart.*field);
+}
+
+template <auto field> std::int32_t* run_setting_field(CGraph&, RunSettings& settings)
+{
+    return &(settings.*field);
+}
+
+constexpr DeclarationRule text_rule(const char* key, TextField field, int empty_error)
 {
     return {
         .key = key, .kind = chart_text, .text = field, .text_size = title_size, .empty_error = empty_error};
 }
 
-constexpr DeclarationRule face_rule(const char* key, char* field, int empty_error)
+constexpr DeclarationRule face_rule(const char* key, TextField field, int empty_error)
 {
     return {.key = key, .kind = face_name, .text = field, .text_size = face_size, .empty_error = empty_error};
 }
 
-constexpr DeclarationRule word_rule(const char* key, std::int32_t* setting, std::span<const ValueWord> words,
+constexpr DeclarationRule word_rule(const char* key, SettingField setting, std::span<const ValueWord> words,
                                     int empty_error, int other_error)
 {
     return {.key = key,
@@ -43,13 +64,13 @@ constexpr DeclarationRule word_rule(const char* key, std::int32_t* setting, std:
 }
 
 // Most keys give one code for an empty value and an unknown word alike.
-constexpr DeclarationRule word_rule(const char* key, std::int32_t* setting, std::span<const ValueWord> words,
+constexpr DeclarationRule word_rule(const char* key, SettingField setting, std::span<const ValueWord> words,
                                     int error)
 {
     return word_rule(key, setting, words, error, error);
 }
 
-constexpr DeclarationRule number_rule(const char* key, double* number, std::int32_t* given, int error)
+constexpr DeclarationRule number_rule(const char* key, NumberField number, SettingField given, int error)
 {
     return {.key = key,
             .kind = DeclarationKind::number,
@@ -58,7 +79,7 @@ constexpr DeclarationRule number_rule(const char* key, double* number, std::int3
             .empty_error = error};
 }
 
-constexpr DeclarationRule values_in_rule(const char* key, std::int32_t* setting)
+constexpr DeclarationRule values_in_rule(const char* key, SettingField setting)
 {
     return {.key = key,
             .kind = values_in_view,
@@ -73,35 +94,40 @@ constexpr DeclarationRule plain_rule(const char* key, DeclarationKind kind, int 
 }
 
 const DeclarationRule rules[] = {
-    text_rule("Main_Title", graph.main_title, error_main_title_expected),
-    text_rule("Sub_Title", graph.sub_title, error_sub_title_expected),
-    text_rule("X_Title", graph.x_title, error_x_title_expected),
-    text_rule("Y_Title", graph.y_title, error_y_title_expected),
-    text_rule("client", graph.client, error_client_expected),
-    word_rule("Default_Graph", &default_graph, chart_type_words, error_default_graph_expected,
-              error_bad_default_graph),
-    word_rule("Pie_Legend", &graph.pie_legend, pie_legend_words, error_bad_pie_legend),
-    face_rule("Main_Title_Font", graph.main_title_font, error_main_title_font_expected),
-    face_rule("Sub_Title_Font", graph.sub_title_font, error_sub_title_font_expected),
-    face_rule("Legend_Font", graph.legend_font, error_font_expected),
-    face_rule("Graph_Font", graph.graph_font, error_font_expected),
-    number_rule("Min_Value", &graph.min_value, &graph.min_value_given, error_min_value_expected),
-    number_rule("YStep", &graph.ystep, nullptr, error_step_expected),
+    text_rule("Main_Title", chart_text_field<&CGraph::main_title>, error_main_title_expected),
+    text_rule("Sub_Title", chart_text_field<&CGraph::sub_title>, error_sub_title_expected),
+    text_rule("X_Title", chart_text_field<&CGraph::x_title>, error_x_title_expected),
+    text_rule("Y_Title", chart_text_field<&CGraph::y_title>, error_y_title_expected),
+    text_rule("client", chart_text_field<&CGraph::client>, error_client_expected),
+    word_rule("Default_Graph", run_setting_field<&RunSettings::default_graph>, chart_type_words,
+              error_default_graph_expected, error_bad_default_graph),
+    word_rule("Pie_Legend", chart_int_field<&CGraph::pie_legend>, pie_legend_words, error_bad_pie_legend),
+    face_rule("Main_Title_Font", chart_text_field<&CGraph::main_title_font>, error_main_title_font_expected),
+    face_rule("Sub_Title_Font", chart_text_field<&CGraph::sub_title_font>, error_sub_title_font_expected),
+    face_rule("Legend_Font", chart_text_field<&CGraph::legend_font>, error_font_expected),
+    face_rule("Graph_Font", chart_text_field<&CGraph::graph_font>, error_font_expected),
+    number_rule("Min_Value", chart_number_field<&CGraph::min_value>,
+                chart_int_field<&CGraph::min_value_given>, error_min_value_expected),
+    number_rule("YStep", chart_number_field<&CGraph::ystep>, nullptr, error_step_expected),
     plain_rule("Default_Series", default_series, 0),
     plain_rule("default_pie", default_series, 0),
-    values_in_rule("Values_In_Bar", &graph.values_in_bar),
-    values_in_rule("Values_In_Bar3D", &graph.values_in_bar3d),
-    values_in_rule("Values_In_Line", &graph.values_in_line),
-    word_rule("Bar_Values", &graph.bar_values, on_off_words, error_bad_show_values),
-    word_rule("Bar3D_Values", &graph.bar3d_values, on_off_words, error_bad_show_values),
-    word_rule("Line_Values", &graph.line_values, on_off_words, error_bad_show_values),
-    word_rule("Pie_Values", &graph.pie_values, on_off_words, error_bad_show_values),
-    word_rule("Pie3D_Values", &graph.pie3d_values, on_off_words, error_bad_show_values),
-    word_rule("Language", &hebrew, language_words, error_bad_language),
-    word_rule("Allow_Open_File", &allow_open_file, yes_no_words, error_bad_allow_open_file),
-    word_rule("Allow_Save_File", &allow_save_file, yes_no_words, error_bad_allow_save_file),
-    word_rule("Allow_Settings", &allow_settings, yes_no_words, error_bad_allow_settings),
-    word_rule("Window_Size", &window_size, window_size_words, error_bad_window_size),
+    values_in_rule("Values_In_Bar", chart_int_field<&CGraph::values_in_bar>),
+    values_in_rule("Values_In_Bar3D", chart_int_field<&CGraph::values_in_bar3d>),
+    values_in_rule("Values_In_Line", chart_int_field<&CGraph::values_in_line>),
+    word_rule("Bar_Values", chart_int_field<&CGraph::bar_values>, on_off_words, error_bad_show_values),
+    word_rule("Bar3D_Values", chart_int_field<&CGraph::bar3d_values>, on_off_words, error_bad_show_values),
+    word_rule("Line_Values", chart_int_field<&CGraph::line_values>, on_off_words, error_bad_show_values),
+    word_rule("Pie_Values", chart_int_field<&CGraph::pie_values>, on_off_words, error_bad_show_values),
+    word_rule("Pie3D_Values", chart_int_field<&CGraph::pie3d_values>, on_off_words, error_bad_show_values),
+    word_rule("Language", run_setting_field<&RunSettings::hebrew>, language_words, error_bad_language),
+    word_rule("Allow_Open_File", run_setting_field<&RunSettings::allow_open_file>, yes_no_words,
+              error_bad_allow_open_file),
+    word_rule("Allow_Save_File", run_setting_field<&RunSettings::allow_save_file>, yes_no_words,
+              error_bad_allow_save_file),
+    word_rule("Allow_Settings", run_setting_field<&RunSettings::allow_settings>, yes_no_words,
+              error_bad_allow_settings),
+    word_rule("Window_Size", run_setting_field<&RunSettings::window_size>, window_size_words,
+              error_bad_window_size),
     plain_rule("Error_Message", error_message, error_error_message_expected),
     plain_rule("Series_Names", series_names, error_bad_series_names),
     plain_rule("sets_names", series_names, error_bad_series_names),

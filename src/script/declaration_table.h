@@ -6,6 +6,9 @@
 #include <span>
 #include <string_view>
 
+#include "model/graph.h"
+#include "model/run_settings.h"
+
 enum class DeclarationKind {
     chart_text,     // Hebrew-fixed text into a text field; empty is an error
     face_name,      // text stored as written; empty is an error
@@ -22,13 +25,19 @@ struct ValueWord {
     std::int32_t value;
 };
 
+// Where a rule's value goes: a field of the chart being read, or one of the
+// run settings the script sets.
+using TextField = char* (*)(CGraph& chart);
+using SettingField = std::int32_t* (*)(CGraph& chart, RunSettings& settings);
+using NumberField = double* (*)(CGraph& chart);
+
 struct DeclarationRule {
     const char* key;
     DeclarationKind kind;
-    char* text = nullptr; // chart_text, face_name
+    TextField text = nullptr; // chart_text, face_name
     int text_size = 0;
-    std::int32_t* setting = nullptr; // value_word, values_in_view; number: its "given" flag
-    double* number = nullptr;
+    SettingField setting = nullptr; // value_word, values_in_view; number: its "given" flag
+    NumberField number = nullptr;
     std::span<const ValueWord> words = {};
     int empty_error = 0; // empty value, or no number where one is needed
     int other_error = 0; // an unknown word, or an integer out of range

@@ -1,5 +1,5 @@
 // The messages of the script reader and the batch runner. An error code is
-// 900 + the index of its message; batch_error holds the index.
+// 900 + the index of its message (error_text takes the index).
 #pragma once
 
 constexpr int error_base = 900;

@@ -7,14 +7,13 @@
 #include "model/value_scale.h"
 #include "model/values_in_view.h"
 #include "script/error_table.h"
-#include "script/read_script.h"
+#include "script/script_reading.h"
 #include "script/script_words.h"
 
 namespace {
 
-void find_pie_series()
+void find_pie_series(CGraph& g)
 {
-    CGraph& g = graph;
     g.pie_series_count = 0;
     for (int i = 0; i < g.series_count; ++i) {
         g.pie_ok[i] = (g.series_min[i] >= 0 && g.series_max[i] > 0) ? 1 : 0;
@@ -26,9 +25,8 @@ void find_pie_series()
             static_cast<std::int32_t>(std::find(g.pie_ok, g.pie_ok + g.series_count, 1) - g.pie_ok);
 }
 
-int choose_default_series()
+int choose_default_series(CGraph& g)
 {
-    CGraph& g = graph;
     if (!g.default_series_given)
         return 0;
     for (int i = 0; i < g.series_count; ++i)
@@ -41,24 +39,24 @@ int choose_default_series()
     return error_no_such_series;
 }
 
-void default_values_in_view()
+void default_values_in_view(CGraph& chart)
 {
-    std::int32_t fitting = values_in_view_for(graph.series_count);
-    for (std::int32_t* count : {&graph.values_in_bar, &graph.values_in_bar3d, &graph.values_in_line})
+    std::int32_t fitting = values_in_view_for(chart.series_count);
+    for (std::int32_t* count : {&chart.values_in_bar, &chart.values_in_bar3d, &chart.values_in_line})
         if (*count == 0)
             *count = fitting;
 }
 
-int apply_ystep()
+int apply_ystep(CGraph& chart)
 {
-    if (graph.ystep == 0)
+    if (chart.ystep == 0)
         return 0;
     // Ten such steps would end beyond the largest number: no axis can show them.
-    if (!axis_top_is_finite(graph.ystep))
+    if (!axis_top_is_finite(chart, chart.ystep))
         return error_values_too_large;
-    if (!step_fits(graph.ystep))
+    if (!step_fits(chart, chart.ystep))
         return error_step_too_small;
-    graph.axis_step = graph.ystep;
+    chart.axis_step = chart.ystep;
     return 0;
 }
 
@@ -68,45 +66,46 @@ struct DefaultFace {
     const char* hebrew;
 };
 
-void default_font_faces()
+void default_font_faces(CGraph& chart, bool hebrew_chart)
 {
     const DefaultFace faces[] = {
-        {graph.main_title_font, "Times New Roman", "Narkisim"},
-        {graph.sub_title_font, "Courier New", "David Transparent"},
-        {graph.legend_font, "Arial", "Miriam"},
-        {graph.graph_font, "Arial", "Courier New"},
+        {chart.main_title_font, "Times New Roman", "Narkisim"},
+        {chart.sub_title_font, "Courier New", "David Transparent"},
+        {chart.legend_font, "Arial", "Miriam"},
+        {chart.graph_font, "Arial", "Courier New"},
     };
     for (const DefaultFace& f : faces)
         if (f.face[0] == '\0')
-            copy_text(f.face, face_size, hebrew == 1 ? f.hebrew : f.english);
+            copy_text(f.face, face_size, hebrew_chart ? f.hebrew : f.english);
 }
 
-void measure_names()
+void measure_names(CGraph& chart)
 {
     std::size_t widest = 0;
-    for (int i = 0; i < graph.series_count; ++i)
-        widest = std::max(widest, std::strlen(graph.series_names[i]));
-    graph.name_width = static_cast<std::int32_t>(widest);
+    for (int i = 0; i < chart.series_count; ++i)
+        widest = std::max(widest, std::strlen(chart.series_names[i]));
+    chart.name_width = static_cast<std::int32_t>(widest);
 }
 
 } // namespace
 
-int finish_model()
+int finish_model(CGraph& chart, RunSettings& settings)
 {
-    if (graph.row_count == 0)
+    if (chart.row_count == 0)
         return error_no_data;
-    find_pie_series();
-    if (int error = choose_default_series())
+    find_pie_series(chart);
+    if (int error = choose_default_series(chart))
         return error;
-    default_values_in_view();
-    if (graph.no_pie_series == 1 && (default_graph == chart_pie || default_graph == chart_pie3d))
-        default_graph = chart_bar3d;
-    compute_axis_scale();
-    if (int error = apply_ystep())
+    default_values_in_view(chart);
+    if (chart.no_pie_series == 1 &&
+        (settings.default_graph == chart_pie || settings.default_graph == chart_pie3d))
+        settings.default_graph = chart_bar3d;
+    compute_axis_scale(chart);
+    if (int error = apply_ystep(chart))
         return error;
-    if (graph.series_names_count != 0 && graph.series_names_count != graph.series_count)
+    if (chart.series_names_count != 0 && chart.series_names_count != chart.series_count)
         return error_series_names_count;
-    default_font_faces();
-    measure_names();
+    default_font_faces(chart, settings.hebrew == 1);
+    measure_names(chart);
     return 0;
 }

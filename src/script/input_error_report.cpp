@@ -8,7 +8,7 @@
 #include "script/error_table.h"
 #include "script/printable_text.h"
 #include "script/report_line.h"
-#include "script/script_encoding.h"
+#include "script/script_run.h"
 
 namespace {
 
@@ -25,17 +25,27 @@ std::string on_one_line(std::string_view message)
 
 } // namespace
 
-std::string input_error_report(const char* script_path, bool hebrew_text)
+InputError input_error_of(const ScriptRun& run)
 {
-    std::string report = printable_text(script_path);
-    report += ':' + std::to_string(line_number) + ": " + on_one_line(error_text(batch_error)) + '\n';
-
-    const std::string_view author_text(graph.error_message, strnlen(graph.error_message, title_size));
-    return report + printable_lines(chart_text_to_utf8(author_text, hebrew_text));
+    return {run.error, run.line, run.texts_are_hebrew()};
 }
 
-void print_input_error(const char* script_path, int code)
+InputError input_error_after(const ScriptRun& run, int code)
 {
-    batch_error = code - error_base;
-    print_report_lines(input_error_report(script_path, script_texts_are_hebrew()));
+    return {code, run.line, run.texts_are_hebrew()};
+}
+
+std::string input_error_report(const char* script_path, const InputError& error)
+{
+    std::string report = printable_text(script_path);
+    report +=
+        ':' + std::to_string(error.line) + ": " + on_one_line(error_text(error.code - error_base)) + '\n';
+
+    const std::string_view author_text(graph.error_message, strnlen(graph.error_message, title_size));
+    return report + printable_lines(chart_text_to_utf8(author_text, error.texts_hebrew));
+}
+
+void print_input_error(const char* script_path, const InputError& error)
+{
+    print_report_lines(input_error_report(script_path, error));
 }

@@ -3,7 +3,7 @@
 #include "model/graph.h"
 #include "script/error_table.h"
 #include "script/number_scan.h"
-#include "script/read_script.h"
+#include "script/script_reading.h"
 #include "script/script_words.h"
 #include "script/value_cleanup.h"
 
@@ -26,9 +26,8 @@ int read_values(char* value, double (&values)[max_series], int* count)
     return *count == 0 ? error_series_count : 0;
 }
 
-void add_to_statistics(const double (&values)[max_series])
+void add_to_statistics(CGraph& g, const double (&values)[max_series])
 {
-    CGraph& g = graph;
     for (int i = 0; i < g.series_count; ++i) {
         double v = values[i];
         if (v >= g.data_max)
@@ -45,24 +44,25 @@ void add_to_statistics(const double (&values)[max_series])
 
 } // namespace
 
-int read_data_line(char* label, char* value)
+int read_data_line(ScriptReading& reading, char* label, char* value)
 {
+    CGraph& chart = reading.chart;
     // The table holds max_rows lines; the next one is refused before anything is stored.
-    if (graph.row_count >= max_rows)
+    if (chart.row_count >= max_rows)
         return error_too_many_rows;
-    DataRow& row = graph.rows[graph.row_count];
-    hebrew_visual_fix(label);
+    DataRow& row = chart.rows[chart.row_count];
+    hebrew_visual_fix(label, reading.reads_dos_hebrew());
     copy_text(row.label, name_size, label);
 
     int count = 0;
     if (int error = read_values(value, row.values, &count))
         return error;
-    if (graph.series_count == 0)
-        graph.series_count = count;
-    else if (count != graph.series_count)
+    if (chart.series_count == 0)
+        chart.series_count = count;
+    else if (count != chart.series_count)
         return error_series_count;
 
-    add_to_statistics(row.values);
-    ++graph.row_count;
+    add_to_statistics(chart, row.values);
+    ++chart.row_count;
     return 0;
 }

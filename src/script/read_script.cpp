@@ -15,12 +15,13 @@
 #include "model/reset_model.h"
 #include "script/error_table.h"
 #include "script/script_line_reader.h"
+#include "script/script_reading.h"
 #include "script/script_sections.h"
 #include "script/value_cleanup.h"
 
 namespace {
 
-int read_key_and_value(ScriptSection section, char* line)
+int read_key_and_value(ScriptReading& reading, ScriptSection section, char* line)
 {
     char* equals = std::strchr(line, '=');
     if (equals == nullptr)
@@ -30,9 +31,9 @@ int read_key_and_value(ScriptSection section, char* line)
     char* value = strip_token(equals + 1);
     switch (section) {
     case ScriptSection::declarations:
-        return read_declaration(key, value);
+        return read_declaration(reading, key, value);
     case ScriptSection::data:
-        return read_data_line(key, value);
+        return read_data_line(reading, key, value);
     case ScriptSection::colors:
         return 0; // accepted and not used
     default:
@@ -40,18 +41,18 @@ int read_key_and_value(ScriptSection section, char* line)
     }
 }
 
-int read_line(ScriptSection* section, char* line)
+int read_line(ScriptReading& reading, ScriptSection* section, char* line)
 {
     if (line[0] == '\0' || is_comment_line(line) || read_section_header(line, section))
         return 0;
     if (*section == ScriptSection::batch)
-        return compile_batch_line(line);
-    return read_key_and_value(*section, line);
+        return compile_batch_line(reading.chart, line);
+    return read_key_and_value(reading, *section, line);
 }
 
 // Every line holds at least one byte, so the count of lines read before the
-// size limit always fits line_number.
-static_assert(script_size_limit <= std::numeric_limits<decltype(line_number)>::max());
+// size limit always fits the run's line.
+static_assert(script_size_limit <= std::numeric_limits<decltype(ScriptRun::line)>::max());
 
 // The whole script, which the encoding is decided from, up to one byte past
 // script_size_limit, which tells a source that goes on from one that ends
@@ -67,31 +68,22 @@ bool read_whole_stream(std::FILE* stream, std::string* bytes)
     return std::ferror(stream) == 0;
 }
 
-// Sets the DOS Hebrew step aside for as long as a UTF-8 script is read.
-class Utf8Reading {
-public:
-    explicit Utf8Reading(bool utf8) { reading_text_from_utf8 = utf8; }
-    ~Utf8Reading() { reading_text_from_utf8 = false; }
-    Utf8Reading(const Utf8Reading&) = delete;
-    Utf8Reading& operator=(const Utf8Reading&) = delete;
-};
-
 // over_limit: the source went on past the bytes given; the lines up to the
 // limit are read as usual, and then the script is too long.
-int read_pieces(ScriptLineReader& reader, int stop_error, bool over_limit)
+int read_pieces(ScriptReading& reading, int* line, ScriptLineReader& reader, int stop_error, bool over_limit)
 {
     ScriptSection section = ScriptSection::none;
     char piece[line_buffer_size];
     while (reader.read_piece(piece)) {
-        ++line_number;
+        ++*line;
         if (reader.stopped())
             return stop_error;
-        if (int error = read_line(&section, strip_token(piece)))
+        if (int error = read_line(reading, &section, strip_token(piece)))
             return error;
     }
     if (over_limit)
         return error_script_too_long;
-    return finish_model();
+    return finish_model(reading.chart, reading.settings);
 }
 
 // Devices such as /dev/zero never end; reading one would never return.
@@ -148,48 +140,51 @@ void install_script_opener(ScriptOpener opener)
     script_opener.store(opener != nullptr ? opener : open_with_the_c_library);
 }
 
-int read_script(const char* path, EncodingChoice choice)
+ScriptRun read_script(CGraph& chart, const char* path, EncodingChoice choice)
 {
-    line_number = 0;
     ScriptFile file(path);
-    if (file.get() == nullptr)
-        return error_file;
-    return read_script(file.get(), choice);
+    if (file.get() == nullptr) {
+        ScriptRun run;
+        run.error = error_file;
+        return run;
+    }
+    return read_script(chart, file.get(), choice);
 }
 
-int read_script(std::FILE* stream, EncodingChoice choice)
+ScriptRun read_script(CGraph& chart, std::FILE* stream, EncodingChoice choice)
 {
-    line_number = 0;
-    script_encoding = {};
+    ScriptRun run;
     std::string bytes;
     // A directory or a failing device opens but cannot be read.
-    if (!read_whole_stream(stream, &bytes))
-        return error_file;
+    if (!read_whole_stream(stream, &bytes)) {
+        run.error = error_file;
+        return run;
+    }
     const bool over_limit = bytes.size() > script_size_limit;
     if (over_limit)
         bytes.resize(script_size_limit);
     if (is_utf16_head(bytes)) {
-        line_number = 1;
-        return error_utf16_script;
+        run.line = 1;
+        run.error = error_utf16_script;
+        return run;
     }
     const PreparedScript prepared = prepare_script(std::move(bytes), choice);
-    script_encoding = prepared.encoding;
-    const Utf8Reading utf8_reading(prepared.encoding.utf8);
+    run.encoding = prepared.encoding;
+    ScriptReading reading{chart, run.settings, prepared.encoding.utf8};
     ScriptLineReader reader(prepared.bytes, prepared.stop_error ? ScriptLineReader::TextEnd::cut_short
                                                                 : ScriptLineReader::TextEnd::whole);
-    return read_pieces(reader, prepared.stop_error, over_limit);
+    run.error = read_pieces(reading, &run.line, reader, prepared.stop_error, over_limit);
+    return run;
 }
 
-int load_script(const char* path, EncodingChoice choice)
+ScriptRun load_script(CGraph& chart, const char* path, EncodingChoice choice)
 {
-    reset_model();
-    set_program_defaults();
-    return read_script(path, choice);
+    reset_model(chart);
+    return read_script(chart, path, choice);
 }
 
-int load_script(std::FILE* stream, EncodingChoice choice)
+ScriptRun load_script(CGraph& chart, std::FILE* stream, EncodingChoice choice)
 {
-    reset_model();
-    set_program_defaults();
-    return read_script(stream, choice);
+    reset_model(chart);
+    return read_script(chart, stream, choice);
 }

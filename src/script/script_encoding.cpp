@@ -2,14 +2,11 @@
 
 #include <cstring>
 
-#include "model/graph.h"
 #include "script/codepage.h"
 #include "script/error_table.h"
 #include "script/script_words.h"
 #include "script/utf8_text.h"
 #include "script/value_cleanup.h"
-
-ScriptEncoding script_encoding;
 
 namespace {
 
@@ -95,18 +92,6 @@ std::optional<EncodingChoice> encoding_choice_named(std::string_view name)
             return named.choice;
     }
     return std::nullopt;
-}
-
-const char* script_encoding_name()
-{
-    if (script_encoding.utf8)
-        return "utf-8";
-    return hebrew == 1 ? "cp1255" : "cp1252";
-}
-
-bool script_texts_are_hebrew()
-{
-    return script_encoding.utf8 ? script_encoding.hebrew_code_page : hebrew == 1;
 }
 
 PreparedScript prepare_script(std::string bytes, EncodingChoice choice)

@@ -1,4 +1,4 @@
-// The encodings a script is read in, and the one the last script came in.
+// The encodings a script is read in.
 //
 // Scripts have always been single-byte text in the chart's code page
 // (Windows-1252, or Windows-1255 for a Hebrew chart), and the chart model
@@ -29,24 +29,8 @@ struct ScriptEncoding {
     bool hebrew_code_page = false; // only with utf8: converted to Windows-1255
 };
 
-// The encoding of the script read last; the writer writes in it.
-extern ScriptEncoding script_encoding;
-
-// Whether the texts the script read last put into the model are in
-// Windows-1255, asked right after the read, whether it succeeded or not: a
-// UTF-8 script's were converted to the code page its Language line chose,
-// wherever that line stands; a code-page script's are in the language the
-// reader had reached. A failed read leaves its Error_Message for the report,
-// and that report must read it as its own script declared it, not as the
-// chart shown before did.
-bool script_texts_are_hebrew();
-
 // "cp1252" and "cp1255" (both the code page) or "utf-8", in any case.
 std::optional<EncodingChoice> encoding_choice_named(std::string_view name);
-
-// "utf-8", "cp1255" or "cp1252", for the script read last and the model's
-// language.
-const char* script_encoding_name();
 
 // The reader's text: the script's bytes as they stand, or converted from
 // UTF-8 to the chart's code page. When the conversion met a character it

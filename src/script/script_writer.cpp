@@ -12,6 +12,7 @@
 #include "script/script_line_reader.h"
 #include "script/script_lines.h"
 #include "script/script_number_text.h"
+#include "script/script_run.h"
 #include "script/series_lines.h"
 #include "script/written_text.h"
 
@@ -130,14 +131,14 @@ void add_show_values(ScriptLines& lines)
 
 // The restrictions as the chart holds them: a script saved with
 // Allow_Save_File = No says No again, so rewriting it never lifts one.
-void add_restrictions(ScriptLines& lines)
+void add_restrictions(ScriptLines& lines, const RunSettings& settings)
 {
     lines.add_blank();
-    lines.add(key_line("Allow_Open_File", word_for(as_flag(allow_open_file), yes_no_words)));
+    lines.add(key_line("Allow_Open_File", word_for(as_flag(settings.allow_open_file), yes_no_words)));
     lines.add_blank();
-    lines.add(key_line("Allow_Save_File", word_for(as_flag(allow_save_file), yes_no_words)));
-    lines.add(key_line("Allow_Settings", word_for(as_flag(allow_settings), yes_no_words)));
-    lines.add(key_line("Window_Size", word_for(window_size, window_size_words)));
+    lines.add(key_line("Allow_Save_File", word_for(as_flag(settings.allow_save_file), yes_no_words)));
+    lines.add(key_line("Allow_Settings", word_for(as_flag(settings.allow_settings), yes_no_words)));
+    lines.add(key_line("Window_Size", word_for(settings.window_size, window_size_words)));
     lines.add(key_line("Pie_Legend", word_for(graph.pie_legend, pie_legend_words)));
 }
 
@@ -210,13 +211,12 @@ void add_language_at_end(ScriptLines& lines)
 
 } // namespace
 
-std::string script_text(int graph_type_on_screen, const WriteOptions& options)
+std::string script_text(const ScriptRun& run, int graph_type_on_screen, const WriteOptions& options)
 {
     const int current_series = options.current_series >= 0 ? options.current_series : graph.current_series;
     const bool hebrew_chart = hebrew == 1;
     // A script saved as UTF-8 is read back without the DOS Hebrew step.
-    const bool language_last =
-        hebrew_chart && !script_encoding.utf8 && later_text_changed_by_hebrew_reading();
+    const bool language_last = hebrew_chart && !run.encoding.utf8 && later_text_changed_by_hebrew_reading();
     ScriptLines lines;
     lines.add("Rem ** Orvilo 3.1");
     lines.add("[Declarations]");
@@ -228,11 +228,11 @@ std::string script_text(int graph_type_on_screen, const WriteOptions& options)
     add_show_values(lines);
     if (hebrew_chart && !language_last)
         lines.add(hebrew_line);
-    add_restrictions(lines);
+    add_restrictions(lines, run.settings);
     add_error_message_and_names(lines);
     add_data(lines);
     add_batch(lines);
     if (language_last)
         add_language_at_end(lines);
-    return encoded_for_saving(lines.bytes(), script_encoding, hebrew_chart);
+    return encoded_for_saving(lines.bytes(), run.encoding, hebrew_chart);
 }

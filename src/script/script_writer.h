@@ -6,7 +6,7 @@
 // batch commands written back from the compiled program. What is written is
 // the chart's current state, not the script it came from: comments, [colors]
 // lines and the client name are not kept. The writer reads the model and the
-// program-wide settings and changes neither; saving to a file safely (a
+// run settings the script set (script_run.h) and changes neither; saving to a file safely (a
 // temporary file renamed over the target) is left to the caller.
 //
 // Each value is written so that the reader gives it back as stored: numbers
@@ -26,6 +26,8 @@
 
 #include <string>
 
+struct ScriptRun;
+
 struct WriteOptions {
     // The series the pies show, written as Default_Series; -1: the model's
     // current_series.
@@ -33,9 +35,10 @@ struct WriteOptions {
 };
 
 // The whole file's bytes, every line ending in CR LF, in the encoding the
-// script was read in (script_encoding.h): the chart's code page, or UTF-8
-// with the byte-order mark if the script had one. graph_type_on_screen is
+// run's script was read in (script_encoding.h): the chart's code page, or
+// UTF-8 with the byte-order mark if the script had one; the restrictions and
+// the window's show state are the run's settings. graph_type_on_screen is
 // written as the Default_Graph, the type the file opens with (a pie type for
 // a chart none of whose series can be a pie opens as the 3-D bar chart, as
 // the reader makes any such script).
-std::string script_text(int graph_type_on_screen, const WriteOptions& options = {});
+std::string script_text(const ScriptRun& run, int graph_type_on_screen, const WriteOptions& options = {});

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/graph.h"
-
 namespace {
 
 bool is_front_trim(char c)
@@ -23,8 +21,6 @@ constexpr int dos_to_1255 = 0x60;
 
 } // namespace
 
-bool reading_text_from_utf8 = false;
-
 char* strip_token(char* text)
 {
     while (is_front_trim(*text))
@@ -36,9 +32,9 @@ char* strip_token(char* text)
     return text;
 }
 
-void hebrew_visual_fix(char* text)
+void hebrew_visual_fix(char* text, bool dos_hebrew)
 {
-    if (hebrew != 1 || text[0] == '\0' || reading_text_from_utf8)
+    if (!dos_hebrew || text[0] == '\0')
         return;
     bool changed = false;
     char* end = text + std::strlen(text);

@@ -34,20 +34,25 @@ qreal primary_screen_pixel_ratio()
 
 } // namespace
 
-bool read_command_line_chart(const std::string& path)
+std::optional<RunSettings> read_command_line_chart(const std::string& path)
 {
     std::error_code error;
     if (path.empty() || !std::filesystem::is_regular_file(path, error))
-        return false;
-    return load_script(path.c_str()) == 0;
+        return std::nullopt;
+    const ScriptRun run = load_script(graph, path.c_str());
+    if (run.error != 0)
+        return std::nullopt;
+    hebrew = run.settings.hebrew;
+    return run.settings;
 }
 
-std::unique_ptr<BackgroundDrawing> start_first_picture()
+std::unique_ptr<BackgroundDrawing> start_first_picture(const RunSettings& settings)
 {
-    if (graph.row_count == 0 || window_size != SW_SHOWNORMAL || batch_changes_what_the_window_shows())
+    if (graph.row_count == 0 || settings.window_size != SW_SHOWNORMAL ||
+        batch_changes_what_the_window_shows())
         return nullptr;
     // The chart as the document leaves it once read, and as the view draws it.
-    graph_type = default_graph;
+    graph_type = settings.default_graph;
     clamp_current_value_window();
     auto drawing = std::make_unique<BackgroundDrawing>(nullptr);
     drawing->request(

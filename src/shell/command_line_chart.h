@@ -13,14 +13,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "model/run_settings.h"
 
 #include "shell/background_drawing.h"
 
 // Reads the script at path into the calling thread's chart as the document
 // reads it, when path names a regular file (the only kind the window opens,
-// and one that reads the same twice). True when it was read without error.
-bool read_command_line_chart(const std::string& path);
+// and one that reads the same twice), and takes its language. The settings
+// it set when it was read without error, else none.
+std::optional<RunSettings> read_command_line_chart(const std::string& path);
 
 // Once the application object exists, with the chart read as above: its
 // first picture as the window will show it, asked for on a drawing thread
@@ -28,4 +32,4 @@ bool read_command_line_chart(const std::string& path);
 // window is made with (a batch program that ends the run or chooses a
 // series, a window maximized or minimized), since a first paint shows no
 // other chart than its own.
-std::unique_ptr<BackgroundDrawing> start_first_picture();
+std::unique_ptr<BackgroundDrawing> start_first_picture(const RunSettings& settings);

@@ -7,10 +7,10 @@
 #include <QStatusBar>
 
 #include "batch/run_batch.h"
+#include "document/orv_doc.h"
 #include "model/graph.h"
 #include "platform/command_ids.h"
-#include "script/error_table.h"
-#include "script/script_encoding.h"
+#include "script/input_error_report.h"
 #include "shell/input_error_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/menu_edits.h"
@@ -18,14 +18,12 @@
 
 void CMainFrame::run_batch_program()
 {
-    batch_error = run_batch(*this);
-    if (batch_error != 0) {
-        batch_error -= error_base;
-        CInputErrorDlg(document_path(), script_texts_are_hebrew(), this).show_modal();
+    if (const int code = run_batch(*this)) {
+        CInputErrorDlg(document_path(), input_error_after(document_.script_run(), code), this).show_modal();
         note_failed_batch();
         post_frame_command(cmd_app_exit);
     }
-    graph_type = default_graph;
+    graph_type = document_.run_settings().default_graph;
 }
 
 void CMainFrame::on_document_ready()
@@ -35,7 +33,7 @@ void CMainFrame::on_document_ready()
         run_batch_program();
 
     load_language_resources();
-    apply_restrictions(main_menu(), popup_menu_);
+    apply_restrictions(document_.run_settings(), main_menu(), popup_menu_);
     build_series_menus(main_menu(), popup_menu_, this);
     check_current_series(main_menu(), popup_menu_);
     update_chart_type_checks(main_menu());
@@ -51,7 +49,7 @@ void CMainFrame::on_document_ready()
 
 void CMainFrame::show_in_window_size()
 {
-    switch (window_size) {
+    switch (document_.run_settings().window_size) {
     case SW_SHOWMAXIMIZED:
         showMaximized();
         break;

@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "model/graph.h"
+#include "model/run_settings.h"
 #include "model/value_window.h"
 #include "platform/command_ids.h"
 #include "platform/commands.h"
@@ -51,9 +52,31 @@ CommandState data_rule()
 
 // A script that forbids saving takes Save and Save As out of the menus; the
 // rule keeps them from coming back by Ctrl+S or a posted command.
-CommandState save_rule()
+// The restrictions are the document's, and the document outlives its
+// window but not the rules, which outlive both: once the window is gone the
+// rules read the settings a run starts from instead of a document that may
+// be gone too.
+class RestrictionsWhileShown {
+public:
+    RestrictionsWhileShown(const RunSettings& settings, QWidget* window)
+        : settings_(&settings), window_(window)
+    {
+    }
+    RunSettings operator()() const { return window_ ? *settings_ : RunSettings{}; }
+
+private:
+    const RunSettings* settings_;
+    QPointer<QWidget> window_;
+};
+
+EnableRule save_rule(const RestrictionsWhileShown& restrictions)
 {
-    return when(have_data() && allow_save_file != 0);
+    return [restrictions] { return when(have_data() && restrictions().allow_save_file != 0); };
+}
+
+EnableRule open_rule(const RestrictionsWhileShown& restrictions)
+{
+    return [restrictions] { return when(restrictions().allow_open_file != 0); };
 }
 
 // The View menu's check marks show whether a bar is meant to be shown, also
@@ -64,8 +87,10 @@ EnableRule bar_shown_rule(QWidget* bar)
     return [watched = QPointer<QWidget>(bar)] { return CommandState{true, watched && !watched->isHidden()}; };
 }
 
-std::vector<EnableRuleEntry> rule_table(QToolBar* toolbar, QStatusBar* status_bar)
+std::vector<EnableRuleEntry> rule_table(const RunSettings& settings, QToolBar* toolbar,
+                                        QStatusBar* status_bar)
 {
+    const RestrictionsWhileShown restrictions(settings, toolbar->window());
     std::vector<EnableRuleEntry> table = {
         {cmd_graph_bar, data_rule},
         {cmd_graph_pie, pie_rule},
@@ -87,11 +112,11 @@ std::vector<EnableRuleEntry> rule_table(QToolBar* toolbar, QStatusBar* status_ba
         {cmd_settings, data_rule},
         {cmd_file_close, data_rule},
         {cmd_heb_close, data_rule},
-        {cmd_file_save_as, save_rule},
+        {cmd_file_save_as, save_rule(restrictions)},
         {cmd_print_preview, data_rule},
         {cmd_print, data_rule},
-        {cmd_file_save, save_rule},
-        {cmd_file_open, [] { return when(allow_open_file != 0); }},
+        {cmd_file_save, save_rule(restrictions)},
+        {cmd_file_open, open_rule(restrictions)},
         {cmd_next_pane, [] { return when(false); }},
         {cmd_prev_pane, [] { return when(false); }},
         {cmd_view_toolbar, bar_shown_rule(toolbar)},
@@ -104,8 +129,8 @@ std::vector<EnableRuleEntry> rule_table(QToolBar* toolbar, QStatusBar* status_ba
 
 } // namespace
 
-void install_enable_rules(QToolBar* toolbar, QStatusBar* status_bar)
+void install_enable_rules(const RunSettings& settings, QToolBar* toolbar, QStatusBar* status_bar)
 {
-    const std::vector<EnableRuleEntry> table = rule_table(toolbar, status_bar);
+    const std::vector<EnableRuleEntry> table = rule_table(settings, toolbar, status_bar);
     set_enable_rules(table);
 }

@@ -5,7 +5,10 @@
 
 class QStatusBar;
 class QToolBar;
+struct RunSettings;
 
-// Installs the table; the View menu's check marks follow the main window's
-// two bars, and show them unchecked once those bars are gone.
-void install_enable_rules(QToolBar* toolbar, QStatusBar* status_bar);
+// Installs the table; the restrictions are those of settings, the run
+// settings the document keeps, for as long as the main window the two bars
+// stand in stays. The View menu's check marks follow those bars, and show them
+// unchecked once they are gone.
+void install_enable_rules(const RunSettings& settings, QToolBar* toolbar, QStatusBar* status_bar);

@@ -54,16 +54,16 @@ void place_line_number_after_its_caption(QDialog* dialog)
 
 } // namespace
 
-CInputErrorDlg::CInputErrorDlg(const QString& script_path, bool hebrew_text, QWidget* parent)
-    : script_path_(script_path), hebrew_text_(hebrew_text)
+CInputErrorDlg::CInputErrorDlg(const QString& script_path, const InputError& error, QWidget* parent)
+    : script_path_(script_path), error_(error)
 {
     const DialogResource* resource = find_dialog(dialog_input_error);
     if (resource == nullptr)
         return;
     dialog_ = build_dialog(*resource, parent);
-    set_label(dialog_, control_error_line, QString::asprintf("%d:", line_number));
-    set_label(dialog_, control_error_text, QString::fromLatin1(error_text(batch_error)));
-    set_label(dialog_, control_error_author, author_text(hebrew_text_));
+    set_label(dialog_, control_error_line, QString::asprintf("%d:", error_.line));
+    set_label(dialog_, control_error_text, QString::fromLatin1(error_text(error_.code - error_base)));
+    set_label(dialog_, control_error_author, author_text(error_.texts_hebrew));
     fit_labels_to_texts(dialog_);
     place_line_number_after_its_caption(dialog_);
 }
@@ -75,7 +75,7 @@ CInputErrorDlg::~CInputErrorDlg()
 
 void CInputErrorDlg::show_modal()
 {
-    print_report_lines(input_error_report(file_name_bytes(script_path_).constData(), hebrew_text_));
+    print_report_lines(input_error_report(file_name_bytes(script_path_).constData(), error_));
     if (dialog_ != nullptr && !no_display())
         dialog_->exec();
 }

@@ -7,15 +7,16 @@
 
 #include <QString>
 
+#include "script/input_error_report.h"
+
 class QDialog;
 class QWidget;
 
 class CInputErrorDlg {
 public:
-    // The caller sets batch_error (the message number) before showing it;
-    // hebrew_text says which code page the script's Error_Message is in,
-    // that of the script that failed (script_texts_are_hebrew).
-    CInputErrorDlg(const QString& script_path, bool hebrew_text, QWidget* parent = nullptr);
+    // error gives the line, the message and the code page the script's
+    // Error_Message is in, that of the script that failed.
+    CInputErrorDlg(const QString& script_path, const InputError& error, QWidget* parent = nullptr);
     ~CInputErrorDlg();
     CInputErrorDlg(const CInputErrorDlg&) = delete;
     CInputErrorDlg& operator=(const CInputErrorDlg&) = delete;
@@ -28,6 +29,6 @@ public:
 
 private:
     QString script_path_;
-    bool hebrew_text_;
+    InputError error_;
     QDialog* dialog_ = nullptr;
 };

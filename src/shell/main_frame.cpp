@@ -56,7 +56,7 @@ CMainFrame::CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener 
     view_ = new COrvView(this);
     setCentralWidget(view_);
 
-    install_enable_rules(toolbar_, statusBar());
+    install_enable_rules(document_.run_settings(), toolbar_, statusBar());
     if (const AcceleratorTable* keys = find_accelerators(accelerators_main))
         build_shortcuts(*keys, this, this);
     load_language_resources();
@@ -238,14 +238,14 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (allow_open_file != 0 && event->mimeData()->hasUrls())
+    if (document_.run_settings().allow_open_file != 0 && event->mimeData()->hasUrls())
         event->acceptProposedAction();
 }
 
 void CMainFrame::dropEvent(QDropEvent* event)
 {
     activateWindow();
-    if (allow_open_file == 0 || !event->mimeData()->hasUrls())
+    if (document_.run_settings().allow_open_file == 0 || !event->mimeData()->hasUrls())
         return;
     QStringList paths;
     for (const QUrl& url : event->mimeData()->urls()) {
@@ -265,7 +265,7 @@ void CMainFrame::dropEvent(QDropEvent* event)
 void CMainFrame::open_dropped_files(const QStringList& paths)
 {
     for (const QString& path : paths) {
-        if (allow_open_file == 0 || !open_file_(path))
+        if (document_.run_settings().allow_open_file == 0 || !open_file_(path))
             return;
     }
 }

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "model/graph.h"
+#include "model/run_settings.h"
 #include "platform/chart_text.h"
 #include "platform/command_ids.h"
 #include "platform/commands.h"
@@ -76,13 +77,13 @@ void put_series_on_top(QMenu* popup, QObject* target)
 
 } // namespace
 
-void apply_restrictions(QMenuBar* main_menu, QMenu* popup_menu)
+void apply_restrictions(const RunSettings& settings, QMenuBar* main_menu, QMenu* popup_menu)
 {
-    if (allow_save_file == 0)
+    if (settings.allow_save_file == 0)
         delete_entries(top_menu(main_menu, file_menu_position), 3, 3);
-    if (allow_open_file == 0)
+    if (settings.allow_open_file == 0)
         delete_entries(top_menu(main_menu, file_menu_position), 0, 3);
-    if (allow_settings == 0) {
+    if (settings.allow_settings == 0) {
         delete_entries(top_menu(main_menu, graph_menu_position), 7, 2);
         delete_entries(popup_menu, 2, 2);
     }

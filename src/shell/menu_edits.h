@@ -7,14 +7,15 @@
 class QMenu;
 class QMenuBar;
 class QObject;
+struct RunSettings;
 
 constexpr int file_menu_position = 0;
 constexpr int graph_menu_position = 3;
 constexpr int series_entry_position = 6;
 
 // Save, Save As and their separator; Open, Close and theirs; Settings and
-// its separator in both menus.
-void apply_restrictions(QMenuBar* main_menu, QMenu* popup_menu);
+// its separator in both menus: those the settings forbid.
+void apply_restrictions(const RunSettings& settings, QMenuBar* main_menu, QMenu* popup_menu);
 
 // One series: a grayed "&Series" item in place of the submenu. Two or more:
 // an item per series (command 32850 + i) in the Series submenu and at the

@@ -179,11 +179,11 @@ void COrvApp::title_changed()
         window->set_title_text(document().title());
 }
 
-void COrvApp::show_input_error(const QString& path, bool hebrew_text)
+void COrvApp::show_input_error(const QString& path, const InputError& error)
 {
     if (CMainFrame* window = frame())
         window->view()->withhold_chart();
-    CInputErrorDlg(path, hebrew_text, frame()).show_modal();
+    CInputErrorDlg(path, error, frame()).show_modal();
 }
 
 void COrvApp::end_program(int exit_code)
@@ -253,14 +253,16 @@ int COrvApp::status_after_clipboard_handoff(int status)
 
 int run_orv_app(const std::string& command_line_path)
 {
-    const bool chart_read = read_command_line_chart(command_line_path);
+    const std::optional<RunSettings> chart_read = read_command_line_chart(command_line_path);
     if (chart_read)
         use_program_font_configuration_for_chart();
     const auto application = start_application<QApplication>(WindowUse::shows_windows_on_a_display);
-    std::unique_ptr<BackgroundDrawing> first_picture = chart_read ? start_first_picture() : nullptr;
-    // Start-up opens the script as any later open does, from an empty chart.
+    std::unique_ptr<BackgroundDrawing> first_picture =
+        chart_read ? start_first_picture(*chart_read) : nullptr;
+    // Start-up opens the script as any later open does, from an empty chart
+    // in the language a run starts in.
     reset_model();
-    set_program_defaults();
+    hebrew = 0;
     QApplication::setWindowIcon(resource_icon("orvilo"));
     COrvApp app;
     if (!app.init_instance(file_name_text(command_line_path), std::move(first_picture)))

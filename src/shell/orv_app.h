@@ -69,7 +69,7 @@ public:
     void post_document_ready() override;
     void invalidate_main_window() override;
     void title_changed() override;
-    void show_input_error(const QString& path, bool hebrew_text) override;
+    void show_input_error(const QString& path, const InputError& error) override;
     void end_program(int exit_code) override;
     void report_open_failure(const QString& path, const QString& reason) override;
     void add_to_recent_files(const QString& path) override;

@@ -1,5 +1,5 @@
 // The entry of the chart window's module (platform/window_module.h). The
-// program has already started the chart from the program-wide defaults and
+// program has already emptied the chart and
 // set the script opener in liborvilo.so, which this module shares with it:
 // the window takes over from there until the program ends.
 #include "platform/window_module.h"

@@ -60,8 +60,9 @@ void load(const std::string& batch_lines)
 {
     const std::string script = std::string(two_series_data) + batch_lines;
     ByteStream stream(script);
-    ASSERT_EQ(load_script(stream.get()), 0);
-    graph_type = default_graph;
+    const ScriptRun run = load_script(graph, stream.get());
+    ASSERT_EQ(run.error, 0);
+    graph_type = run.settings.default_graph;
 }
 
 struct RunCase {
@@ -126,7 +127,7 @@ TEST(run_batch, a_second_series_is_chosen_by_its_index)
     const std::string script = "[Declarations]\nSeries_Names = North, South\n"
                                "[Data]\nJan = 10, 20\nFeb = 30, 5\n[Batch]\nSeries South\nPie\nCopy 10, 10\n";
     ByteStream stream(script);
-    ASSERT_EQ(load_script(stream.get()), 0);
+    ASSERT_EQ(load_script(graph, stream.get()).error, 0);
     RecordingFrame frame;
     EXPECT_EQ(run_batch(frame), 0);
     EXPECT_EQ(frame.calls, std::vector<std::string>{"copy 10x10 type 2 series 1"});

@@ -9,14 +9,14 @@
 #include "model/reset_model.h"
 #include "script/error_table.h"
 #include "script/input_error_report.h"
-#include "script/script_encoding.h"
+#include "script/script_run.h"
 
 namespace {
 
 void start_empty()
 {
     reset_model();
-    set_program_defaults();
+    hebrew = 0;
 }
 
 } // namespace
@@ -24,10 +24,8 @@ void start_empty()
 TEST(input_error_report, puts_the_author_text_under_the_message)
 {
     start_empty();
-    line_number = 17;
-    batch_error = error_bad_show_values - error_base;
     std::strcpy(graph.error_message, "Call the office\n\nor write");
-    EXPECT_EQ(input_error_report("a b.orv", false),
+    EXPECT_EQ(input_error_report("a b.orv", {error_bad_show_values, 17, false}),
               "a b.orv:17: show-values error. should specify \"on\" or \"off\".\n"
               "Call the office\n\nor write\n");
 }
@@ -35,20 +33,17 @@ TEST(input_error_report, puts_the_author_text_under_the_message)
 TEST(input_error_report, is_one_line_without_an_author_text)
 {
     start_empty();
-    line_number = 0;
-    batch_error = error_file - error_base;
-    EXPECT_EQ(input_error_report("x.orv", false), "x.orv:0: file error or file not found.\n");
+    EXPECT_EQ(input_error_report("x.orv", {error_file, 0, false}),
+              "x.orv:0: file error or file not found.\n");
 }
 
 TEST(input_error_report, decodes_the_author_text_from_the_script_code_page)
 {
     start_empty();
-    batch_error = error_no_data - error_base;
-    line_number = 4;
     std::strcpy(graph.error_message, "\xf9\xec\xe5\xed\n\xb0");
-    EXPECT_EQ(input_error_report("h.orv", true),
+    EXPECT_EQ(input_error_report("h.orv", {error_no_data, 4, true}),
               "h.orv:4: file has no data section.\n\u05e9\u05dc\u05d5\u05dd\n\u00b0\n");
-    EXPECT_EQ(input_error_report("h.orv", false),
+    EXPECT_EQ(input_error_report("h.orv", {error_no_data, 4, false}),
               "h.orv:4: file has no data section.\n\u00f9\u00ec\u00e5\u00ed\n\u00b0\n");
 }
 
@@ -63,11 +58,12 @@ TEST(check_report, names_only_the_series_the_data_has_and_prints_numbers_as_g)
     graph.current_series = 1;
     graph.pie_series_count = 1;
     graph.batch_count = 4;
-    default_graph = 5;
+    ScriptRun run;
+    run.settings.default_graph = 5;
+    run.settings.hebrew = 1;
     hebrew = 1;
-    script_encoding = {};
     std::strcpy(graph.main_title, "\xf9\xec\xe5\xed 2026");
-    EXPECT_EQ(check_report(),
+    EXPECT_EQ(check_report(run),
               "rows: 2\nseries: 2\nseries_names: \u05d0\u05d1, #2\naxis_min: -1.5e+10\n"
               "axis_step: 0.0001\ndefault_graph: 5\ncurrent_series: 1\npie_series: 1\n"
               "hebrew: 1\nencoding: cp1255\nbatch_commands: 4\nmain_title: \u05e9\u05dc\u05d5\u05dd 2026\n");

@@ -19,20 +19,24 @@ struct RecordingHost : DocumentHost {
     void post_document_ready() override { ++ready_posts; }
     void invalidate_main_window() override {}
     void title_changed() override {}
-    void show_input_error(const QString& path, bool hebrew_text) override
+    void show_input_error(const QString& path, const InputError& error) override
     {
         error_path = path;
-        error_text_hebrew = hebrew_text;
-        shown_while_error = {graph.row_count, graph.main_title, graph.error_message, graph_type,
-                             hebrew,          allow_settings,   line_number};
+        error_code = error.code;
+        error_text_hebrew = error.texts_hebrew;
+        shown_while_error = {graph.row_count, graph.main_title, graph.error_message,
+                             graph_type,      hebrew,           document->run_settings().allow_settings,
+                             error.line};
     }
     void end_program(int code) override { exit_code = code; }
     void report_open_failure(const QString& path, const QString&) override { failed_path = path; }
     void add_to_recent_files(const QString& path) override { recent.append(path); }
 
+    const COrvDoc* document = nullptr;
     bool window = true;
     int ready_posts = 0;
     int exit_code = -1;
+    int error_code = 0;
     QString error_path, failed_path;
     bool error_text_hebrew = false;
     QStringList recent;
@@ -49,7 +53,8 @@ protected:
     document()
     {
         reset_model();
-        set_program_defaults();
+        hebrew = 0;
+        host_.document = &doc_;
     }
     QString write(const char* name, const std::string& text)
     {
@@ -73,12 +78,17 @@ protected:
 
 } // namespace
 
-TEST_F(document, open_reads_the_script_and_picks_the_default_chart)
+TEST_F(document, open_reads_the_script_keeps_its_run_settings_and_picks_the_default_chart)
 {
     const QString path = chart_script();
     ASSERT_EQ(doc_.open_document_file(path), OpenResult::opened);
     EXPECT_EQ(graph.row_count, 2);
     EXPECT_EQ(graph_type, 5);
+    EXPECT_EQ(hebrew, 1);
+    EXPECT_EQ(doc_.run_settings().allow_open_file, 0);
+    EXPECT_EQ(doc_.run_settings().allow_settings, 0);
+    EXPECT_EQ(doc_.run_settings().window_size, SW_SHOWMAXIMIZED);
+    EXPECT_EQ(doc_.script_run().line, 10);
     EXPECT_EQ(doc_.path_name(), path);
     EXPECT_EQ(doc_.title(), "chart.orv");
     EXPECT_EQ(host_.ready_posts, 1);
@@ -99,10 +109,12 @@ TEST_F(document, close_keeps_language_and_window_size_and_lifts_the_restrictions
     EXPECT_EQ(graph.row_count, 0);
     EXPECT_EQ(graph.main_title[0], '\0');
     EXPECT_EQ(hebrew, 1);
-    EXPECT_EQ(window_size, SW_SHOWMAXIMIZED);
-    EXPECT_EQ(allow_open_file, 1);
-    EXPECT_EQ(allow_settings, 1);
-    EXPECT_EQ(default_graph, 3);
+    const RunSettings& settings = doc_.run_settings();
+    EXPECT_EQ(settings.hebrew, 1);
+    EXPECT_EQ(settings.window_size, SW_SHOWMAXIMIZED);
+    EXPECT_EQ(settings.allow_open_file, 1);
+    EXPECT_EQ(settings.allow_settings, 1);
+    EXPECT_EQ(settings.default_graph, 3);
     EXPECT_EQ(doc_.title(), "");
     EXPECT_EQ(doc_.path_name(), " ");
     EXPECT_EQ(host_.ready_posts, 2);
@@ -162,7 +174,7 @@ TEST_F(document, a_script_error_shows_the_report_and_ends_with_status_1)
     const QString path = write("bad.orv", "[Declarations]\nDefault_Graph = Round\n");
     EXPECT_EQ(doc_.open_document_file(path), OpenResult::load_failed);
     EXPECT_EQ(host_.error_path, path);
-    EXPECT_EQ(batch_error, error_bad_default_graph - error_base);
+    EXPECT_EQ(host_.error_code, error_bad_default_graph);
     EXPECT_EQ(host_.exit_code, 1);
     EXPECT_EQ(host_.ready_posts, 0);
     EXPECT_TRUE(doc_.path_name().isEmpty());
@@ -219,7 +231,7 @@ TEST_F(document, the_report_reads_the_failed_scripts_text_as_that_script_declare
     };
     for (const Case& c : cases) {
         reset_model();
-        set_program_defaults();
+        hebrew = 0;
         const std::string shown = std::string("[Declarations]\n") +
                                   (c.hebrew_window ? "Language = Hebrew\n" : "") + "[Data]\na = 1\nb = 2\n";
         ASSERT_EQ(doc_.open_document_file(write("shown.orv", shown)), OpenResult::opened) << c.what;

@@ -21,7 +21,7 @@ constexpr int chart_types[] = {chart_bar, chart_pie, chart_bar3d, chart_pie3d, c
 int read_text(const std::string& text)
 {
     ByteStream stream(text);
-    return load_script(stream.get());
+    return load_script(graph, stream.get()).error;
 }
 
 std::string lower(std::string text)

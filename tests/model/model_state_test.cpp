@@ -23,11 +23,6 @@ void fill_a_chart()
     graph.axis_step = 10;
     graph_type = chart_pie;
     hebrew = 1;
-    allow_open_file = 0;
-    allow_save_file = 0;
-    allow_settings = 0;
-    default_graph = chart_line;
-    window_size = SW_SHOWMAXIMIZED;
 }
 
 // What a reader leaves when it stops at a bad line: some fields of the new
@@ -35,7 +30,7 @@ void fill_a_chart()
 void leave_a_partly_read_chart()
 {
     reset_model();
-    set_program_defaults();
+    hebrew = 0;
     std::strcpy(graph.main_title, "Half read");
     std::strcpy(graph.error_message, "Call Noa");
     graph.row_count = 1;
@@ -47,7 +42,7 @@ void leave_a_partly_read_chart()
 
 } // namespace
 
-TEST(model_state, a_failed_read_gives_back_the_chart_and_settings_but_its_own_error_message)
+TEST(model_state, a_failed_read_gives_back_the_chart_type_and_language_but_its_own_error_message)
 {
     fill_a_chart();
     const auto before = std::make_unique<ModelState>();
@@ -65,10 +60,5 @@ TEST(model_state, a_failed_read_gives_back_the_chart_and_settings_but_its_own_er
     EXPECT_EQ(graph.axis_step, 10);
     EXPECT_EQ(graph_type, chart_pie);
     EXPECT_EQ(hebrew, 1);
-    EXPECT_EQ(allow_open_file, 0);
-    EXPECT_EQ(allow_save_file, 0);
-    EXPECT_EQ(allow_settings, 0);
-    EXPECT_EQ(default_graph, chart_line);
-    EXPECT_EQ(window_size, SW_SHOWMAXIMIZED);
-    set_program_defaults();
+    hebrew = 0;
 }

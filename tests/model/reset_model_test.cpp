@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "model/graph.h"
 #include "model/palettes.h"
 #include "model/reset_model.h"
+#include "model/run_settings.h"
 
 TEST(reset_model, gives_the_empty_state)
 {
@@ -31,17 +33,48 @@ TEST(reset_model, gives_the_empty_state)
     }
 }
 
-TEST(reset_model, leaves_the_program_settings_alone)
+TEST(reset_model, leaves_the_language_alone)
 {
     hebrew = 1;
-    window_size = SW_SHOWMAXIMIZED;
     reset_model();
     EXPECT_EQ(hebrew, 1);
-    EXPECT_EQ(window_size, SW_SHOWMAXIMIZED);
-    set_program_defaults();
-    EXPECT_EQ(hebrew, 0);
-    EXPECT_EQ(window_size, SW_SHOWNORMAL);
-    EXPECT_EQ(default_graph, chart_bar3d);
+    hebrew = 0;
+}
+
+TEST(reset_model, empties_the_chart_it_is_given_and_no_other)
+{
+    reset_model();
+    std::strcpy(graph.main_title, "Shown");
+    auto other = std::make_unique<CGraph>(graph);
+    std::strcpy(other->main_title, "Read");
+    other->row_count = 4;
+    reset_model(*other);
+    EXPECT_STREQ(other->main_title, "");
+    EXPECT_EQ(other->row_count, 0);
+    EXPECT_STREQ(graph.main_title, "Shown");
+}
+
+TEST(run_settings, a_run_starts_with_everything_allowed_in_english)
+{
+    const RunSettings settings;
+    EXPECT_EQ(settings.hebrew, 0);
+    EXPECT_EQ(settings.allow_open_file, 1);
+    EXPECT_EQ(settings.allow_save_file, 1);
+    EXPECT_EQ(settings.allow_settings, 1);
+    EXPECT_EQ(settings.default_graph, chart_bar3d);
+    EXPECT_EQ(settings.window_size, SW_SHOWNORMAL);
+}
+
+TEST(run_settings, close_lifts_the_restrictions_and_keeps_language_and_window_size)
+{
+    const RunSettings closed{1, 0, 0, 0, chart_line, SW_SHOWMAXIMIZED};
+    const RunSettings after = settings_after_close(closed);
+    EXPECT_EQ(after.hebrew, 1);
+    EXPECT_EQ(after.window_size, SW_SHOWMAXIMIZED);
+    EXPECT_EQ(after.allow_open_file, 1);
+    EXPECT_EQ(after.allow_save_file, 1);
+    EXPECT_EQ(after.allow_settings, 1);
+    EXPECT_EQ(after.default_graph, chart_bar3d);
 }
 
 TEST(palettes, the_series_colours_open_the_pie_colours)

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <latch>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,17 +41,16 @@ const ExportCase bitmap{"line.bmp", "export_bytes_hebrew.orv", chart_line, 640, 
 const ExportCase png{"bar3d.png", "export_bytes.orv", chart_bar3d, 575, 300, generate_png};
 const ExportCase svg{"pie.svg", "export_bytes_hebrew.orv", chart_pie, 800, 600, generate_svg};
 
-// The reader keeps what a script sets for the run (its encoding, the
-// Allow_ switches, the line it reached) once for the whole process, so the
-// loads take turns; the drawing and writing do not.
-std::mutex reader_turn;
-
-// The chart each thread draws is its own; it loads it here.
+// The chart each thread draws is its own; it loads it here, at the same
+// time as the other thread loads its own: what the reader finds out of the
+// run comes back to it alone.
 bool load_chart(const ExportCase& export_case)
 {
-    const std::lock_guard<std::mutex> turn(reader_turn);
-    if (load_script((std::string(ORV_FIXTURES_DIR) + "/" + export_case.script).c_str()) != 0)
+    const ScriptRun run =
+        load_script(graph, (std::string(ORV_FIXTURES_DIR) + "/" + export_case.script).c_str());
+    if (run.error != 0)
         return false;
+    hebrew = run.settings.hebrew;
     graph_type = export_case.chart_type;
     return true;
 }

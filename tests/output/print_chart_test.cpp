@@ -19,8 +19,8 @@ void load_regions_chart()
 {
     ensure_gui_application();
     reset_model();
-    set_program_defaults();
-    ASSERT_EQ(read_script(ORV_FIXTURES_DIR "/output_regions.orv"), 0);
+    hebrew = 0;
+    ASSERT_EQ(read_script(graph, ORV_FIXTURES_DIR "/output_regions.orv").error, 0);
     graph_type = chart_bar;
 }
 

@@ -21,24 +21,26 @@ protected:
         const std::string script = folder.path("chart.orv");
         write_bytes(script, Bytes(text.begin(), text.end()));
         reset_model();
-        set_program_defaults();
-        ASSERT_EQ(read_script(script.c_str()), 0);
+        hebrew = 0;
+        run = read_script(graph, script.c_str());
+        ASSERT_EQ(run.error, 0);
     }
 
     Bytes written_text(int type) const
     {
-        const std::string text = script_text(type);
+        const std::string text = script_text(run, type);
         return Bytes(text.begin(), text.end());
     }
 
     ScratchDir folder;
+    ScriptRun run;
 };
 
 TEST_F(script_file, replaces_a_longer_file_with_the_writers_bytes_alone)
 {
     const std::string path = folder.path("saved.orv");
     write_bytes(path, Bytes(20000, 'x'));
-    const OutputResult result = write_script_file(path.c_str(), chart_pie);
+    const OutputResult result = write_script_file(path.c_str(), run, chart_pie);
     EXPECT_TRUE(result.ok()) << result.problem;
     EXPECT_EQ(result.code, script_file_written);
     EXPECT_EQ(read_bytes(path), written_text(chart_pie));
@@ -48,7 +50,7 @@ TEST_F(script_file, replaces_a_longer_file_with_the_writers_bytes_alone)
 TEST_F(script_file, a_missing_folder_is_not_written_and_named)
 {
     const std::string path = folder.path("gone/saved.orv");
-    const OutputResult result = write_script_file(path.c_str(), chart_bar);
+    const OutputResult result = write_script_file(path.c_str(), run, chart_bar);
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.code, script_file_not_written);
     EXPECT_EQ(result.problem, "cannot write " + path + ": No such file or directory");
@@ -65,7 +67,7 @@ TEST_F(script_file, a_read_only_folder_keeps_the_old_file_as_it_was)
     {
         OrdinaryUserRights rights;
         still_writable = may_write_into(directory);
-        result = write_script_file(path.c_str(), chart_line);
+        result = write_script_file(path.c_str(), run, chart_line);
     }
     chmod(directory.c_str(), 0755);
     if (still_writable)

@@ -25,7 +25,9 @@ protected:
     void SetUp() override
     {
         ensure_gui_application();
-        ASSERT_EQ(load_script(ORV_FIXTURES_DIR "/output_regions.orv"), 0);
+        const ScriptRun run = load_script(graph, ORV_FIXTURES_DIR "/output_regions.orv");
+        ASSERT_EQ(run.error, 0);
+        hebrew = run.settings.hebrew;
     }
 
     ScratchDir folder;
@@ -170,7 +172,9 @@ TEST_F(vector_chart_file, pdf_text_layer_holds_the_titles)
 
 TEST_F(vector_chart_file, hebrew_titles_keep_their_reading_order_as_text)
 {
-    ASSERT_EQ(load_script(ORV_FIXTURES_DIR "/../../examples/hebrew_sales.orv"), 0);
+    const ScriptRun run = load_script(graph, ORV_FIXTURES_DIR "/../../examples/hebrew_sales.orv");
+    ASSERT_EQ(run.error, 0);
+    hebrew = run.settings.hebrew;
     const std::string title = chart_text_to_utf8(graph.main_title, true);
     const std::string pdf = folder.path("hebrew.pdf");
     ASSERT_TRUE(generate_pdf(pdf.c_str(), 0, 0).ok());

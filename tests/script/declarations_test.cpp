@@ -14,39 +14,53 @@ std::string declarations_then_data(const std::string& lines)
     return "[Declarations]\n" + lines + "[Data]\nx = 5\n";
 }
 
+// Where a case's value lands: in the chart, or in the run settings the
+// reader returns.
+using SettingRead = std::int32_t (*)(const ReadResult& read);
+
+template <std::int32_t CGraph::*field> std::int32_t chart_field(const ReadResult&)
+{
+    return graph.*field;
+}
+
+template <std::int32_t RunSettings::*field> std::int32_t run_setting(const ReadResult& read)
+{
+    return read.run.settings.*field;
+}
+
 struct WordCase {
     const char* line;
-    const std::int32_t* setting;
+    SettingRead setting;
     std::int32_t expected;
 };
 
 const WordCase word_cases[] = {
-    {"Default_Graph = bar", &default_graph, 1},
-    {"Default_Graph = PIE", &default_graph, 2},
-    {"Default_Graph = bAr3d", &default_graph, 3},
-    {"default_graph = Pie3D", &default_graph, 4},
-    {"DEFAULT_GRAPH = line", &default_graph, 5},
-    {"Pie_Legend = values", &graph.pie_legend, 1},
-    {"Pie_Legend = PERCENTAGE", &graph.pie_legend, 2},
-    {"pie_legend = Both", &graph.pie_legend, 3},
-    {"Bar_Values = OFF", &graph.bar_values, 0},
-    {"Bar_Values = \"on\"", &graph.bar_values, 1},
-    {"Bar3D_Values = off", &graph.bar3d_values, 0},
-    {"Line_Values = oFF", &graph.line_values, 0},
-    {"Pie_Values = Off", &graph.pie_values, 0},
-    {"PIE3D_VALUES = off", &graph.pie3d_values, 0},
-    {"Language = HEBREW", &hebrew, 1},
-    {"Language = english", &hebrew, 0},
-    {"Allow_Open_File = NO", &allow_open_file, 0},
-    {"Allow_Save_File = no", &allow_save_file, 0},
-    {"Allow_Settings = No", &allow_settings, 0},
-    {"Allow_Settings = YES", &allow_settings, 1},
-    {"Window_Size = maximized", &window_size, 3},
-    {"Window_Size = MINIMIZED", &window_size, 2},
-    {"Window_Size = Normal", &window_size, 1},
-    {"Values_In_Bar = 20", &graph.values_in_bar, 20},
-    {"Values_In_Bar3D = 1", &graph.values_in_bar3d, 1},
-    {"values_in_line = 7 rows", &graph.values_in_line, 7},
+    {"Default_Graph = bar", run_setting<&RunSettings::default_graph>, 1},
+    {"Default_Graph = PIE", run_setting<&RunSettings::default_graph>, 2},
+    {"Default_Graph = bAr3d", run_setting<&RunSettings::default_graph>, 3},
+    {"default_graph = Pie3D", run_setting<&RunSettings::default_graph>, 4},
+    {"DEFAULT_GRAPH = line", run_setting<&RunSettings::default_graph>, 5},
+    {"Pie_Legend = values", chart_field<&CGraph::pie_legend>, 1},
+    {"Pie_Legend = PERCENTAGE", chart_field<&CGraph::pie_legend>, 2},
+    {"pie_legend = Both", chart_field<&CGraph::pie_legend>, 3},
+    {"Bar_Values = OFF", chart_field<&CGraph::bar_values>, 0},
+    {"Bar_Values = \"on\"", chart_field<&CGraph::bar_values>, 1},
+    {"Bar3D_Values = off", chart_field<&CGraph::bar3d_values>, 0},
+    {"Line_Values = oFF", chart_field<&CGraph::line_values>, 0},
+    {"Pie_Values = Off", chart_field<&CGraph::pie_values>, 0},
+    {"PIE3D_VALUES = off", chart_field<&CGraph::pie3d_values>, 0},
+    {"Language = HEBREW", run_setting<&RunSettings::hebrew>, 1},
+    {"Language = english", run_setting<&RunSettings::hebrew>, 0},
+    {"Allow_Open_File = NO", run_setting<&RunSettings::allow_open_file>, 0},
+    {"Allow_Save_File = no", run_setting<&RunSettings::allow_save_file>, 0},
+    {"Allow_Settings = No", run_setting<&RunSettings::allow_settings>, 0},
+    {"Allow_Settings = YES", run_setting<&RunSettings::allow_settings>, 1},
+    {"Window_Size = maximized", run_setting<&RunSettings::window_size>, 3},
+    {"Window_Size = MINIMIZED", run_setting<&RunSettings::window_size>, 2},
+    {"Window_Size = Normal", run_setting<&RunSettings::window_size>, 1},
+    {"Values_In_Bar = 20", chart_field<&CGraph::values_in_bar>, 20},
+    {"Values_In_Bar3D = 1", chart_field<&CGraph::values_in_bar3d>, 1},
+    {"values_in_line = 7 rows", chart_field<&CGraph::values_in_line>, 7},
 };
 
 } // namespace
@@ -55,8 +69,9 @@ TEST(declarations, value_words_in_any_case)
 {
     for (const WordCase& c : word_cases) {
         SCOPED_TRACE(c.line);
-        ASSERT_EQ(read_script_text(declarations_then_data(std::string(c.line) + "\n")).code, 0);
-        EXPECT_EQ(*c.setting, c.expected);
+        const ReadResult read = read_script_text(declarations_then_data(std::string(c.line) + "\n"));
+        ASSERT_EQ(read.code, 0);
+        EXPECT_EQ(c.setting(read), c.expected);
     }
 }
 

@@ -23,15 +23,15 @@ TEST(finish_model, without_pie_series_a_pie_default_becomes_3d_bar)
 {
     for (const char* type : {"Pie", "Pie3D"}) {
         SCOPED_TRACE(type);
-        ASSERT_EQ(
-            read_script_text(std::string("[Declarations]\nDefault_Graph = ") + type + "\n[Data]\na = -2\n")
-                .code,
-            0);
+        const ReadResult pie =
+            read_script_text(std::string("[Declarations]\nDefault_Graph = ") + type + "\n[Data]\na = -2\n");
+        ASSERT_EQ(pie.code, 0);
         EXPECT_EQ(graph.no_pie_series, 1);
-        EXPECT_EQ(default_graph, chart_bar3d);
+        EXPECT_EQ(pie.run.settings.default_graph, chart_bar3d);
     }
-    ASSERT_EQ(read_script_text("[Declarations]\nDefault_Graph = Line\n[Data]\na = -2\n").code, 0);
-    EXPECT_EQ(default_graph, chart_line);
+    const ReadResult line = read_script_text("[Declarations]\nDefault_Graph = Line\n[Data]\na = -2\n");
+    ASSERT_EQ(line.code, 0);
+    EXPECT_EQ(line.run.settings.default_graph, chart_line);
 }
 
 TEST(finish_model, values_in_view_default_by_series_count)
@@ -99,10 +99,10 @@ TEST(finish_model, a_complete_script_reads_whole)
     EXPECT_EQ(graph.series_names_count, 3);
     EXPECT_STREQ(graph.series_names[2], "West");
     EXPECT_EQ(graph.current_series, 2); // the default series, not the first pie one
-    EXPECT_EQ(default_graph, chart_pie);
+    EXPECT_EQ(result.run.settings.default_graph, chart_pie);
     EXPECT_EQ(graph.pie_legend, pie_legend_both);
-    EXPECT_EQ(window_size, SW_SHOWMAXIMIZED);
-    EXPECT_EQ(allow_save_file, 0);
+    EXPECT_EQ(result.run.settings.window_size, SW_SHOWMAXIMIZED);
+    EXPECT_EQ(result.run.settings.allow_save_file, 0);
     EXPECT_EQ(graph.batch_count, 3);
     EXPECT_STREQ(graph.error_message, "Please call\nthe office");
 }

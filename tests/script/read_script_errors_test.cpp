@@ -110,8 +110,9 @@ TEST(read_script_errors, a_stream_that_cannot_be_read_is_a_file_error_at_line_0)
 {
     std::FILE* write_only = std::fopen("/dev/null", "w");
     ASSERT_NE(write_only, nullptr);
-    EXPECT_EQ(load_script(write_only), error_file);
-    EXPECT_EQ(line_number, 0);
+    const ScriptRun run = load_script(graph, write_only);
+    EXPECT_EQ(run.error, error_file);
+    EXPECT_EQ(run.line, 0);
     std::fclose(write_only);
 }
 
@@ -120,18 +121,21 @@ TEST(read_script_errors, a_stream_is_read_to_its_end_and_left_open_to_its_owner)
     const std::string script = "[Data]\na = 1\nb = 2\n[Batch]\n";
     ByteStream stream(script);
     ASSERT_NE(stream.get(), nullptr);
-    EXPECT_EQ(load_script(stream.get()), 0);
-    EXPECT_EQ(line_number, 4);
+    const ScriptRun run = load_script(graph, stream.get());
+    EXPECT_EQ(run.error, 0);
+    EXPECT_EQ(run.line, 4);
     EXPECT_EQ(graph.row_count, 2);
     EXPECT_EQ(std::ftell(stream.get()), static_cast<long>(script.size()));
 }
 
 TEST(read_script_errors, fixtures_stop_where_their_fault_is)
 {
-    EXPECT_EQ(read_fixture("reader_bad_series_count.orv").code, error_series_count);
-    EXPECT_EQ(line_number, 9);
-    EXPECT_EQ(read_fixture("reader_unknown_key.orv").code, error_syntax);
-    EXPECT_EQ(line_number, 4);
+    const ReadResult bad_count = read_fixture("reader_bad_series_count.orv");
+    EXPECT_EQ(bad_count.code, error_series_count);
+    EXPECT_EQ(bad_count.line, 9);
+    const ReadResult unknown_key = read_fixture("reader_unknown_key.orv");
+    EXPECT_EQ(unknown_key.code, error_syntax);
+    EXPECT_EQ(unknown_key.line, 4);
 }
 
 TEST(read_script_errors, the_first_error_wins_and_keeps_what_came_before)

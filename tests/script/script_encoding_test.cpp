@@ -17,10 +17,13 @@
 
 namespace {
 
-int load(std::string_view bytes, EncodingChoice choice = EncodingChoice::by_contents)
+// Read as the command line reads a script: the chart takes its language.
+ScriptRun load(std::string_view bytes, EncodingChoice choice = EncodingChoice::by_contents)
 {
     ByteStream stream(bytes);
-    return load_script(stream.get(), choice);
+    const ScriptRun run = load_script(graph, stream.get(), choice);
+    hebrew = run.settings.hebrew;
+    return run;
 }
 
 const std::string data = "[Data]\na = 1\n";
@@ -96,9 +99,10 @@ const StopCase stop_cases[] = {
 TEST(script_encoding, the_bytes_decide_unless_the_command_line_does)
 {
     for (const EncodingCase& c : encoding_cases) {
-        ASSERT_EQ(load(c.script, c.choice), 0) << c.what;
-        EXPECT_EQ(script_encoding.utf8, c.utf8) << c.what;
-        EXPECT_EQ(script_encoding.byte_order_mark, c.byte_order_mark) << c.what;
+        const ScriptRun run = load(c.script, c.choice);
+        ASSERT_EQ(run.error, 0) << c.what;
+        EXPECT_EQ(run.encoding.utf8, c.utf8) << c.what;
+        EXPECT_EQ(run.encoding.byte_order_mark, c.byte_order_mark) << c.what;
         EXPECT_EQ(std::string(graph.main_title), c.main_title) << c.what;
     }
 }
@@ -106,19 +110,17 @@ TEST(script_encoding, the_bytes_decide_unless_the_command_line_does)
 TEST(script_encoding, a_character_that_cannot_be_read_stops_at_its_line)
 {
     for (const StopCase& c : stop_cases) {
-        EXPECT_EQ(load(c.script, c.choice), c.code) << c.what;
-        EXPECT_EQ(line_number, c.line) << c.what;
+        const ScriptRun run = load(c.script, c.choice);
+        EXPECT_EQ(run.error, c.code) << c.what;
+        EXPECT_EQ(run.line, c.line) << c.what;
     }
 }
 
 TEST(script_encoding, names_what_it_read_for_the_check_report)
 {
-    ASSERT_EQ(load("[Declarations]\nLanguage = Hebrew\n" + data), 0);
-    EXPECT_STREQ(script_encoding_name(), "cp1255");
-    ASSERT_EQ(load(data), 0);
-    EXPECT_STREQ(script_encoding_name(), "cp1252");
-    ASSERT_EQ(load("Rem \xC3\xA9\n" + data), 0);
-    EXPECT_STREQ(script_encoding_name(), "utf-8");
+    EXPECT_STREQ(load("[Declarations]\nLanguage = Hebrew\n" + data).encoding_name(), "cp1255");
+    EXPECT_STREQ(load(data).encoding_name(), "cp1252");
+    EXPECT_STREQ(load("Rem \xC3\xA9\n" + data).encoding_name(), "utf-8");
 }
 
 TEST(script_encoding, the_line_pieces_count_the_converted_bytes)
@@ -129,16 +131,19 @@ TEST(script_encoding, the_line_pieces_count_the_converted_bytes)
     for (int i = 0; i < 150; ++i)
         letters += alef_bet_utf8.substr(0, 2);
     const std::string script = "Rem " + letters + "\n[Declarations]\nLanguage = Hebrew\nBogus = 1\n";
-    EXPECT_EQ(load(script), error_syntax);
-    EXPECT_EQ(line_number, 4);
+    const ScriptRun run = load(script);
+    EXPECT_EQ(run.error, error_syntax);
+    EXPECT_EQ(run.line, 4);
 }
 
 TEST(script_encoding, the_dos_hebrew_step_is_back_once_a_utf8_script_is_read)
 {
-    ASSERT_EQ(load("[Declarations]\nLanguage = Hebrew\nMain_Title = " + alef_bet_utf8 + "\n" + data), 0);
-    char dos_text[] = "\x80\x81";
-    hebrew_visual_fix(dos_text);
-    EXPECT_STREQ(dos_text, "\xE1\xE0");
+    ASSERT_EQ(load("[Declarations]\nLanguage = Hebrew\nMain_Title = " + alef_bet_utf8 + "\n" + data).error,
+              0);
+    EXPECT_STREQ(graph.main_title, alef_bet_1255.c_str());
+    ASSERT_EQ(load("[Declarations]\nLanguage = Hebrew\nMain_Title = \x80\x81\n" + data).error, 0);
+    EXPECT_STREQ(graph.main_title, "\xE1\xE0");
+    hebrew = 0;
 }
 
 TEST(script_encoding, language_hebrew_is_found_on_any_line_in_any_form)
@@ -185,19 +190,21 @@ TEST(script_encoding, saving_writes_the_encoding_read_and_reads_back_the_same_ch
         "[Declarations]\nLanguage = Hebrew\nMain_Title = " + alef_bet_1255 + "\n" + data,
     };
     for (const std::string& script : scripts) {
-        ASSERT_EQ(load(script), 0) << script;
-        const ScriptEncoding read = script_encoding;
+        const ScriptRun first = load(script);
+        ASSERT_EQ(first.error, 0) << script;
+        const ScriptEncoding read = first.encoding;
         const std::string title = graph.main_title;
-        const std::string saved = script_text(graph_type);
+        const std::string saved = script_text(first, graph_type);
         EXPECT_EQ(saved.starts_with(bom), read.byte_order_mark) << script;
         if (read.utf8) {
             EXPECT_TRUE(is_utf8_with_multibyte_characters(saved)) << saved;
         }
-        ASSERT_EQ(load(saved), 0) << saved;
-        EXPECT_EQ(script_encoding.utf8, read.utf8) << saved;
-        EXPECT_EQ(script_encoding.byte_order_mark, read.byte_order_mark) << saved;
+        const ScriptRun again = load(saved);
+        ASSERT_EQ(again.error, 0) << saved;
+        EXPECT_EQ(again.encoding.utf8, read.utf8) << saved;
+        EXPECT_EQ(again.encoding.byte_order_mark, read.byte_order_mark) << saved;
         EXPECT_EQ(std::string(graph.main_title), title) << saved;
-        EXPECT_EQ(script_text(graph_type), saved);
+        EXPECT_EQ(script_text(again, graph_type), saved);
     }
 }
 
@@ -231,7 +238,8 @@ TEST(script_encoding, a_failed_read_tells_the_code_page_of_the_texts_it_stored)
          "[Declarations]\nError_Message = " + alef_bet_utf8 + "\n" + bad_line + "Language = Hebrew\n", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(load(c.script), error_bad_default_graph) << c.what;
-        EXPECT_EQ(script_texts_are_hebrew(), c.hebrew_text) << c.what;
+        const ScriptRun run = load(c.script);
+        EXPECT_EQ(run.error, error_bad_default_graph) << c.what;
+        EXPECT_EQ(run.texts_are_hebrew(), c.hebrew_text) << c.what;
     }
 }

@@ -4,19 +4,27 @@
 #include "script/read_script.h"
 #include "support/byte_stream.h"
 
+namespace {
+
+ReadResult taken(const ScriptRun& run)
+{
+    hebrew = run.settings.hebrew;
+    return {run.error, run.line, run};
+}
+
+} // namespace
+
 ReadResult read_script_at(const std::string& path)
 {
-    int code = load_script(path.c_str());
-    return {code, line_number};
+    return taken(load_script(graph, path.c_str()));
 }
 
 ReadResult read_script_text(std::string_view bytes)
 {
     ByteStream stream(bytes);
     if (stream.get() == nullptr)
-        return {-1, 0};
-    int code = load_script(stream.get());
-    return {code, line_number};
+        return {-1, 0, {}};
+    return taken(load_script(graph, stream.get()));
 }
 
 std::string fixture_path(const char* name)

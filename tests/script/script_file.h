@@ -5,13 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "script/script_run.h"
+
+// The reader's result, its code and line at hand.
 struct ReadResult {
     int code;
     int line;
+    ScriptRun run;
 };
 
-// Empties the chart, sets the program defaults and reads the file, as
-// opening a document does; read_script_text reads the bytes from memory.
+// Empties graph and reads the file into it, as opening a document does, and
+// takes the script's language; read_script_text reads the bytes from memory.
 ReadResult read_script_at(const std::string& path);
 ReadResult read_script_text(std::string_view bytes);
 ReadResult read_fixture(const char* name);

@@ -39,7 +39,7 @@ void describe_text(std::ostream& out, const char* name, const char* text)
 // Everything the writer writes and the drawing reads, one line each, so a
 // difference shows as the lines that differ. chart_type is the type the chart
 // opens with: the one on screen when it was written, default_graph when read.
-std::string chart_description(int chart_type)
+std::string chart_description(const RunSettings& settings, int chart_type)
 {
     const CGraph& g = graph;
     std::ostringstream out;
@@ -52,8 +52,9 @@ std::string chart_description(int chart_type)
     describe_text(out, "legend_font", g.legend_font);
     describe_text(out, "graph_font", g.graph_font);
     describe_text(out, "error_message", g.error_message);
-    out << "chart_type " << chart_type << " hebrew " << hebrew << " allow " << allow_open_file
-        << allow_save_file << allow_settings << " window_size " << window_size << "\n";
+    out << "chart_type " << chart_type << " hebrew " << settings.hebrew << " allow "
+        << settings.allow_open_file << settings.allow_save_file << settings.allow_settings << " window_size "
+        << settings.window_size << "\n";
     out << "rows " << g.row_count << " series " << g.series_count << " names " << g.series_names_count
         << " given " << g.series_names_given << " name_width " << g.name_width << "\n";
     out << "values_in " << g.values_in_bar << " " << g.values_in_bar3d << " " << g.values_in_line
@@ -118,16 +119,19 @@ TEST_P(script_round_trip, reads_back_as_the_same_chart_and_writes_the_same_bytes
     for (std::uint32_t seed = 1; seed <= scripts_per_language; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const std::string script = generated_script(seed, GetParam().language);
-        ASSERT_EQ(read_script_text(script).code, 0) << script;
+        const ReadResult read = read_script_text(script);
+        ASSERT_EQ(read.code, 0) << script;
         std::mt19937 window(seed);
         const int shown = chart_type_on_screen(window);
         choose_shown_series(window);
-        const std::string before = chart_description(shown);
+        const std::string before = chart_description(read.run.settings, shown);
 
-        const std::string written = script_text(shown);
-        ASSERT_EQ(read_script_text(written).code, 0) << written;
-        EXPECT_EQ(chart_description(default_graph), before) << written;
-        EXPECT_EQ(script_text(default_graph), written);
+        const std::string written = script_text(read.run, shown);
+        const ReadResult read_back = read_script_text(written);
+        ASSERT_EQ(read_back.code, 0) << written;
+        const RunSettings& settings = read_back.run.settings;
+        EXPECT_EQ(chart_description(settings, settings.default_graph), before) << written;
+        EXPECT_EQ(script_text(read_back.run, settings.default_graph), written);
         with_hebrew_line_last += written.ends_with("Language = Hebrew\r\n");
     }
     // The Hebrew texts with dashes and quotes of code page 1255 come back

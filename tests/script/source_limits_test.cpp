@@ -48,9 +48,10 @@ TEST(source_limits, an_endless_source_ends_at_the_limit_with_a_line_number_that_
 {
     std::FILE* source = endless_blank_lines();
     ASSERT_NE(source, nullptr);
-    EXPECT_EQ(load_script(source), error_script_too_long);
+    const ScriptRun run = load_script(graph, source);
+    EXPECT_EQ(run.error, error_script_too_long);
     std::fclose(source);
-    EXPECT_EQ(line_number, static_cast<int>(script_size_limit));
+    EXPECT_EQ(run.line, static_cast<int>(script_size_limit));
 }
 
 TEST(source_limits, a_utf16_script_is_named_as_such_at_its_first_line)

@@ -20,11 +20,9 @@ std::string stripped(const char* text)
 
 std::string visual_fixed(const std::string& text, int language)
 {
-    hebrew = language;
     char buffer[64];
     std::strcpy(buffer, text.c_str());
-    hebrew_visual_fix(buffer);
-    hebrew = 0;
+    hebrew_visual_fix(buffer, language == 1);
     return buffer;
 }
 

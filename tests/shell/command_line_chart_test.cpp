@@ -43,7 +43,7 @@ TEST(command_line_chart, only_a_regular_file_that_reads_without_error_is_read_ah
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         reset_model();
-        EXPECT_EQ(read_command_line_chart(c.path), c.read);
+        EXPECT_EQ(read_command_line_chart(c.path).has_value(), c.read);
         if (c.read) {
             EXPECT_EQ(graph.row_count, 4);
         }
@@ -72,8 +72,10 @@ TEST(command_line_chart, the_first_picture_is_started_only_for_a_window_shown_at
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(read_command_line_chart(shell.write_script("chart.orv", c.text).toStdString()));
-        EXPECT_EQ(start_first_picture() != nullptr, c.started);
+        const std::optional<RunSettings> settings =
+            read_command_line_chart(shell.write_script("chart.orv", c.text).toStdString());
+        ASSERT_TRUE(settings);
+        EXPECT_EQ(start_first_picture(*settings) != nullptr, c.started);
     }
 }
 
@@ -88,12 +90,13 @@ TEST(command_line_chart, the_picture_started_ahead_is_the_one_the_first_paint_as
         SCOPED_TRACE(batch);
         const QString path =
             shell.write_script("chart.orv", script_text("Default_Graph = Line\n", data_lines(30, 3)) + batch);
-        ASSERT_TRUE(read_command_line_chart(path.toStdString()));
-        std::unique_ptr<BackgroundDrawing> first_picture = start_first_picture();
+        const std::optional<RunSettings> settings = read_command_line_chart(path.toStdString());
+        ASSERT_TRUE(settings);
+        std::unique_ptr<BackgroundDrawing> first_picture = start_first_picture(*settings);
         ASSERT_NE(first_picture, nullptr);
         BackgroundDrawing* drawing = first_picture.get(); // the view's from now on
         reset_model();
-        set_program_defaults();
+        hebrew = 0;
 
         COrvApp app(COrvApp::Options{false});
         ASSERT_TRUE(app.init_instance(path, std::move(first_picture)));

@@ -33,9 +33,8 @@ TEST(input_error_dialog, shows_line_message_and_the_authors_text_in_english)
         "bad.orv",
         "[Declarations]\nLanguage = Hebrew\nError_Message = Call|the office\nDefault_Graph = Round\n");
     reset_model();
-    set_program_defaults();
-    batch_error = read_script(QFile::encodeName(path).constData()) - error_base;
-    CInputErrorDlg dialog(path, true);
+    const ScriptRun run = read_script(graph, QFile::encodeName(path).constData());
+    CInputErrorDlg dialog(path, input_error_of(run));
     ASSERT_NE(dialog.dialog(), nullptr);
     EXPECT_EQ(dialog.dialog()->windowTitle(), "Orvilo - ERROR");
     EXPECT_EQ(label_text(dialog.dialog(), control_error_line), "4:");
@@ -54,10 +53,8 @@ TEST(input_error_dialog, every_message_and_a_three_line_author_text_fit)
         for (int index = 0; index < error_message_count; ++index) {
             reset_model();
             hebrew = language;
-            line_number = 128;
-            batch_error = index;
             std::strcpy(graph.error_message, author_lines);
-            CInputErrorDlg report(QStringLiteral("chart.orv"), language == 1);
+            CInputErrorDlg report(QStringLiteral("chart.orv"), {error_base + index, 128, language == 1});
             QDialog* dialog = report.dialog();
             ASSERT_NE(dialog, nullptr);
             auto* message = qobject_cast<QLabel*>(find_dialog_control(dialog, control_error_text));
@@ -75,7 +72,6 @@ TEST(input_error_dialog, every_message_and_a_three_line_author_text_fit)
         }
     }
     hebrew = 0;
-    set_program_defaults();
 }
 
 // The box and its standard-error copy read a failed script's Error_Message
@@ -116,5 +112,4 @@ TEST(input_error_dialog, reads_the_authors_text_as_the_failed_script_declared_it
         EXPECT_NE(errors.find(".\n" + c.author_utf8 + "\n"), std::string::npos) << c.what << ": " << errors;
     }
     hebrew = 0;
-    set_program_defaults();
 }

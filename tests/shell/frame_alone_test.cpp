@@ -26,7 +26,7 @@ struct QuietHost : DocumentHost {
     void post_document_ready() override {}
     void invalidate_main_window() override {}
     void title_changed() override {}
-    void show_input_error(const QString&, bool) override {}
+    void show_input_error(const QString&, const InputError&) override {}
     void end_program(int) override {}
     void report_open_failure(const QString&, const QString&) override {}
     void add_to_recent_files(const QString&) override {}
@@ -49,7 +49,7 @@ protected:
     frame_alone()
     {
         reset_model();
-        set_program_defaults();
+        hebrew = 0;
         frame_ = std::make_unique<CMainFrame>(document_, &next_, [](const QString&) { return true; });
     }
     ~frame_alone() override { QCoreApplication::processEvents(); }
@@ -164,4 +164,17 @@ TEST_F(frame_alone, the_bar_check_marks_outlive_the_window_unchecked)
     frame_.reset();
     EXPECT_EQ(command_state(cmd_view_toolbar).checked, false);
     EXPECT_EQ(command_state(cmd_view_status_bar).checked, false);
+}
+
+// The restrictions are the document's: they hold while its window stands,
+// and the rules, which outlive both, no longer read the document once the
+// window is gone.
+TEST_F(frame_alone, the_documents_restrictions_hold_while_its_window_stands)
+{
+    load("[Declarations]\nAllow_Open_File = No\nAllow_Save_File = No\n[Data]\na = 1\n");
+    EXPECT_FALSE(command_state(cmd_file_open).enabled);
+    EXPECT_FALSE(command_state(cmd_file_save).enabled);
+    EXPECT_TRUE(command_state(cmd_graph_bar).enabled);
+    frame_.reset();
+    EXPECT_TRUE(command_state(cmd_file_open).enabled);
 }

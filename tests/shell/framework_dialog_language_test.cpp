@@ -24,6 +24,7 @@
 #include "model/graph.h"
 #include "resources/builder.h"
 #include "resources/resources.h"
+#include "script/error_table.h"
 #include "shell/input_error_dlg.h"
 #include "shell/main_frame.h"
 
@@ -92,7 +93,8 @@ TEST(framework_dialog_language, the_programs_own_boxes_keep_their_texts_in_a_heb
     ShellFixture shell;
     ASSERT_TRUE(shell.start_with(script_text("Language = Hebrew\n", data_lines(2, 1))));
     ASSERT_TRUE(has_hebrew_letters(QFileDialog::tr("Open")));
-    CInputErrorDlg report(QStringLiteral("chart.orv"), true, &shell.frame());
+    CInputErrorDlg report(QStringLiteral("chart.orv"), {error_default_graph_expected, 3, true},
+                          &shell.frame());
     std::unique_ptr<QDialog> about(build_dialog(*find_dialog(dialog_about), &shell.frame()));
     for (QDialog* dialog : {report.dialog(), about.get()}) {
         ASSERT_NE(dialog, nullptr);

@@ -42,7 +42,7 @@ ShellFixture::ShellFixture()
     (void)quiet;
     // Every test starts from the program's first state.
     reset_model();
-    set_program_defaults();
+    hebrew = 0;
 }
 
 ShellFixture::~ShellFixture()

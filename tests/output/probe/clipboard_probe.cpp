@@ -49,9 +49,11 @@ int main(int argc, char** argv)
         std::fputs("usage: orv_clipboard_probe SCRIPT WIDTH HEIGHT EXPECTED_PNG\n", stderr);
         return 2;
     }
-    if (load_script(argv[1]) != 0)
+    const ScriptRun run = load_script(graph, argv[1]);
+    if (run.error != 0)
         return 1;
-    graph_type = default_graph;
+    hebrew = run.settings.hebrew;
+    graph_type = run.settings.default_graph;
     const int width = std::atoi(argv[2]);
     const int height = std::atoi(argv[3]);
     QGuiApplication application(argc, argv);

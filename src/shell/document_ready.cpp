@@ -5,10 +5,12 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include "batch/run_batch.h"
 #include "model/graph.h"
 #include "platform/command_ids.h"
+#include "platform/commands.h"
 #include "script/error_table.h"
 #include "script/script_encoding.h"
 #include "shell/input_error_dlg.h"
@@ -34,7 +36,13 @@ void CMainFrame::on_document_ready()
     if (graph.batch_count > 0)
         run_batch_program();
 
-    load_language_resources();
+    // Kept menus need only what rebuilt ones get: buttons that follow the
+    // script now read.
+    if (menus_as_built_for_language())
+        refresh_actions(toolbar()->actions());
+    else
+        load_language_resources();
+    language_of_untouched_menus_ = -1; // what follows edits them for this script
     apply_restrictions(main_menu(), popup_menu_);
     build_series_menus(main_menu(), popup_menu_, this);
     check_current_series(main_menu(), popup_menu_);

@@ -155,6 +155,16 @@ void CMainFrame::load_language_resources()
     place_bars_for_language();
     framework_language_.reset();
     framework_language_ = std::make_unique<FrameworkDialogLanguage>(hebrew != 0);
+    language_of_untouched_menus_ = hebrew != 0 ? 1 : 0;
+}
+
+// The window is built with its menus before the script it opens with is
+// read; when that script keeps the language, the first document-ready step
+// finds them as fresh as a rebuild would make them, and building them again
+// would only cost the window's first frame time.
+bool CMainFrame::menus_as_built_for_language() const
+{
+    return language_of_untouched_menus_ == (hebrew != 0 ? 1 : 0);
 }
 
 // A Hebrew window reads from the right: its toolbar, grip first, stands at
@@ -207,6 +217,8 @@ bool CMainFrame::carry_out_own_command(int id)
 
 bool CMainFrame::on_command(int id)
 {
+    if (id != cmd_document_ready)
+        language_of_untouched_menus_ = -1; // a batch program's command may change a check or a bar
     if (carry_out_own_command(id))
         return true;
     if (view_->on_command(id))

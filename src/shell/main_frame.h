@@ -105,6 +105,7 @@ private:
     bool names_the_script(const char* file_name) const;
     void on_document_ready();
     void load_language_resources();
+    bool menus_as_built_for_language() const;
     void place_bars_for_language();
     void show_in_window_size();
     void refresh_bar_heights();
@@ -121,6 +122,10 @@ private:
     QMenu* popup_menu_ = nullptr;
     // Qt's own texts in the chart's language, for as long as it holds.
     std::unique_ptr<FrameworkDialogLanguage> framework_language_;
+    // The menus, toolbar and Qt's texts stand as load_language_resources
+    // left them, in this language (1 Hebrew, 0 English); -1 once a command
+    // or a document-ready step may have changed them.
+    int language_of_untouched_menus_ = -1;
     int toolbar_height_ = initial_toolbar_height;
     int status_bar_height_ = initial_status_bar_height;
     bool print_pending_ = false;

@@ -12,7 +12,6 @@
 #include "platform/command_ids.h"
 #include "platform/file_name_text.h"
 #include "platform/font_configuration.h"
-#include "resources/builder.h"
 #include "script/report_line.h"
 #include "shell/about_box.h"
 #include "shell/chart_printing.h"
@@ -26,6 +25,7 @@
 #include "shell/input_error_dlg.h"
 #include "shell/open_dialog.h"
 #include "shell/orv_view.h"
+#include "shell/program_icon.h"
 #include "shell/save_commands.h"
 
 namespace {
@@ -261,7 +261,7 @@ int run_orv_app(const std::string& command_line_path)
     // Start-up opens the script as any later open does, from an empty chart.
     reset_model();
     set_program_defaults();
-    QApplication::setWindowIcon(resource_icon("orvilo"));
+    give_program_icon_after_first_paint();
     COrvApp app;
     if (!app.init_instance(file_name_text(command_line_path), std::move(first_picture)))
         return app.exit_code();

@@ -41,7 +41,7 @@ void CMainFrame::on_document_ready()
     if (menus_as_built_for_language())
         refresh_actions(toolbar()->actions());
     else
-        load_language_resources();
+        load_language_resources(hebrew != 0);
     language_of_untouched_menus_ = -1; // what follows edits them for this script
     apply_restrictions(main_menu(), popup_menu_);
     build_series_menus(main_menu(), popup_menu_, this);

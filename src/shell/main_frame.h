@@ -50,7 +50,11 @@ public:
     // document: the one the window shows; next: where the commands this
     // window and its view do not carry out go; open_file: the ordinary open
     // path, for dropped files.
+    // The menus are first built in the chart's language as it stands.
     CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener open_file);
+    // hebrew_menus: the language the menus are first built in; the
+    // document-ready step rebuilds them when its script asks for the other.
+    CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener open_file, bool hebrew_menus);
     ~CMainFrame() override;
 
     bool on_command(int id) override;
@@ -104,9 +108,9 @@ protected:
 private:
     bool names_the_script(const char* file_name) const;
     void on_document_ready();
-    void load_language_resources();
+    void load_language_resources(bool in_hebrew);
     bool menus_as_built_for_language() const;
-    void place_bars_for_language();
+    void place_bars_for_language(bool in_hebrew);
     void show_in_window_size();
     void refresh_bar_heights();
     void size_for_default_chart();

@@ -43,10 +43,13 @@ COrvApp::COrvApp() : COrvApp(Options{})
 }
 
 COrvApp::COrvApp(Options options)
-    : options_(options), template_(*this, this, [this](const QString& path) {
-          open_document_file(path);
-          return !ended_;
-      })
+    : options_(options), template_(
+                             *this, this,
+                             [this](const QString& path) {
+                                 open_document_file(path);
+                                 return !ended_;
+                             },
+                             options.hebrew_menus_first)
 {
     install_fatal_error_display();
 }
@@ -254,6 +257,7 @@ int COrvApp::status_after_clipboard_handoff(int status)
 int run_orv_app(const std::string& command_line_path)
 {
     const bool chart_read = read_command_line_chart(command_line_path);
+    const bool hebrew_chart = chart_read && hebrew != 0;
     if (chart_read)
         use_program_font_configuration_for_chart();
     const auto application = start_application<QApplication>(WindowUse::shows_windows_on_a_display);
@@ -262,7 +266,7 @@ int run_orv_app(const std::string& command_line_path)
     reset_model();
     set_program_defaults();
     give_program_icon_after_first_paint();
-    COrvApp app;
+    COrvApp app(COrvApp::Options{.hebrew_menus_first = hebrew_chart});
     if (!app.init_instance(file_name_text(command_line_path), std::move(first_picture)))
         return app.exit_code();
     return app.status_after_clipboard_handoff(app.run());

@@ -191,3 +191,13 @@ TEST_F(frame_alone, every_later_document_ready_gets_the_menus_built_anew)
     EXPECT_NE(frame_->main_menu(), first.data());
     EXPECT_NE(frame_->main_menu(), nullptr);
 }
+
+TEST_F(frame_alone, menus_first_built_in_hebrew_are_kept_for_a_hebrew_script)
+{
+    frame_ = std::make_unique<CMainFrame>(
+        document_, &next_, [](const QString&) { return true; }, true);
+    const QPointer<QMenuBar> built = frame_->main_menu();
+    load("[Declarations]\nLanguage = Hebrew\n[Data]\na = 1\n");
+    send_command(frame_.get(), cmd_document_ready);
+    EXPECT_EQ(frame_->main_menu(), built.data());
+}

@@ -1,7 +1,10 @@
 #include "shell/doc_template.h"
 
-SingleDocTemplate::SingleDocTemplate(DocumentHost& host, CommandTarget* app, CMainFrame::FileOpener open_file)
-    : document_(host), app_(app), open_file_(std::move(open_file))
+#include "model/graph.h"
+
+SingleDocTemplate::SingleDocTemplate(DocumentHost& host, CommandTarget* app, CMainFrame::FileOpener open_file,
+                                     bool hebrew_menus_first)
+    : document_(host), app_(app), open_file_(std::move(open_file)), hebrew_menus_first_(hebrew_menus_first)
 {
 }
 
@@ -10,7 +13,8 @@ SingleDocTemplate::~SingleDocTemplate() = default;
 void SingleDocTemplate::create_frame()
 {
     if (!frame_)
-        frame_ = std::make_unique<CMainFrame>(document_, app_, open_file_);
+        frame_ =
+            std::make_unique<CMainFrame>(document_, app_, open_file_, hebrew_menus_first_ || hebrew != 0);
 }
 
 OpenResult SingleDocTemplate::open_document_file(const QString& path)

@@ -9,7 +9,9 @@
 
 class SingleDocTemplate {
 public:
-    SingleDocTemplate(DocumentHost& host, CommandTarget* app, CMainFrame::FileOpener open_file);
+    // hebrew_menus_first: the language the window's menus are first built in.
+    SingleDocTemplate(DocumentHost& host, CommandTarget* app, CMainFrame::FileOpener open_file,
+                      bool hebrew_menus_first = false);
     ~SingleDocTemplate();
 
     // The open sequence; a file already open only brings its window forward.
@@ -25,5 +27,6 @@ private:
     COrvDoc document_;
     CommandTarget* app_;
     CMainFrame::FileOpener open_file_;
+    bool hebrew_menus_first_;
     std::unique_ptr<CMainFrame> frame_;
 };

@@ -5,11 +5,14 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include "batch/run_batch.h"
 #include "document/orv_doc.h"
 #include "model/graph.h"
 #include "platform/command_ids.h"
+#include "platform/commands.h"
+#include "script/error_table.h"
 #include "script/input_error_report.h"
 #include "shell/input_error_dlg.h"
 #include "shell/main_frame.h"
@@ -32,7 +35,13 @@ void CMainFrame::on_document_ready()
     if (graph.batch_count > 0)
         run_batch_program();
 
-    load_language_resources();
+    // Kept menus need only what rebuilt ones get: buttons that follow the
+    // script now read.
+    if (menus_as_built_for_language())
+        refresh_actions(toolbar()->actions());
+    else
+        load_language_resources(hebrew != 0);
+    language_of_untouched_menus_ = -1; // what follows edits them for this script
     apply_restrictions(document_.run_settings(), main_menu(), popup_menu_);
     build_series_menus(main_menu(), popup_menu_, this);
     check_current_series(main_menu(), popup_menu_);

@@ -51,7 +51,11 @@ public:
     // document: the one the window shows; next: where the commands this
     // window and its view do not carry out go; open_file: the ordinary open
     // path, for dropped files.
+    // The menus are first built in the chart's language as it stands.
     CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener open_file);
+    // hebrew_menus: the language the menus are first built in; the
+    // document-ready step rebuilds them when its script asks for the other.
+    CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener open_file, bool hebrew_menus);
     ~CMainFrame() override;
 
     bool on_command(int id) override;
@@ -121,8 +125,9 @@ protected:
 private:
     bool names_the_script(const char* file_name) const;
     void on_document_ready();
-    void load_language_resources();
-    void place_bars_for_language();
+    void load_language_resources(bool in_hebrew);
+    bool menus_as_built_for_language() const;
+    void place_bars_for_language(bool in_hebrew);
     void show_in_window_size();
     void refresh_bar_heights();
     void size_for_default_chart();
@@ -138,6 +143,10 @@ private:
     QMenu* popup_menu_ = nullptr;
     // Qt's own texts in the chart's language, for as long as it holds.
     std::unique_ptr<FrameworkDialogLanguage> framework_language_;
+    // The menus, toolbar and Qt's texts stand as load_language_resources
+    // left them, in this language (1 Hebrew, 0 English); -1 once a command
+    // or a document-ready step may have changed them.
+    int language_of_untouched_menus_ = -1;
     int toolbar_height_ = initial_toolbar_height;
     int status_bar_height_ = initial_status_bar_height;
     bool print_pending_ = false;

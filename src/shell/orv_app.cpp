@@ -12,7 +12,6 @@
 #include "platform/command_ids.h"
 #include "platform/file_name_text.h"
 #include "platform/font_configuration.h"
-#include "resources/builder.h"
 #include "script/report_line.h"
 #include "shell/about_box.h"
 #include "shell/chart_printing.h"
@@ -26,6 +25,7 @@
 #include "shell/input_error_dlg.h"
 #include "shell/open_dialog.h"
 #include "shell/orv_view.h"
+#include "shell/program_icon.h"
 #include "shell/save_commands.h"
 
 namespace {
@@ -43,10 +43,13 @@ COrvApp::COrvApp() : COrvApp(Options{})
 }
 
 COrvApp::COrvApp(Options options)
-    : options_(options), template_(*this, this, [this](const QString& path) {
-          open_document_file(path);
-          return !ended_;
-      })
+    : options_(options), template_(
+                             *this, this,
+                             [this](const QString& path) {
+                                 open_document_file(path);
+                                 return !ended_;
+                             },
+                             options.hebrew_menus_first)
 {
     install_fatal_error_display();
 }
@@ -254,6 +257,7 @@ int COrvApp::status_after_clipboard_handoff(int status)
 int run_orv_app(const std::string& command_line_path)
 {
     const std::optional<RunSettings> chart_read = read_command_line_chart(command_line_path);
+    const bool hebrew_chart = chart_read && chart_read->hebrew != 0;
     if (chart_read)
         use_program_font_configuration_for_chart();
     const auto application = start_application<QApplication>(WindowUse::shows_windows_on_a_display);
@@ -263,8 +267,8 @@ int run_orv_app(const std::string& command_line_path)
     // in the language a run starts in.
     reset_model();
     hebrew = 0;
-    QApplication::setWindowIcon(resource_icon("orvilo"));
-    COrvApp app;
+    give_program_icon_after_first_paint();
+    COrvApp app(COrvApp::Options{.hebrew_menus_first = hebrew_chart});
     if (!app.init_instance(file_name_text(command_line_path), std::move(first_picture)))
         return app.exit_code();
     return app.status_after_clipboard_handoff(app.run());

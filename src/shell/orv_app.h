@@ -31,6 +31,10 @@ class COrvApp : public QObject, public CommandTarget, public DocumentHost {
 public:
     struct Options {
         bool end_when_idle_without_display = true;
+        // The language the window's menus are first built in: the one the
+        // script named on the command line asks for, so the document-ready
+        // step finds them built.
+        bool hebrew_menus_first = false;
     };
 
     COrvApp();

@@ -1,8 +1,11 @@
 // A main window made on its own: the document it shows, a next target that
 // records what reaches it, and no application object.
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLayout>
+#include <QMenuBar>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <functional>
@@ -16,6 +19,7 @@
 #include "model/reset_model.h"
 #include "output/chart_view_size.h"
 #include "platform/command_ids.h"
+#include "platform/commands.h"
 #include "shell/main_frame.h"
 #include "shell/orv_view.h"
 
@@ -70,6 +74,15 @@ protected:
     RecordingTarget next_;
     std::unique_ptr<CMainFrame> frame_;
 };
+
+const QAction* toolbar_button(const QToolBar& toolbar, int id)
+{
+    for (const QAction* action : toolbar.actions()) {
+        if (action_command(action) == id)
+            return action;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -177,4 +190,55 @@ TEST_F(frame_alone, the_documents_restrictions_hold_while_its_window_stands)
     EXPECT_TRUE(command_state(cmd_graph_bar).enabled);
     frame_.reset();
     EXPECT_TRUE(command_state(cmd_file_open).enabled);
+}
+
+TEST_F(frame_alone, the_first_document_ready_keeps_the_menus_built_in_the_scripts_language)
+{
+    const QPointer<QMenuBar> built = frame_->main_menu();
+    const QAction* bar_button = toolbar_button(*frame_->toolbar(), cmd_graph_bar);
+    ASSERT_NE(bar_button, nullptr);
+    EXPECT_FALSE(bar_button->isEnabled()); // no data yet
+    load("[Data]\na = 1\nb = 2\n");
+    send_command(frame_.get(), cmd_document_ready);
+    EXPECT_EQ(frame_->main_menu(), built.data());
+    EXPECT_EQ(toolbar_button(*frame_->toolbar(), cmd_graph_bar), bar_button);
+    EXPECT_TRUE(bar_button->isEnabled());
+}
+
+TEST_F(frame_alone, a_script_in_another_language_gets_menus_built_anew)
+{
+    const QPointer<QMenuBar> built = frame_->main_menu();
+    load("[Declarations]\nLanguage = Hebrew\n[Data]\na = 1\n");
+    send_command(frame_.get(), cmd_document_ready);
+    EXPECT_NE(frame_->main_menu(), built.data()); // the old bar goes later, from the event loop
+    EXPECT_NE(frame_->main_menu(), nullptr);
+}
+
+TEST_F(frame_alone, a_command_before_document_ready_gets_the_menus_built_anew)
+{
+    const QPointer<QMenuBar> built = frame_->main_menu();
+    load("[Data]\na = 1\nb = 2\n");
+    send_command(frame_.get(), cmd_view_toolbar);
+    send_command(frame_.get(), cmd_document_ready);
+    EXPECT_NE(frame_->main_menu(), built.data());
+}
+
+TEST_F(frame_alone, every_later_document_ready_gets_the_menus_built_anew)
+{
+    load("[Data]\na = 1\nb = 2\n");
+    send_command(frame_.get(), cmd_document_ready);
+    const QPointer<QMenuBar> first = frame_->main_menu();
+    send_command(frame_.get(), cmd_document_ready);
+    EXPECT_NE(frame_->main_menu(), first.data());
+    EXPECT_NE(frame_->main_menu(), nullptr);
+}
+
+TEST_F(frame_alone, menus_first_built_in_hebrew_are_kept_for_a_hebrew_script)
+{
+    frame_ = std::make_unique<CMainFrame>(
+        document_, &next_, [](const QString&) { return true; }, true);
+    const QPointer<QMenuBar> built = frame_->main_menu();
+    load("[Declarations]\nLanguage = Hebrew\n[Data]\na = 1\n");
+    send_command(frame_.get(), cmd_document_ready);
+    EXPECT_EQ(frame_->main_menu(), built.data());
 }

@@ -18,21 +18,29 @@ cp "$examples/sales.orv" "$scratch/three.orv"
 printf '[Declarations]\nMain_Title = T\nSeries_Names = Big North, South\n[Data]\nQ1 = 1, 2\n' >spaced.orv
 
 failures=0
-# expect "WORDS OF THE LINE, THE LAST ONE BEING COMPLETED" "SORTED REPLIES"
-expect()
+# expect_words "SORTED REPLIES" WORD... : the words after the program's name
+# as bash hands them over, the last one being completed.
+expect_words()
 {
-    local line="$1" want="$2" got
-    read -r -a COMP_WORDS <<<"$line"
-    [[ $line == *' ' ]] && COMP_WORDS+=("")
-    COMP_WORDS[0]="$program"
+    local want="$1" got
+    shift
+    COMP_WORDS=("$program" "$@")
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     COMPREPLY=()
     _orvilo
     got="$(printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd ' ')"
     if [[ $got != "$want" ]]; then
-        echo "FAIL: '$line' completes to '$got', expected '$want'"
+        echo "FAIL: '${COMP_WORDS[*]}' completes to '$got', expected '$want'"
         failures=$((failures + 1))
     fi
+}
+# expect "WORDS OF THE LINE, THE LAST ONE BEING COMPLETED" "SORTED REPLIES"
+expect()
+{
+    local line="$1" words
+    read -r -a words <<<"$line"
+    [[ $line == *' ' ]] && words+=("")
+    expect_words "$2" "${words[@]:1}"
 }
 
 expect "orvilo --" "--check --export --help --version"
@@ -62,21 +70,7 @@ expect "orvilo --export sales.orv out.png --size 11" "1150x600"
 expect "orvilo my " "OLD.ORV charts sales.orv spaced.orv three.orv"
 
 # A script whose path holds blanks or quotes, typed with backslashes or in
-# quotes: the words as bash hands them over, one by one.
-expect_words()
-{
-    local want="$1" got
-    shift
-    COMP_WORDS=("$program" "$@")
-    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
-    COMPREPLY=()
-    _orvilo
-    got="$(printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd ' ')"
-    if [[ $got != "$want" ]]; then
-        echo "FAIL: '${COMP_WORDS[*]}' completes to '$got', expected '$want'"
-        failures=$((failures + 1))
-    fi
-}
+# quotes.
 cp three.orv "my it's \"q\".orv"
 expect_words "North South West" --export 'my\ it\'"'"'s\ \"q\".orv' out.png --series ""
 expect_words "North South West" --export '"my it'"'"'s \"q\".orv"' out.png --series ""

@@ -57,7 +57,7 @@ const OutputFormatRow& output_format_row(OutputFormat format)
         if (row.format == format)
             return row;
     }
-    // Every enumerator has its row; output_formats_test holds the table to that.
+    // Unreached: every format has its row (tests/output/output_formats_test.cpp).
     return rows[0];
 }
 

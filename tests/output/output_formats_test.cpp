@@ -33,6 +33,13 @@ TEST(output_formats, every_word_leads_to_its_row_and_back_to_its_endings)
     }
 }
 
+TEST(output_formats, every_format_has_a_row_of_its_own)
+{
+    for (OutputFormat format : {OutputFormat::script, OutputFormat::bitmap, OutputFormat::jpeg,
+                                OutputFormat::png, OutputFormat::svg, OutputFormat::pdf})
+        EXPECT_EQ(output_format_row(format).format, format) << static_cast<int>(format);
+}
+
 TEST(output_formats, a_name_chooses_only_by_an_ending_after_a_dot)
 {
     EXPECT_EQ(output_format_of_file_name("sales.JPEG"), &output_format_row(OutputFormat::jpeg));

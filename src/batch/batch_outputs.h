@@ -12,6 +12,7 @@
 // before the end is the frame's part, so the runner never pumps messages.
 #pragma once
 
+#include "output/output_formats.h"
 #include "output/output_result.h"
 
 class BatchOutputs {
@@ -19,11 +20,11 @@ public:
     virtual ~BatchOutputs() = default;
 
     // The chart of the current graph_type (for pies, of current_series) as a
-    // bitmap of width x height on the clipboard, a BMP file or a JPEG file; a
-    // 0 stands for the view's side.
+    // bitmap of width x height on the clipboard, or as a file in one of the
+    // formats drawn at a size (the batch writes BMP and JPEG); a 0 stands for
+    // the view's side.
     virtual OutputResult copy_chart_to_clipboard(int width, int height) = 0;
-    virtual OutputResult generate_bitmap(const char* file_name, int width, int height) = 0;
-    virtual OutputResult generate_jpeg(const char* file_name, int width, int height) = 0;
+    virtual OutputResult generate_file(OutputFormat format, const char* file_name, int width, int height) = 0;
     // A print on the default printer without the print dialog. It comes out
     // when the frame handles it, with the model as it is then: at the latest
     // once the document-ready step is over.

@@ -29,6 +29,26 @@ bool set_chart_type(std::uint8_t opcode)
     return false;
 }
 
+// The batch's file outputs and the formats they write (output_formats.h).
+struct FileCommand {
+    std::uint8_t opcode;
+    OutputFormat format;
+};
+
+constexpr FileCommand file_commands[] = {
+    {batch_generate_bitmap, OutputFormat::bitmap},
+    {batch_generate_jpeg, OutputFormat::jpeg},
+};
+
+const FileCommand* file_command_of(std::uint8_t opcode)
+{
+    for (const FileCommand& command : file_commands) {
+        if (command.opcode == opcode)
+            return &command;
+    }
+    return nullptr;
+}
+
 void tell_if_failed(BatchOutputs& frame, const OutputResult& result)
 {
     if (!result.ok())
@@ -40,6 +60,11 @@ int run_command(BatchOutputs& frame, const BatchCommand& command)
 {
     if (set_chart_type(command.opcode))
         return 0;
+    if (const FileCommand* file = file_command_of(command.opcode)) {
+        tell_if_failed(
+            frame, frame.generate_file(file->format, command.name.c_str(), command.width, command.height));
+        return 0;
+    }
     switch (command.opcode) {
     case batch_series:
         return select_named_series(command.name.c_str());
@@ -48,12 +73,6 @@ int run_command(BatchOutputs& frame, const BatchCommand& command)
         return 0;
     case batch_copy:
         tell_if_failed(frame, frame.copy_chart_to_clipboard(command.width, command.height));
-        return 0;
-    case batch_generate_bitmap:
-        tell_if_failed(frame, frame.generate_bitmap(command.name.c_str(), command.width, command.height));
-        return 0;
-    case batch_generate_jpeg:
-        tell_if_failed(frame, frame.generate_jpeg(command.name.c_str(), command.width, command.height));
         return 0;
     case batch_exit:
         frame.end_run();

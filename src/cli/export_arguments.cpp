@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstring>
-#include <iterator>
 #include <string_view>
 
 #include "model/graph.h"
@@ -21,33 +20,11 @@ constexpr NamedValue chart_types[] = {
     {"pie3d", chart_pie3d}, {"line", chart_line},
 };
 
-// Every format --export writes: the endings that choose it, each of which,
-// without its dot, is also a word for --format. A new format is a row here
-// and a writer in the export command.
-enum class Content { text, binary };
-
-struct Ending {
-    std::string_view text;
-    ExportFormat format;
-    Content content;
-};
-
-constexpr Ending endings[] = {
-    {".bmp", ExportFormat::bmp, Content::binary},   {".jpg", ExportFormat::jpeg, Content::binary},
-    {".jpeg", ExportFormat::jpeg, Content::binary}, {".png", ExportFormat::png, Content::binary},
-    {".svg", ExportFormat::svg, Content::text},     {".pdf", ExportFormat::pdf, Content::binary},
-    {".orv", ExportFormat::script, Content::text}};
-
-// "A, B or C" of the endings, with their dots or without.
+// "A, B or C" of the endings, with their dots or without: the images and
+// drawings first, then the script.
 std::string ending_list(bool with_dots)
 {
-    std::string list;
-    for (const Ending& ending : endings) {
-        if (!list.empty())
-            list += &ending == &std::end(endings)[-1] ? " or " : ", ";
-        list += ending.text.substr(with_dots ? 0 : 1);
-    }
-    return list;
+    return output_endings_text(with_dots, true);
 }
 
 std::optional<int> chart_type_named(std::string_view name)
@@ -88,8 +65,8 @@ bool take_option(ExportArguments& arguments, std::string_view option, const char
     }
     if (option == "--format") {
         arguments.format_given = true;
-        if (const auto format = format_named(value)) {
-            arguments.format = *format;
+        if (const OutputFormatRow* row = output_format_named(value)) {
+            arguments.format = row->format;
             return true;
         }
         *problem = "unknown format '" + std::string(value) + "' (" + ending_list(false) + ")";
@@ -125,45 +102,17 @@ bool choose_format_by_ending(ExportArguments& arguments, bool to_standard_output
         *problem = "standard output has no ending to choose the format: give --format " + ending_list(false);
         return false;
     }
-    const auto format = format_of_file_name(arguments.output);
-    if (!format) {
+    const OutputFormatRow* row = output_format_of_file_name(arguments.output);
+    if (!row) {
         *problem = std::string(arguments.output) + ": the name must end in " + ending_list(true) +
                    ", or --format must give the format";
         return false;
     }
-    arguments.format = *format;
+    arguments.format = row->format;
     return true;
 }
 
 } // namespace
-
-std::optional<ExportFormat> format_of_file_name(std::string_view name)
-{
-    for (const Ending& ending : endings) {
-        if (name.size() > ending.text.size() &&
-            equals_ignoring_case(name.substr(name.size() - ending.text.size()), ending.text))
-            return ending.format;
-    }
-    return std::nullopt;
-}
-
-std::optional<ExportFormat> format_named(std::string_view word)
-{
-    for (const Ending& ending : endings) {
-        if (equals_ignoring_case(word, ending.text.substr(1)))
-            return ending.format;
-    }
-    return std::nullopt;
-}
-
-bool is_binary_format(ExportFormat format)
-{
-    for (const Ending& ending : endings) {
-        if (ending.format == format)
-            return ending.content == Content::binary;
-    }
-    return true;
-}
 
 std::optional<ExportArguments> parse_export_arguments(int operand_count, char** operands,
                                                       std::string* problem)
@@ -186,7 +135,7 @@ std::optional<ExportArguments> parse_export_arguments(int operand_count, char** 
     }
     if (!arguments.format_given && !choose_format_by_ending(arguments, to_standard_output, problem))
         return std::nullopt;
-    if (arguments.format == ExportFormat::script && arguments.size_given) {
+    if (!output_format_row(arguments.format).drawn_at_a_size && arguments.size_given) {
         *problem = std::string(arguments.output) + ": --size has no meaning for a script, which has no size";
         return std::nullopt;
     }

@@ -10,11 +10,8 @@
 #include "model/graph.h"
 #include "output/atomic_file.h"
 #include "output/chart_image_file.h"
-#include "output/generate_bitmap.h"
-#include "output/generate_jpeg.h"
-#include "output/script_file.h"
+#include "output/output_formats.h"
 #include "output/script_itself.h"
-#include "output/vector_chart_file.h"
 #include "platform/application_start.h"
 #include "platform/font_configuration.h"
 #include "script/codepage.h"
@@ -79,36 +76,23 @@ bool pie_of_a_series_that_cannot_be_one()
 // A script needs no drawing, so no application object either.
 OutputResult write_output(const ExportArguments& arguments, const ScriptRun& run)
 {
+    const OutputFormatRow& format = output_format_row(arguments.format);
     // Rewriting a script over itself is what saving is for; an image never
     // replaces the script it was drawn from.
-    if (arguments.format == ExportFormat::script)
-        return write_script_file(arguments.output, run, graph_type);
-    if (is_the_script_itself(arguments.output, script_file_path(arguments.script)))
-        return refused_as_the_script(image_not_drawn, arguments.output);
-    ensure_gui_application();
-    switch (arguments.format) {
-    case ExportFormat::bmp:
-        return generate_bitmap(arguments.output, arguments.width, arguments.height);
-    case ExportFormat::jpeg:
-        return generate_jpeg(arguments.output, arguments.width, arguments.height);
-    case ExportFormat::png:
-        return generate_png(arguments.output, arguments.width, arguments.height);
-    case ExportFormat::svg:
-        return generate_svg(arguments.output, arguments.width, arguments.height);
-    case ExportFormat::pdf:
-        return generate_pdf(arguments.output, arguments.width, arguments.height);
-    case ExportFormat::script:
-        break;
+    if (format.drawn_at_a_size) {
+        if (is_the_script_itself(arguments.output, script_file_path(arguments.script)))
+            return refused_as_the_script(image_not_drawn, arguments.output);
+        ensure_gui_application();
     }
-    return output_not_made(0, "cannot write " + std::string(arguments.output) + ": no writer for its format");
+    return format.write({arguments.output, run, graph_type, arguments.width, arguments.height});
 }
 
 // Image bytes would garble a terminal, and the one who typed the command
 // most likely forgot to send them somewhere; a script is text and may show.
 bool can_write_to_output(const ExportArguments& arguments)
 {
-    if (arguments.output != standard_output_target || !is_binary_format(arguments.format) ||
-        !::isatty(STDOUT_FILENO))
+    if (arguments.output != standard_output_target ||
+        output_format_row(arguments.format).content != OutputContent::binary || !::isatty(STDOUT_FILENO))
         return true;
     print_report_line("orvilo: --export: standard output is a terminal, and an image is not written to one; "
                       "send it to a file or a pipe");

@@ -6,36 +6,12 @@
 #include "document/orv_doc.h"
 #include "document/save_format.h"
 #include "model/graph.h"
-#include "output/generate_bitmap.h"
-#include "output/generate_jpeg.h"
-#include "output/script_file.h"
-#include "output/vector_chart_file.h"
 #include "platform/file_name_text.h"
 
 namespace {
 
 // The code of a save refused for its name; the writers' own codes are 0 and up.
 constexpr int no_writer_for_name = -2;
-
-OutputResult write_in_format(SaveFormat format, const ScriptRun& run, const QByteArray& file_name,
-                             QSize client_size)
-{
-    switch (format) {
-    case SaveFormat::script:
-        return write_script_file(file_name.constData(), run, graph_type);
-    case SaveFormat::bitmap:
-        return generate_bitmap(file_name.constData(), client_size.width(), client_size.height());
-    case SaveFormat::jpeg:
-        return generate_jpeg(file_name.constData(), client_size.width(), client_size.height());
-    case SaveFormat::png:
-        return generate_png(file_name.constData(), client_size.width(), client_size.height());
-    case SaveFormat::svg:
-        return generate_svg(file_name.constData(), client_size.width(), client_size.height());
-    case SaveFormat::pdf:
-        return generate_pdf(file_name.constData(), client_size.width(), client_size.height());
-    }
-    return output_not_made(no_writer_for_name, "cannot write " + file_name.toStdString());
-}
 
 } // namespace
 
@@ -44,13 +20,14 @@ OutputResult COrvDoc::save_to_path(const QString& path, QSize client_size)
     const QString full = full_path(path);
     // The name goes to the writers as the bytes it stands for (file_name_text.h).
     const QByteArray name = file_name_bytes(full);
-    const std::optional<SaveFormat> format = save_format_of(full);
+    const std::optional<OutputFormat> format = save_format_of(full);
     if (!format) {
         return output_not_made(no_writer_for_name, "cannot write " + name.toStdString() +
                                                        ": a chart is saved only under a name ending in " +
                                                        saved_endings_text().toStdString());
     }
-    OutputResult result = write_in_format(*format, script_run_, name, client_size);
+    OutputResult result = output_format_row(*format).write(
+        {name.constData(), script_run_, graph_type, client_size.width(), client_size.height()});
     if (result.ok()) {
         path_name_ = full;
         // The window's caption puts the title in brackets after the program's name.

@@ -1,39 +1,17 @@
 #include "document/save_format.h"
 
-#include <iterator>
-
-namespace {
-
-struct SavedEnding {
-    const char* ending;
-    SaveFormat format;
-};
-
-constexpr SavedEnding saved_endings[] = {
-    {"orv", SaveFormat::script}, {"bmp", SaveFormat::bitmap}, {"jpg", SaveFormat::jpeg},
-    {"jpeg", SaveFormat::jpeg},  {"png", SaveFormat::png},    {"svg", SaveFormat::svg},
-    {"pdf", SaveFormat::pdf},
-};
-
-} // namespace
-
-std::optional<SaveFormat> save_format_of(const QString& path)
+std::optional<OutputFormat> save_format_of(const QString& path)
 {
-    for (const SavedEnding& saved : saved_endings) {
-        if (path.endsWith(QLatin1String(saved.ending), Qt::CaseInsensitive))
-            return saved.format;
+    for (const OutputFormatRow& row : output_formats()) {
+        for (std::string_view ending : row.endings) {
+            if (path.endsWith(QLatin1String(ending), Qt::CaseInsensitive))
+                return row.format;
+        }
     }
     return std::nullopt;
 }
 
 QString saved_endings_text(const QString& last_joint)
 {
-    QString text;
-    const SavedEnding* last = std::end(saved_endings) - 1;
-    for (const SavedEnding* saved = saved_endings; saved <= last; ++saved) {
-        if (saved != saved_endings)
-            text += saved == last ? last_joint : QStringLiteral(", ");
-        text += QLatin1Char('.') + QLatin1String(saved->ending);
-    }
-    return text;
+    return QString::fromStdString(output_endings_text(true, false, last_joint.toStdString()));
 }

@@ -10,7 +10,9 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // ---- resource ids ----
 constexpr int menu_english = 128;
@@ -231,8 +233,9 @@ const FileMessageTexts& file_message_texts(bool hebrew);
 
 // ---- the Save As dialog ----
 // Its filters in the order offered, the first chosen: each names a form the
-// chart is saved in and the ending that chooses it.
-std::span<const char* const> save_as_filters(bool hebrew);
+// chart is saved in (output/output_formats.h) and the first ending that
+// chooses it, "Bitmap (*.bmp)".
+std::vector<std::string> save_as_filters(bool hebrew);
 
 // ---- what each language uses ----
 struct LanguageResources {

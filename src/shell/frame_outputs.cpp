@@ -1,10 +1,11 @@
 // The main window's outputs for the batch runner, what it keeps of their
 // failures (an unattended run must say in its exit status that an output it
 // asked for never came), and the end of the run at the batch Exit.
+#include "document/orv_doc.h"
+#include "model/graph.h"
 #include "output/chart_image_file.h"
 #include "output/clipboard_copy.h"
-#include "output/generate_bitmap.h"
-#include "output/generate_jpeg.h"
+#include "output/output_formats.h"
 #include "output/script_itself.h"
 #include "platform/command_ids.h"
 #include "platform/commands.h"
@@ -23,18 +24,11 @@ bool CMainFrame::names_the_script(const char* file_name) const
     return is_the_script_itself(file_name, file_name_bytes(document_path()).constData());
 }
 
-OutputResult CMainFrame::generate_bitmap(const char* file_name, int width, int height)
+OutputResult CMainFrame::generate_file(OutputFormat format, const char* file_name, int width, int height)
 {
     if (names_the_script(file_name))
         return refused_as_the_script(image_not_drawn, file_name);
-    return ::generate_bitmap(file_name, width, height);
-}
-
-OutputResult CMainFrame::generate_jpeg(const char* file_name, int width, int height)
-{
-    if (names_the_script(file_name))
-        return refused_as_the_script(image_not_drawn, file_name);
-    return ::generate_jpeg(file_name, width, height);
+    return output_format_row(format).write({file_name, document_.script_run(), graph_type, width, height});
 }
 
 // No box: a box would stop an unattended run on a desktop until somebody

@@ -110,8 +110,7 @@ public:
 
     // BatchOutputs
     OutputResult copy_chart_to_clipboard(int width, int height) override;
-    OutputResult generate_bitmap(const char* file_name, int width, int height) override;
-    OutputResult generate_jpeg(const char* file_name, int width, int height) override;
+    OutputResult generate_file(OutputFormat format, const char* file_name, int width, int height) override;
     void print_directly() override;
     void note_failed_output(const OutputResult& result) override;
     void end_run() override;

@@ -28,8 +28,8 @@ QStringList save_dialog_filters(SaveDialog dialog, bool hebrew)
     if (dialog != SaveDialog::save_as)
         return {QStringLiteral("All Files (*.*)")};
     QStringList filters;
-    for (const char* filter : save_as_filters(hebrew))
-        filters.append(QString::fromUtf8(filter));
+    for (const std::string& filter : save_as_filters(hebrew))
+        filters.append(QString::fromStdString(filter));
     return filters;
 }
 

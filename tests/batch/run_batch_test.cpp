@@ -27,13 +27,12 @@ public:
     {
         return output("copy", "", width, height);
     }
-    OutputResult generate_bitmap(const char* name, int width, int height) override
+    OutputResult generate_file(OutputFormat format, const char* name, int width, int height) override
     {
-        return output("bitmap", name, width, height);
-    }
-    OutputResult generate_jpeg(const char* name, int width, int height) override
-    {
-        return output("jpeg", name, width, height);
+        return output(format == OutputFormat::bitmap ? "bitmap"
+                      : format == OutputFormat::jpeg ? "jpeg"
+                                                     : "another format",
+                      name, width, height);
     }
     void print_directly() override { calls.push_back("print"); }
     void note_failed_output(const OutputResult& result) override { failures.push_back(result.problem); }

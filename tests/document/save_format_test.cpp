@@ -7,18 +7,18 @@ TEST(save_format, the_end_of_the_name_chooses_it_in_any_case)
 {
     const struct {
         const char* name;
-        std::optional<SaveFormat> format;
+        std::optional<OutputFormat> format;
     } cases[] = {
-        {"/charts/sales.orv", SaveFormat::script},
-        {"/charts/SALES.ORV", SaveFormat::script},
-        {"/charts/sales.BMP", SaveFormat::bitmap},
-        {"/charts/sales.jpg", SaveFormat::jpeg},
-        {"/charts/sales.JPEG", SaveFormat::jpeg},
-        {"/charts/sales.Png", SaveFormat::png},
-        {"/charts/sales.svg", SaveFormat::svg},
-        {"/charts/SALES.PDF", SaveFormat::pdf},
+        {"/charts/sales.orv", OutputFormat::script},
+        {"/charts/SALES.ORV", OutputFormat::script},
+        {"/charts/sales.BMP", OutputFormat::bitmap},
+        {"/charts/sales.jpg", OutputFormat::jpeg},
+        {"/charts/sales.JPEG", OutputFormat::jpeg},
+        {"/charts/sales.Png", OutputFormat::png},
+        {"/charts/sales.svg", OutputFormat::svg},
+        {"/charts/SALES.PDF", OutputFormat::pdf},
         // The last characters alone count, as they always have for Save.
-        {"/charts/salesorv", SaveFormat::script},
+        {"/charts/salesorv", OutputFormat::script},
         {"/charts/sales.gif", std::nullopt},
         {"/charts/sales.orv.txt", std::nullopt},
         {"/charts/sales", std::nullopt},

@@ -131,21 +131,21 @@ TEST_F(saving, save_as_writes_the_form_the_ending_chooses)
 // and order.
 TEST(save_as_dialog, offers_every_form_it_saves_in_with_its_filter)
 {
-    const SaveFormat every_format[] = {SaveFormat::script, SaveFormat::bitmap, SaveFormat::jpeg,
-                                       SaveFormat::png,    SaveFormat::svg,    SaveFormat::pdf};
+    const OutputFormat every_format[] = {OutputFormat::script, OutputFormat::bitmap, OutputFormat::jpeg,
+                                         OutputFormat::png,    OutputFormat::svg,    OutputFormat::pdf};
     for (bool hebrew_window : {false, true}) {
         const QStringList filters = save_dialog_filters(SaveDialog::save_as, hebrew_window);
-        std::vector<SaveFormat> offered;
+        std::vector<OutputFormat> offered;
         for (const QString& filter : filters) {
             const qsizetype star = filter.indexOf(QStringLiteral("(*."));
             ASSERT_GE(star, 0) << filter.toStdString();
             const QString ending = filter.mid(star + 3).chopped(1);
-            const std::optional<SaveFormat> format = save_format_of(QStringLiteral("chart.") + ending);
+            const std::optional<OutputFormat> format = save_format_of(QStringLiteral("chart.") + ending);
             ASSERT_TRUE(format.has_value()) << filter.toStdString();
             EXPECT_EQ(std::count(offered.begin(), offered.end(), *format), 0) << filter.toStdString();
             offered.push_back(*format);
         }
-        for (SaveFormat format : every_format)
+        for (OutputFormat format : every_format)
             EXPECT_EQ(std::count(offered.begin(), offered.end(), format), 1) << hebrew_window;
     }
     EXPECT_EQ(save_dialog_filters(SaveDialog::save_as, false),

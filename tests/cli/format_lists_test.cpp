@@ -1,5 +1,12 @@
 // The lists of output formats a user reads (--help, the manual page, the
 // completion) name exactly the endings the formats' table holds.
+// GCC 12 with the sanitizers warns that std::regex's own automaton states
+// may be used uninitialized: a false -Wmaybe-uninitialized inside the
+// library's headers, which would stop the sanitizer test build.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <fstream>

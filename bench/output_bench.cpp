@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "engine/chart_drawing.h"
 #include "model/graph.h"
 #include "output/bitmap_to_dib.h"
 #include "output/generate_jpeg.h"
@@ -16,6 +17,12 @@
 #include "script/read_script.h"
 
 namespace {
+
+// The chart loaded, as the window would show it.
+DrawRequest shown_chart()
+{
+    return {graph, graph_type, chart_language(hebrew)};
+}
 
 void load_chart(const char* script = ORV_BENCH_SCRIPT, int type = chart_bar)
 {
@@ -35,8 +42,8 @@ void render(benchmark::State& state)
 {
     load_chart();
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            render_offscreen(int(state.range(0)), int(state.range(1)), SizeRule::as_requested));
+        benchmark::DoNotOptimize(render_offscreen(shown_chart(), int(state.range(0)), int(state.range(1)),
+                                                  SizeRule::as_requested));
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
 
@@ -44,7 +51,8 @@ void convert(benchmark::State& state)
 {
     load_chart();
     const QImage image =
-        render_offscreen(int(state.range(0)), int(state.range(1)), SizeRule::as_requested).image;
+        render_offscreen(shown_chart(), int(state.range(0)), int(state.range(1)), SizeRule::as_requested)
+            .image;
     for (auto _ : state)
         benchmark::DoNotOptimize(bitmap_to_dib(image));
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
@@ -54,7 +62,8 @@ void compress(benchmark::State& state)
 {
     load_chart();
     const int width = int(state.range(0)), height = int(state.range(1));
-    const PackedDib dib = bitmap_to_dib(render_offscreen(width, height, SizeRule::as_requested).image);
+    const PackedDib dib =
+        bitmap_to_dib(render_offscreen(shown_chart(), width, height, SizeRule::as_requested).image);
     for (auto _ : state) {
         JpegBuffer buffer;
         JpegCompressor compressor;
@@ -70,7 +79,7 @@ void compress_on_all_threads(benchmark::State& state)
 {
     load_chart();
     const int width = int(state.range(0)), height = int(state.range(1));
-    const QImage image = render_offscreen(width, height, SizeRule::as_requested).image;
+    const QImage image = render_offscreen(shown_chart(), width, height, SizeRule::as_requested).image;
     const int threads = jpeg_thread_count(width, height);
     for (auto _ : state) {
         JpegBuffer buffer;
@@ -85,7 +94,8 @@ void export_chart(benchmark::State& state, const char* script, int type)
     load_chart(script, type);
     const char* path = "/tmp/orvilo-bench.jpg";
     for (auto _ : state)
-        benchmark::DoNotOptimize(generate_jpeg(path, int(state.range(0)), int(state.range(1))).code);
+        benchmark::DoNotOptimize(
+            generate_jpeg(shown_chart(), path, int(state.range(0)), int(state.range(1))).code);
     std::remove(path);
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }

@@ -86,17 +86,18 @@ OutputResult write_output(const ExportArguments& arguments, const ScriptRun& run
     if (is_the_script_itself(arguments.output, script_file_path(arguments.script)))
         return refused_as_the_script(image_not_drawn, arguments.output);
     ensure_gui_application();
+    const DrawRequest drawing{graph, graph_type, chart_language(hebrew)};
     switch (arguments.format) {
     case ExportFormat::bmp:
-        return generate_bitmap(arguments.output, arguments.width, arguments.height);
+        return generate_bitmap(drawing, arguments.output, arguments.width, arguments.height);
     case ExportFormat::jpeg:
-        return generate_jpeg(arguments.output, arguments.width, arguments.height);
+        return generate_jpeg(drawing, arguments.output, arguments.width, arguments.height);
     case ExportFormat::png:
-        return generate_png(arguments.output, arguments.width, arguments.height);
+        return generate_png(drawing, arguments.output, arguments.width, arguments.height);
     case ExportFormat::svg:
-        return generate_svg(arguments.output, arguments.width, arguments.height);
+        return generate_svg(drawing, arguments.output, arguments.width, arguments.height);
     case ExportFormat::pdf:
-        return generate_pdf(arguments.output, arguments.width, arguments.height);
+        return generate_pdf(drawing, arguments.output, arguments.width, arguments.height);
     case ExportFormat::script:
         break;
     }

@@ -78,6 +78,11 @@ OpenResult COrvDoc::open_document_file(const QString& path)
     return OpenResult::opened;
 }
 
+DrawRequest COrvDoc::shown_chart() const
+{
+    return {graph, graph_type, chart_language(hebrew)};
+}
+
 bool COrvDoc::load_document(const QString& full)
 {
     const auto before = std::make_unique<ModelState>();

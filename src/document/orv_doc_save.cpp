@@ -17,22 +17,22 @@ namespace {
 // The code of a save refused for its name; the writers' own codes are 0 and up.
 constexpr int no_writer_for_name = -2;
 
-OutputResult write_in_format(SaveFormat format, const ScriptRun& run, const QByteArray& file_name,
-                             QSize client_size)
+OutputResult write_in_format(SaveFormat format, const DrawRequest& shown, const ScriptRun& run,
+                             const QByteArray& file_name, QSize client_size)
 {
     switch (format) {
     case SaveFormat::script:
-        return write_script_file(file_name.constData(), run, graph_type);
+        return write_script_file(file_name.constData(), run, shown.chart_type);
     case SaveFormat::bitmap:
-        return generate_bitmap(file_name.constData(), client_size.width(), client_size.height());
+        return generate_bitmap(shown, file_name.constData(), client_size.width(), client_size.height());
     case SaveFormat::jpeg:
-        return generate_jpeg(file_name.constData(), client_size.width(), client_size.height());
+        return generate_jpeg(shown, file_name.constData(), client_size.width(), client_size.height());
     case SaveFormat::png:
-        return generate_png(file_name.constData(), client_size.width(), client_size.height());
+        return generate_png(shown, file_name.constData(), client_size.width(), client_size.height());
     case SaveFormat::svg:
-        return generate_svg(file_name.constData(), client_size.width(), client_size.height());
+        return generate_svg(shown, file_name.constData(), client_size.width(), client_size.height());
     case SaveFormat::pdf:
-        return generate_pdf(file_name.constData(), client_size.width(), client_size.height());
+        return generate_pdf(shown, file_name.constData(), client_size.width(), client_size.height());
     }
     return output_not_made(no_writer_for_name, "cannot write " + file_name.toStdString());
 }
@@ -50,7 +50,7 @@ OutputResult COrvDoc::save_to_path(const QString& path, QSize client_size)
                                                        ": a chart is saved only under a name ending in " +
                                                        saved_endings_text().toStdString());
     }
-    OutputResult result = write_in_format(*format, script_run_, name, client_size);
+    OutputResult result = write_in_format(*format, shown_chart(), script_run_, name, client_size);
     if (result.ok()) {
         path_name_ = full;
         // The window's caption puts the title in brackets after the program's name.

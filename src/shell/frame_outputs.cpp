@@ -1,6 +1,7 @@
 // The main window's outputs for the batch runner, what it keeps of their
 // failures (an unattended run must say in its exit status that an output it
 // asked for never came), and the end of the run at the batch Exit.
+#include "document/orv_doc.h"
 #include "output/chart_image_file.h"
 #include "output/clipboard_copy.h"
 #include "output/generate_bitmap.h"
@@ -14,7 +15,7 @@
 
 OutputResult CMainFrame::copy_chart_to_clipboard(int width, int height)
 {
-    return ::copy_chart_to_clipboard(width, height);
+    return ::copy_chart_to_clipboard(document_.shown_chart(), width, height);
 }
 
 // A batch Generate_* line that names the script itself is refused, never obeyed.
@@ -27,14 +28,14 @@ OutputResult CMainFrame::generate_bitmap(const char* file_name, int width, int h
 {
     if (names_the_script(file_name))
         return refused_as_the_script(image_not_drawn, file_name);
-    return ::generate_bitmap(file_name, width, height);
+    return ::generate_bitmap(document_.shown_chart(), file_name, width, height);
 }
 
 OutputResult CMainFrame::generate_jpeg(const char* file_name, int width, int height)
 {
     if (names_the_script(file_name))
         return refused_as_the_script(image_not_drawn, file_name);
-    return ::generate_jpeg(file_name, width, height);
+    return ::generate_jpeg(document_.shown_chart(), file_name, width, height);
 }
 
 // No box: a box would stop an unattended run on a desktop until somebody

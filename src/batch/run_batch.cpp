@@ -67,7 +67,7 @@ int run_command(BatchOutputs& frame, const BatchCommand& command)
 
 int run_batch(BatchOutputs& frame)
 {
-    const DecodedBatch batch = decode_model_batch();
+    const DecodedBatch batch = decode_chart_batch(graph);
     for (const BatchCommand& command : batch.commands) {
         if (int error = run_command(frame, command))
             return error;

@@ -82,7 +82,7 @@ OutputResult write_output(const ExportArguments& arguments, const ScriptRun& run
     // Rewriting a script over itself is what saving is for; an image never
     // replaces the script it was drawn from.
     if (arguments.format == ExportFormat::script)
-        return write_script_file(arguments.output, run, graph_type);
+        return write_script_file(arguments.output, graph, run, graph_type);
     if (is_the_script_itself(arguments.output, script_file_path(arguments.script)))
         return refused_as_the_script(image_not_drawn, arguments.output);
     ensure_gui_application();

@@ -22,7 +22,7 @@ OutputResult write_in_format(SaveFormat format, const DrawRequest& shown, const 
 {
     switch (format) {
     case SaveFormat::script:
-        return write_script_file(file_name.constData(), run, shown.chart_type);
+        return write_script_file(file_name.constData(), shown.chart, run, shown.chart_type);
     case SaveFormat::bitmap:
         return generate_bitmap(shown, file_name.constData(), client_size.width(), client_size.height());
     case SaveFormat::jpeg:

@@ -411,7 +411,8 @@ TEST(settings_sheet, ok_without_changes_keeps_installed_faces_and_the_chart_as_t
         SCOPED_TRACE(face);
         SheetFixture f(faces_named(face));
         const QImage before = render_offscreen(shown_chart(), 1150, 600, SizeRule::as_requested).image;
-        const std::string saved_before = script_text(f.shell.app().document().script_run(), graph_type);
+        const std::string saved_before =
+            script_text(graph, f.shell.app().document().script_run(), graph_type);
         f.sheet->tabs()->setCurrentIndex(CGraphSettingsDlg::fonts_tab);
         for (int id :
              {control_main_title_font, control_sub_title_font, control_legend_font, control_graph_font})
@@ -421,7 +422,7 @@ TEST(settings_sheet, ok_without_changes_keeps_installed_faces_and_the_chart_as_t
         f.sheet->accept();
         ASSERT_EQ(f.sheet->result(), QDialog::Accepted);
         (void)apply_settings(f.sheet->filled(), f.sheet->values());
-        EXPECT_EQ(script_text(f.shell.app().document().script_run(), graph_type), saved_before);
+        EXPECT_EQ(script_text(graph, f.shell.app().document().script_run(), graph_type), saved_before);
         const QImage after = render_offscreen(shown_chart(), 1150, 600, SizeRule::as_requested).image;
         ASSERT_FALSE(before.isNull());
         EXPECT_TRUE(after == before);

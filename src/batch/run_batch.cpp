@@ -42,7 +42,7 @@ int run_command(BatchOutputs& frame, const BatchCommand& command)
         return 0;
     switch (command.opcode) {
     case batch_series:
-        return select_named_series(command.name.c_str());
+        return select_named_series(graph, command.name.c_str());
     case batch_print:
         frame.print_directly();
         return 0;

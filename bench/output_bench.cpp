@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/chart_drawing.h"
 #include "model/graph.h"
@@ -18,19 +19,24 @@
 
 namespace {
 
-// The chart loaded, as the window would show it.
-DrawRequest shown_chart()
-{
-    return {graph, graph_type, chart_language(hebrew)};
-}
+// A chart of the benchmark's own, drawn as type in its script's language.
+struct LoadedChart {
+    std::unique_ptr<CGraph> chart = std::make_unique<CGraph>();
+    int chart_type = chart_bar;
+    ChartLanguage language = ChartLanguage::english;
 
-void load_chart(const char* script = ORV_BENCH_SCRIPT, int type = chart_bar)
+    DrawRequest drawing() const { return {*chart, chart_type, language}; }
+};
+
+LoadedChart load_chart(const char* script = ORV_BENCH_SCRIPT, int type = chart_bar)
 {
-    const ScriptRun run = load_script(graph, script);
+    LoadedChart loaded;
+    const ScriptRun run = load_script(*loaded.chart, script);
     if (run.error != 0)
         std::abort();
-    hebrew = run.settings.hebrew;
-    graph_type = type;
+    loaded.chart_type = type;
+    loaded.language = chart_language(run.settings.hebrew);
+    return loaded;
 }
 
 JpegPixels image_rows(const QImage& image)
@@ -40,18 +46,18 @@ JpegPixels image_rows(const QImage& image)
 
 void render(benchmark::State& state)
 {
-    load_chart();
+    const LoadedChart loaded = load_chart();
     for (auto _ : state)
-        benchmark::DoNotOptimize(render_offscreen(shown_chart(), int(state.range(0)), int(state.range(1)),
+        benchmark::DoNotOptimize(render_offscreen(loaded.drawing(), int(state.range(0)), int(state.range(1)),
                                                   SizeRule::as_requested));
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
 
 void convert(benchmark::State& state)
 {
-    load_chart();
+    const LoadedChart loaded = load_chart();
     const QImage image =
-        render_offscreen(shown_chart(), int(state.range(0)), int(state.range(1)), SizeRule::as_requested)
+        render_offscreen(loaded.drawing(), int(state.range(0)), int(state.range(1)), SizeRule::as_requested)
             .image;
     for (auto _ : state)
         benchmark::DoNotOptimize(bitmap_to_dib(image));
@@ -60,10 +66,10 @@ void convert(benchmark::State& state)
 
 void compress(benchmark::State& state)
 {
-    load_chart();
+    const LoadedChart loaded = load_chart();
     const int width = int(state.range(0)), height = int(state.range(1));
     const PackedDib dib =
-        bitmap_to_dib(render_offscreen(shown_chart(), width, height, SizeRule::as_requested).image);
+        bitmap_to_dib(render_offscreen(loaded.drawing(), width, height, SizeRule::as_requested).image);
     for (auto _ : state) {
         JpegBuffer buffer;
         JpegCompressor compressor;
@@ -77,9 +83,9 @@ void compress(benchmark::State& state)
 
 void compress_on_all_threads(benchmark::State& state)
 {
-    load_chart();
+    const LoadedChart loaded = load_chart();
     const int width = int(state.range(0)), height = int(state.range(1));
-    const QImage image = render_offscreen(shown_chart(), width, height, SizeRule::as_requested).image;
+    const QImage image = render_offscreen(loaded.drawing(), width, height, SizeRule::as_requested).image;
     const int threads = jpeg_thread_count(width, height);
     for (auto _ : state) {
         JpegBuffer buffer;
@@ -91,11 +97,11 @@ void compress_on_all_threads(benchmark::State& state)
 
 void export_chart(benchmark::State& state, const char* script, int type)
 {
-    load_chart(script, type);
+    const LoadedChart loaded = load_chart(script, type);
     const char* path = "/tmp/orvilo-bench.jpg";
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            generate_jpeg(shown_chart(), path, int(state.range(0)), int(state.range(1))).code);
+            generate_jpeg(loaded.drawing(), path, int(state.range(0)), int(state.range(1))).code);
     std::remove(path);
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }

@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 
+#include "engine/chart_drawing.h"
 #include "model/graph.h"
 #include "output/bitmap_to_dib.h"
 #include "output/generate_jpeg.h"
@@ -17,13 +19,24 @@
 
 namespace {
 
-void load_chart(const char* script = ORV_BENCH_SCRIPT, int type = chart_bar)
+// A chart of the benchmark's own, drawn as type in its script's language.
+struct LoadedChart {
+    std::unique_ptr<CGraph> chart = std::make_unique<CGraph>();
+    int chart_type = chart_bar;
+    ChartLanguage language = ChartLanguage::english;
+
+    DrawRequest drawing() const { return {*chart, chart_type, language}; }
+};
+
+LoadedChart load_chart(const char* script = ORV_BENCH_SCRIPT, int type = chart_bar)
 {
-    const ScriptRun run = load_script(graph, script);
+    LoadedChart loaded;
+    const ScriptRun run = load_script(*loaded.chart, script);
     if (run.error != 0)
         std::abort();
-    hebrew = run.settings.hebrew;
-    graph_type = type;
+    loaded.chart_type = type;
+    loaded.language = chart_language(run.settings.hebrew);
+    return loaded;
 }
 
 JpegPixels image_rows(const QImage& image)
@@ -33,18 +46,19 @@ JpegPixels image_rows(const QImage& image)
 
 void render(benchmark::State& state)
 {
-    load_chart();
+    const LoadedChart loaded = load_chart();
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            render_offscreen(int(state.range(0)), int(state.range(1)), SizeRule::as_requested));
+        benchmark::DoNotOptimize(render_offscreen(loaded.drawing(), int(state.range(0)), int(state.range(1)),
+                                                  SizeRule::as_requested));
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
 
 void convert(benchmark::State& state)
 {
-    load_chart();
+    const LoadedChart loaded = load_chart();
     const QImage image =
-        render_offscreen(int(state.range(0)), int(state.range(1)), SizeRule::as_requested).image;
+        render_offscreen(loaded.drawing(), int(state.range(0)), int(state.range(1)), SizeRule::as_requested)
+            .image;
     for (auto _ : state)
         benchmark::DoNotOptimize(bitmap_to_dib(image));
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
@@ -52,9 +66,10 @@ void convert(benchmark::State& state)
 
 void compress(benchmark::State& state)
 {
-    load_chart();
+    const LoadedChart loaded = load_chart();
     const int width = int(state.range(0)), height = int(state.range(1));
-    const PackedDib dib = bitmap_to_dib(render_offscreen(width, height, SizeRule::as_requested).image);
+    const PackedDib dib =
+        bitmap_to_dib(render_offscreen(loaded.drawing(), width, height, SizeRule::as_requested).image);
     for (auto _ : state) {
         JpegBuffer buffer;
         JpegCompressor compressor;
@@ -68,9 +83,9 @@ void compress(benchmark::State& state)
 
 void compress_on_all_threads(benchmark::State& state)
 {
-    load_chart();
+    const LoadedChart loaded = load_chart();
     const int width = int(state.range(0)), height = int(state.range(1));
-    const QImage image = render_offscreen(width, height, SizeRule::as_requested).image;
+    const QImage image = render_offscreen(loaded.drawing(), width, height, SizeRule::as_requested).image;
     const int threads = jpeg_thread_count(width, height);
     for (auto _ : state) {
         JpegBuffer buffer;
@@ -82,10 +97,11 @@ void compress_on_all_threads(benchmark::State& state)
 
 void export_chart(benchmark::State& state, const char* script, int type)
 {
-    load_chart(script, type);
+    const LoadedChart loaded = load_chart(script, type);
     const char* path = "/tmp/orvilo-bench.jpg";
     for (auto _ : state)
-        benchmark::DoNotOptimize(generate_jpeg(path, int(state.range(0)), int(state.range(1))).code);
+        benchmark::DoNotOptimize(
+            generate_jpeg(loaded.drawing(), path, int(state.range(0)), int(state.range(1))).code);
     std::remove(path);
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/renderers.h"
 #include "model/graph.h"
@@ -29,13 +30,12 @@ DrawSetting draw_setting(const std::uint8_t* data, std::size_t size)
     return {1 + byte(0) * 16 + byte(1) % 16, 1 + byte(2) * 8 + byte(3) % 8, byte(4) * 2 - 20};
 }
 
-void draw_every_type(const DrawSetting& setting)
+void draw_every_type(CGraph& chart, ChartLanguage language, const DrawSetting& setting)
 {
     for (int chart_type = chart_bar; chart_type <= chart_line; ++chart_type) {
-        graph.first_row = setting.first_row;
+        chart.first_row = setting.first_row;
         RecordingSurface surface;
-        draw_chart_of_type(surface, {graph, chart_type, chart_language(hebrew)}, setting.width,
-                           setting.height);
+        draw_chart_of_type(surface, {chart, chart_type, language}, setting.width, setting.height);
         if (!surface.faults().empty() || surface.live_objects() != 0) {
             std::fprintf(stderr, "chart type %d left %d objects and %zu faults\n", chart_type,
                          surface.live_objects(), surface.faults().size());
@@ -51,10 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ByteStream script(data, size);
     if (script.get() == nullptr)
         return 0;
-    const ScriptRun run = load_script(graph, script.get());
-    if (run.error == 0) {
-        hebrew = run.settings.hebrew;
-        draw_every_type(draw_setting(data, size));
-    }
+    // About 50 KB, so on the heap; a fresh one for every input.
+    const auto chart = std::make_unique<CGraph>();
+    const ScriptRun run = load_script(*chart, script.get());
+    if (run.error == 0)
+        draw_every_type(*chart, chart_language(run.settings.hebrew), draw_setting(data, size));
     return 0;
 }

@@ -18,11 +18,11 @@ constexpr ChartTypeCommand chart_type_commands[] = {
     {batch_pie3d, chart_pie3d}, {batch_line, chart_line},
 };
 
-bool set_chart_type(std::uint8_t opcode)
+bool set_chart_type(std::uint8_t opcode, int& chart_type_on_screen)
 {
     for (const ChartTypeCommand& command : chart_type_commands) {
         if (command.opcode == opcode) {
-            graph_type = command.chart_type;
+            chart_type_on_screen = command.chart_type;
             return true;
         }
     }
@@ -56,9 +56,9 @@ void tell_if_failed(BatchOutputs& frame, const OutputResult& result)
 }
 
 // 0, or the error that stops the run.
-int run_command(BatchOutputs& frame, const BatchCommand& command)
+int run_command(BatchOutputs& frame, CGraph& chart, int& chart_type_on_screen, const BatchCommand& command)
 {
-    if (set_chart_type(command.opcode))
+    if (set_chart_type(command.opcode, chart_type_on_screen))
         return 0;
     if (const FileCommand* file = file_command_of(command.opcode)) {
         tell_if_failed(
@@ -67,7 +67,7 @@ int run_command(BatchOutputs& frame, const BatchCommand& command)
     }
     switch (command.opcode) {
     case batch_series:
-        return select_named_series(command.name.c_str());
+        return select_named_series(chart, command.name.c_str());
     case batch_print:
         frame.print_directly();
         return 0;
@@ -84,11 +84,11 @@ int run_command(BatchOutputs& frame, const BatchCommand& command)
 
 } // namespace
 
-int run_batch(BatchOutputs& frame)
+int run_batch(BatchOutputs& frame, CGraph& chart, int& chart_type_on_screen)
 {
-    const DecodedBatch batch = decode_model_batch();
+    const DecodedBatch batch = decode_chart_batch(chart);
     for (const BatchCommand& command : batch.commands) {
-        if (int error = run_command(frame, command))
+        if (int error = run_command(frame, chart, chart_type_on_screen, command))
             return error;
     }
     return 0;

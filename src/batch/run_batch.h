@@ -12,9 +12,11 @@
 #pragma once
 
 class BatchOutputs;
+struct CGraph;
 
-// Runs graph.batch_program (batch_count commands, as many as its bytes hold
-// whole). Returns 0, or 939 / 940 for the Series command that failed, with
-// current_series then 0. graph_type is left as the program set it; the
-// document-ready step puts it back.
-int run_batch(BatchOutputs& frame);
+// Runs chart.batch_program (batch_count commands, as many as its bytes hold
+// whole), a chart type command setting chart_type_on_screen, the type the
+// frame's outputs then draw. Returns 0, or 939 / 940 for the Series command
+// that failed, with the chart's current_series then 0. chart_type_on_screen
+// is left as the program set it; the document-ready step puts it back.
+int run_batch(BatchOutputs& frame, CGraph& chart, int& chart_type_on_screen);

@@ -1,6 +1,7 @@
 #include "cli/check_command.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "cli/check_report.h"
 #include "cli/command_table.h"
 #include "cli/script_input.h"
+#include "model/graph.h"
 #include "script/input_error_report.h"
 #include "script/report_line.h"
 
@@ -39,11 +41,13 @@ int run_check_command(int operand_count, char** operands)
         return exit_usage;
     if (!script_input_can_be_read("--check", script))
         return exit_usage;
-    const ScriptRun run = load_named_script(script, *encoding);
+    // About 50 KB: the chart lives on the heap, not on the stack.
+    const auto chart = std::make_unique<CGraph>();
+    const ScriptRun run = load_named_script(*chart, script, *encoding);
     if (run.error != 0) {
-        print_input_error(script_report_name(script), input_error_of(run));
+        print_input_error(script_report_name(script), input_error_of(run, *chart));
         return exit_failure;
     }
-    std::fputs(check_report(run).c_str(), stdout);
+    std::fputs(check_report(*chart, run).c_str(), stdout);
     return exit_ok;
 }

@@ -5,10 +5,11 @@
 
 #include <string>
 
+struct CGraph;
 struct ScriptRun;
 
 // The lines for the chart model as the reader left it and the run it
 // returned; numbers as "%g" gives them, texts decoded to UTF-8 from the
 // script's code page, their control characters written as \xHH
 // (printable_text.h).
-std::string check_report(const ScriptRun& run);
+std::string check_report(const CGraph& chart, const ScriptRun& run);

@@ -44,37 +44,37 @@ int report_series_error(const char* series, int code)
 
 // The command line is UTF-8 while the chart's names are in its single-byte
 // code page, so a name typed as the chart shows it is taken as the stored one.
-const char* stored_series_name(const char* typed)
+const char* stored_series_name(const CGraph& chart, bool hebrew_chart, const char* typed)
 {
-    for (int i = 0; i < graph.series_count; ++i) {
-        if (equals_ignoring_case(typed, chart_text_to_utf8(graph.series_names[i], hebrew != 0)))
-            return graph.series_names[i];
+    for (int i = 0; i < chart.series_count; ++i) {
+        if (equals_ignoring_case(typed, chart_text_to_utf8(chart.series_names[i], hebrew_chart)))
+            return chart.series_names[i];
     }
     return typed;
 }
 
 // An export never shows anything, so its application object is the GUI
 // module's alone, made once and kept until the program ends.
-void ensure_gui_application()
+void ensure_gui_application(const CGraph& chart)
 {
     if (QGuiApplication::instance())
         return;
     // The chart's own faces decide whether the program's font configuration
     // can stand in for the system's (font_configuration.h).
-    use_program_font_configuration_for_chart();
+    use_program_font_configuration_for_chart(chart);
     static const std::unique_ptr<QGuiApplication> application =
         start_application<QGuiApplication>(WindowUse::never_shows_windows);
 }
 
 // The window never offers the pies for a series that cannot be one; asked
 // for on the command line, such a pie would show nonsense shares.
-bool pie_of_a_series_that_cannot_be_one()
+bool pie_of_a_series_that_cannot_be_one(const CGraph& chart, int chart_type)
 {
-    return (graph_type == chart_pie || graph_type == chart_pie3d) && !graph.pie_ok[graph.current_series];
+    return (chart_type == chart_pie || chart_type == chart_pie3d) && !chart.pie_ok[chart.current_series];
 }
 
 // A script needs no drawing, so no application object either.
-OutputResult write_output(const ExportArguments& arguments, const ScriptRun& run)
+OutputResult write_output(const ExportArguments& arguments, const DrawRequest& drawing, const ScriptRun& run)
 {
     const OutputFormatRow& format = output_format_row(arguments.format);
     // Rewriting a script over itself is what saving is for; an image never
@@ -82,9 +82,9 @@ OutputResult write_output(const ExportArguments& arguments, const ScriptRun& run
     if (format.drawn_at_a_size) {
         if (is_the_script_itself(arguments.output, script_file_path(arguments.script)))
             return refused_as_the_script(image_not_drawn, arguments.output);
-        ensure_gui_application();
+        ensure_gui_application(drawing.chart);
     }
-    return format.write({arguments.output, run, graph_type, arguments.width, arguments.height});
+    return format.write({arguments.output, drawing, run, arguments.width, arguments.height});
 }
 
 // Image bytes would garble a terminal, and the one who typed the command
@@ -112,18 +112,23 @@ int run_export_command(int operand_count, char** operands)
     if (!script_input_can_be_read("--export", arguments->script) || !can_write_to_output(*arguments))
         return exit_not_written;
 
-    const ScriptRun run = load_named_script(arguments->script, arguments->encoding);
+    // About 50 KB: the chart lives on the heap, not on the stack.
+    const auto chart = std::make_unique<CGraph>();
+    const ScriptRun run = load_named_script(*chart, arguments->script, arguments->encoding);
     if (run.error != 0)
-        return report_input_error(arguments->script, input_error_of(run));
-    graph_type = arguments->chart_type ? arguments->chart_type : run.settings.default_graph;
+        return report_input_error(arguments->script, input_error_of(run, *chart));
+    const int chart_type = arguments->chart_type ? arguments->chart_type : run.settings.default_graph;
+    const bool hebrew_chart = run.settings.hebrew != 0;
     if (arguments->series) {
-        if (int code = select_named_series(stored_series_name(arguments->series)))
+        if (int code =
+                select_named_series(*chart, stored_series_name(*chart, hebrew_chart, arguments->series)))
             return report_series_error(arguments->series, code);
     }
-    if (pie_of_a_series_that_cannot_be_one())
-        return report_input_error(arguments->script, input_error_after(run, error_series_not_pie));
+    if (pie_of_a_series_that_cannot_be_one(*chart, chart_type))
+        return report_input_error(arguments->script, input_error_after(run, *chart, error_series_not_pie));
 
-    const OutputResult written = write_output(*arguments, run);
+    const OutputResult written =
+        write_output(*arguments, {*chart, chart_type, chart_language(run.settings.hebrew)}, run);
     if (!written.ok()) {
         print_report_line("orvilo: " + written.problem);
         return exit_not_written;

@@ -33,11 +33,8 @@ bool script_input_can_be_read(const char* command, const char* script)
     return false;
 }
 
-ScriptRun load_named_script(const char* script, EncodingChoice choice)
+ScriptRun load_named_script(CGraph& chart, const char* script, EncodingChoice choice)
 {
-    const ScriptRun run =
-        names_standard_input(script) ? load_script(graph, stdin, choice) : load_script(graph, script, choice);
-    if (run.error == 0)
-        hebrew = run.settings.hebrew;
-    return run;
+    return names_standard_input(script) ? load_script(chart, stdin, choice)
+                                        : load_script(chart, script, choice);
 }

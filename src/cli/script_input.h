@@ -11,6 +11,8 @@
 #include "script/script_encoding.h"
 #include "script/script_run.h"
 
+struct CGraph;
+
 // The script operand that means standard input.
 constexpr const char* standard_input_operand = "-";
 
@@ -30,4 +32,5 @@ bool script_input_can_be_read(const char* command, const char* script);
 
 // load_script of the path, or of standard input to its end, into graph,
 // whose language becomes the script's when it was read without error.
-ScriptRun load_named_script(const char* script, EncodingChoice choice = EncodingChoice::by_contents);
+ScriptRun load_named_script(CGraph& chart, const char* script,
+                            EncodingChoice choice = EncodingChoice::by_contents);

@@ -78,6 +78,11 @@ OpenResult COrvDoc::open_document_file(const QString& path)
     return OpenResult::opened;
 }
 
+DrawRequest COrvDoc::shown_chart() const
+{
+    return {graph, graph_type, chart_language(hebrew)};
+}
+
 bool COrvDoc::load_document(const QString& full)
 {
     const auto before = std::make_unique<ModelState>();
@@ -90,7 +95,7 @@ bool COrvDoc::load_document(const QString& full)
         // box is up: they see the chart as it was, never the half-read one,
         // and the run settings of the script shown before.
         restore_model_state_after_failed_read(*before);
-        host_.show_input_error(full, input_error_of(run));
+        host_.show_input_error(full, input_error_of(run, graph));
         wait.restore();
         host_.end_program(1);
         return false;

@@ -15,6 +15,7 @@
 #include <QSize>
 #include <QString>
 
+#include "engine/renderers.h"
 #include "output/output_result.h"
 #include "script/input_error_report.h"
 #include "script/script_run.h"
@@ -75,6 +76,10 @@ public:
     // script, the restrictions and default chart type lifted by Close.
     const ScriptRun& script_run() const { return script_run_; }
     const RunSettings& run_settings() const { return script_run_.settings; }
+
+    // The chart as the window shows it: the chart, the chart type on screen
+    // and the language its script chose. Every output of the window draws it.
+    DrawRequest shown_chart() const;
 
     const QString& path_name() const { return path_name_; }
     const QString& title() const { return title_; }

@@ -27,7 +27,7 @@ OutputResult COrvDoc::save_to_path(const QString& path, QSize client_size)
                                                        saved_endings_text().toStdString());
     }
     OutputResult result = output_format_row(*format).write(
-        {name.constData(), script_run_, graph_type, client_size.width(), client_size.height()});
+        {name.constData(), shown_chart(), script_run_, client_size.width(), client_size.height()});
     if (result.ok()) {
         path_name_ = full;
         // The window's caption puts the title in brackets after the program's name.

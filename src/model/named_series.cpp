@@ -2,15 +2,15 @@
 
 #include "model/graph.h"
 
-SeriesChoice choose_named_series(const char* name, SeriesNameEquals equals)
+SeriesChoice choose_named_series(CGraph& chart, const char* name, SeriesNameEquals equals)
 {
-    graph.current_series = 0;
-    for (int i = 0; i < graph.series_count; ++i) {
-        if (!equals(name, graph.series_names[i]))
+    chart.current_series = 0;
+    for (int i = 0; i < chart.series_count; ++i) {
+        if (!equals(name, chart.series_names[i]))
             continue;
-        if (!graph.pie_ok[i])
+        if (!chart.pie_ok[i])
             return SeriesChoice::not_a_pie;
-        graph.current_series = i;
+        chart.current_series = i;
         return SeriesChoice::chosen;
     }
     return SeriesChoice::no_such_series;

@@ -8,6 +8,8 @@
 
 #include <string_view>
 
+struct CGraph;
+
 enum class SeriesChoice {
     chosen,         // current_series is the named series
     no_such_series, // no name matches; current_series is 0
@@ -18,4 +20,4 @@ using SeriesNameEquals = bool (*)(std::string_view, std::string_view);
 
 // current_series becomes 0, then the first of the series_count names that
 // equals name, if that series can be drawn as a pie (whatever the chart type).
-SeriesChoice choose_named_series(const char* name, SeriesNameEquals equals);
+SeriesChoice choose_named_series(CGraph& chart, const char* name, SeriesNameEquals equals);

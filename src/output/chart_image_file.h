@@ -16,5 +16,5 @@ using ImageFileWriter = OutputResult (*)(OffscreenImage&& image, const char* fil
 // Renders at width x height under rule (render_offscreen) and hands the
 // image to write_file; an image that cannot be made writes no file and is
 // image_not_drawn, its problem saying why.
-OutputResult write_chart_image(const char* file_name, int width, int height, SizeRule rule,
-                               ImageFileWriter write_file);
+OutputResult write_chart_image(const DrawRequest& drawing, const char* file_name, int width, int height,
+                               SizeRule rule, ImageFileWriter write_file);

@@ -13,6 +13,7 @@
 
 #include <QImage>
 
+#include "engine/renderers.h"
 #include "output/output_result.h"
 
 // True when the running application's clipboard reaches other programs
@@ -27,4 +28,4 @@ OutputResult put_image_on_clipboard(const QImage& image);
 // height pixels (0: that side of the chart view, not rounded), then put on
 // the clipboard. code 1 when the image was made, 0 when it could not be
 // (then the clipboard keeps what it held).
-OutputResult copy_chart_to_clipboard(int width, int height);
+OutputResult copy_chart_to_clipboard(const DrawRequest& drawing, int width, int height);

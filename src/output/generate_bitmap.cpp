@@ -37,12 +37,12 @@ OutputResult write_png_file(OffscreenImage&& offscreen, const char* file_name)
 
 } // namespace
 
-OutputResult generate_bitmap(const char* file_name, int width, int height)
+OutputResult generate_bitmap(const DrawRequest& drawing, const char* file_name, int width, int height)
 {
-    return write_chart_image(file_name, width, height, SizeRule::as_requested, write_bitmap_file);
+    return write_chart_image(drawing, file_name, width, height, SizeRule::as_requested, write_bitmap_file);
 }
 
-OutputResult generate_png(const char* file_name, int width, int height)
+OutputResult generate_png(const DrawRequest& drawing, const char* file_name, int width, int height)
 {
-    return write_chart_image(file_name, width, height, SizeRule::as_requested, write_png_file);
+    return write_chart_image(drawing, file_name, width, height, SizeRule::as_requested, write_png_file);
 }

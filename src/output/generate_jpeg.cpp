@@ -85,7 +85,7 @@ OutputResult write_jpeg_file(OffscreenImage&& offscreen, const char* file_name)
 
 } // namespace
 
-OutputResult generate_jpeg(const char* file_name, int width, int height)
+OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height)
 {
-    return write_chart_image(file_name, width, height, SizeRule::jpeg_rounded, write_jpeg_file);
+    return write_chart_image(drawing, file_name, width, height, SizeRule::jpeg_rounded, write_jpeg_file);
 }

@@ -1,6 +1,7 @@
 // The chart as a progressive JPEG file.
 #pragma once
 
+#include "engine/renderers.h"
 #include "output/output_result.h"
 
 // Renders at width x height, each rounded down to a multiple of 4, where a
@@ -9,4 +10,4 @@
 // any file of that name. The code is 0 when no off-screen image was drawn
 // (image_not_drawn), 4 when the file could not be created, else 1 (whether
 // or not the compression and the writing succeeded).
-OutputResult generate_jpeg(const char* file_name, int width, int height);
+OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height);

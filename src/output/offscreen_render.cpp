@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "model/graph.h"
 #include "output/packed_dib.h"
 #include "platform/draw_chart.h"
 
@@ -36,7 +35,8 @@ QImage white_image(const SharedMemory& memory, ImageSize size)
 
 } // namespace
 
-OffscreenImage render_offscreen(int requested_width, int requested_height, SizeRule rule)
+OffscreenImage render_offscreen(const DrawRequest& drawing, int requested_width, int requested_height,
+                                SizeRule rule)
 {
     OffscreenImage result;
     result.size = final_image_size(requested_width, requested_height, rule, chart_view_size());
@@ -48,8 +48,7 @@ OffscreenImage render_offscreen(int requested_width, int requested_height, SizeR
         return result;
     {
         QPainter painter(&image);
-        draw_chart({graph, graph_type, chart_language(hebrew)}, painter, result.size.width,
-                   result.size.height);
+        draw_chart(drawing, painter, result.size.width, result.size.height);
     }
     result.image = std::move(image);
     result.memory = std::move(memory);

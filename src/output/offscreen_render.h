@@ -1,6 +1,6 @@
 // Drawing the current chart off screen, the first half of every image output.
 //
-// The chart of the current graph_type is drawn on white into a true-colour
+// The request's chart, as its chart type and in its language, is drawn on white into a true-colour
 // image through the same renderers as the window, with the model as it
 // stands: the value window is not clamped first, as a repaint of the window
 // would. Rendering needs Qt's GUI application object (fonts).
@@ -13,6 +13,7 @@
 #include <QImage>
 #include <memory>
 
+#include "engine/renderers.h"
 #include "output/image_memory.h"
 #include "output/image_size.h"
 
@@ -26,4 +27,5 @@ struct OffscreenImage {
 // The caller's size rule turns the request into the final size, a request of
 // 0 taking the chart view's size (chart_view_size). Sizes that cannot be made
 // (image_size_can_be_made) give no image and allocate nothing.
-OffscreenImage render_offscreen(int requested_width, int requested_height, SizeRule rule);
+OffscreenImage render_offscreen(const DrawRequest& drawing, int requested_width, int requested_height,
+                                SizeRule rule);

@@ -12,14 +12,15 @@ namespace {
 
 OutputResult write_script(const OutputRequest& request)
 {
-    return write_script_file(request.file_name, request.run, request.graph_type);
+    return write_script_file(request.file_name, request.drawing.chart, request.run,
+                             request.drawing.chart_type);
 }
 
-// Each image and drawing writer takes the same three arguments.
-template <OutputResult (*generate)(const char*, int, int)>
+// Each image and drawing writer takes the same four arguments.
+template <OutputResult (*generate)(const DrawRequest&, const char*, int, int)>
 OutputResult write_drawing(const OutputRequest& request)
 {
-    return generate(request.file_name, request.width, request.height);
+    return generate(request.drawing, request.file_name, request.width, request.height);
 }
 
 constexpr std::string_view script_endings[] = {"orv"};

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/renderers.h"
 #include "output/output_result.h"
 
 struct ScriptRun;
@@ -18,13 +19,13 @@ enum class OutputFormat { script, bitmap, jpeg, png, svg, pdf };
 // Text may be shown on a terminal; binary bytes would garble it.
 enum class OutputContent { text, binary };
 
-// What a writer needs: the file, the script run and chart type a script is
-// written from, and the size an image or drawing is made at (0: the chart
-// view's side).
+// What a writer needs: the file, the chart drawn or written (with its chart
+// type and language), the script run a script is written from, and the size
+// an image or drawing is made at (0: the chart view's side).
 struct OutputRequest {
     const char* file_name;
+    const DrawRequest& drawing;
     const ScriptRun& run;
-    int graph_type;
     int width;
     int height;
 };

@@ -5,7 +5,6 @@
 #include <QPrinterInfo>
 
 #include "engine/renderers.h"
-#include "model/graph.h"
 #include "output/print_submission.h"
 #include "platform/painter_surface.h"
 
@@ -25,11 +24,10 @@ std::string print_problem(const QString& printer_name, const std::string& reason
     return "cannot print on " + printer_name.toStdString() + ": " + reason;
 }
 
-void draw_chart_on_page(QPainter& painter, QSize page_size)
+void draw_chart_on_page(const DrawRequest& drawing, QPainter& painter, QSize page_size)
 {
-    PainterSurface surface(painter, hebrew != 0);
-    draw_chart_of_type(surface, {graph, graph_type, chart_language(hebrew)}, page_size.width(),
-                       page_size.height());
+    PainterSurface surface(painter, drawing.language == ChartLanguage::hebrew);
+    draw_chart_of_type(surface, drawing, page_size.width(), page_size.height());
 }
 
 OutputResult check_printer(const QPrinter& printer)
@@ -87,11 +85,11 @@ OutputResult PrintJob::finish()
     return send_print_file(name, page_file_.fileName(), printer_.docName(), job_options(printer_));
 }
 
-OutputResult print_chart(QPrinter& printer, const QString& title)
+OutputResult print_chart(const DrawRequest& drawing, QPrinter& printer, const QString& title)
 {
     PrintJob job(printer);
     if (OutputResult started = job.start(title); !started.ok())
         return started;
-    draw_chart_on_page(job.painter(), job.page_size());
+    draw_chart_on_page(drawing, job.painter(), job.page_size());
     return job.finish();
 }

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QTemporaryFile>
 
+#include "engine/renderers.h"
 #include "output/output_result.h"
 
 class QPrinter;
@@ -29,7 +30,7 @@ constexpr int print_failed = 2;
 
 // The drawing of one page: the renderer of graph_type across the printable
 // area of page_size device units; any other graph_type leaves it empty.
-void draw_chart_on_page(QPainter& painter, QSize page_size);
+void draw_chart_on_page(const DrawRequest& drawing, QPainter& painter, QSize page_size);
 
 // Whether printer names a printer that CUPS knows; the problem says which
 // printer is missing, or that there is none or no default one.
@@ -57,7 +58,7 @@ private:
 };
 
 // The whole job at once: check, open, draw the chart, send.
-OutputResult print_chart(QPrinter& printer, const QString& title);
+OutputResult print_chart(const DrawRequest& drawing, QPrinter& printer, const QString& title);
 
 // The words for a print that could not be made on printer_name (empty: the
 // printer is not known).

@@ -16,5 +16,5 @@ constexpr int script_file_not_written = -1;
 
 // Writes the chart and the run's settings, with graph_type_on_screen as the
 // type it opens with, replacing any file of that name without asking.
-OutputResult write_script_file(const char* file_name, const ScriptRun& run, int graph_type_on_screen,
-                               const WriteOptions& options = {});
+OutputResult write_script_file(const char* file_name, const CGraph& chart, const ScriptRun& run,
+                               int graph_type_on_screen, const WriteOptions& options = {});

@@ -7,7 +7,6 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include "model/graph.h"
 #include "output/atomic_file.h"
 #include "output/chart_image_file.h"
 #include "output/image_size.h"
@@ -20,19 +19,19 @@ namespace {
 constexpr int pixels_per_inch = 96;
 
 // The drawing's bytes, or an empty array when the painter could not start.
-using VectorDrawer = QByteArray (*)(ImageSize size);
+using VectorDrawer = QByteArray (*)(const DrawRequest& drawing, ImageSize size);
 
-bool draw_onto(QPaintDevice& device, ImageSize size)
+bool draw_onto(const DrawRequest& drawing, QPaintDevice& device, ImageSize size)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     painter.fillRect(0, 0, size.width, size.height, Qt::white);
-    draw_chart({graph, graph_type, chart_language(hebrew)}, painter, size.width, size.height);
+    draw_chart(drawing, painter, size.width, size.height);
     return painter.end();
 }
 
-QByteArray svg_drawing(ImageSize size)
+QByteArray svg_drawing(const DrawRequest& drawing, ImageSize size)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -42,10 +41,10 @@ QByteArray svg_drawing(ImageSize size)
     generator.setViewBox(QRect(0, 0, size.width, size.height));
     generator.setResolution(pixels_per_inch);
     generator.setTitle(QStringLiteral("Orvilo chart"));
-    return draw_onto(generator, size) ? bytes : QByteArray();
+    return draw_onto(drawing, generator, size) ? bytes : QByteArray();
 }
 
-QByteArray pdf_drawing(ImageSize size)
+QByteArray pdf_drawing(const DrawRequest& drawing, ImageSize size)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -58,19 +57,19 @@ QByteArray pdf_drawing(ImageSize size)
         const QSizeF inches(double(size.width) / pixels_per_inch, double(size.height) / pixels_per_inch);
         const QPageLayout page(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch),
                                QPageLayout::Portrait, QMarginsF());
-        if (!writer.setPageLayout(page) || !draw_onto(writer, size))
+        if (!writer.setPageLayout(page) || !draw_onto(drawing, writer, size))
             return {};
     }
     return bytes;
 }
 
-OutputResult write_vector_file(const char* file_name, int width, int height, VectorDrawer drawer,
-                               const char* format_name)
+OutputResult write_vector_file(const DrawRequest& drawing, const char* file_name, int width, int height,
+                               VectorDrawer drawer, const char* format_name)
 {
     const ImageSize size = final_image_size(width, height, SizeRule::as_requested, chart_view_size());
     if (!image_size_can_be_made(size))
         return output_not_made(image_not_drawn, cannot_write(file_name, size_problem(size)));
-    const QByteArray bytes = drawer(size);
+    const QByteArray bytes = drawer(drawing, size);
     if (bytes.isEmpty())
         return output_not_made(image_not_drawn,
                                cannot_write(file_name, std::string("the ") + format_name + " writer failed"));
@@ -82,12 +81,12 @@ OutputResult write_vector_file(const char* file_name, int width, int height, Vec
 
 } // namespace
 
-OutputResult generate_svg(const char* file_name, int width, int height)
+OutputResult generate_svg(const DrawRequest& drawing, const char* file_name, int width, int height)
 {
-    return write_vector_file(file_name, width, height, svg_drawing, "SVG");
+    return write_vector_file(drawing, file_name, width, height, svg_drawing, "SVG");
 }
 
-OutputResult generate_pdf(const char* file_name, int width, int height)
+OutputResult generate_pdf(const DrawRequest& drawing, const char* file_name, int width, int height)
 {
-    return write_vector_file(file_name, width, height, pdf_drawing, "PDF");
+    return write_vector_file(drawing, file_name, width, height, pdf_drawing, "PDF");
 }

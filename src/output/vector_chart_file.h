@@ -8,6 +8,7 @@
 // a 1150 x 600 chart is a page of 11.98 x 6.25 inches.
 #pragma once
 
+#include "engine/renderers.h"
 #include "output/output_result.h"
 
 // The code of a vector output once its drawing was made, whatever became of
@@ -17,5 +18,5 @@ constexpr int vector_drawn = 1;
 // Draws at width x height pixels (0: the chart view's width or height; the
 // same limits as the images) and writes the file, replacing any file of that
 // name.
-OutputResult generate_svg(const char* file_name, int width, int height);
-OutputResult generate_pdf(const char* file_name, int width, int height);
+OutputResult generate_svg(const DrawRequest& drawing, const char* file_name, int width, int height);
+OutputResult generate_pdf(const DrawRequest& drawing, const char* file_name, int width, int height);

@@ -96,9 +96,9 @@ bool use_program_font_configuration_for(std::span<const std::string_view> faces)
     return true;
 }
 
-bool use_program_font_configuration_for_chart()
+bool use_program_font_configuration_for_chart(const CGraph& chart)
 {
-    const std::string_view faces[] = {graph.main_title_font, graph.sub_title_font, graph.legend_font,
-                                      graph.graph_font};
+    const std::string_view faces[] = {chart.main_title_font, chart.sub_title_font, chart.legend_font,
+                                      chart.graph_font};
     return use_program_font_configuration_for(faces);
 }

@@ -23,9 +23,11 @@
 #include <span>
 #include <string_view>
 
+struct CGraph;
+
 // Call before the application object exists. True when the program's
 // configuration became fontconfig's current one.
 bool use_program_font_configuration_for(std::span<const std::string_view> faces);
 
 // The same for the faces the calling thread's chart names (model/graph.h).
-bool use_program_font_configuration_for_chart();
+bool use_program_font_configuration_for_chart(const CGraph& chart);

@@ -114,7 +114,7 @@ DecodedBatch decode_batch_program(const std::uint8_t* program, int length, int c
     return decoded;
 }
 
-DecodedBatch decode_model_batch()
+DecodedBatch decode_chart_batch(const CGraph& chart)
 {
-    return decode_batch_program(graph.batch_program, graph.batch_length, graph.batch_count);
+    return decode_batch_program(chart.batch_program, chart.batch_length, chart.batch_count);
 }

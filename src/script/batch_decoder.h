@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+struct CGraph;
+
 struct BatchCommand {
     std::uint8_t opcode = 0; // a BatchOpcode
     std::string name;        // Series: the series; Generate_*: the file name
@@ -30,5 +32,5 @@ struct DecodedBatch {
 
 DecodedBatch decode_batch_program(const std::uint8_t* program, int length, int count);
 
-// The chart model's own program: graph.batch_program, batch_length, batch_count.
-DecodedBatch decode_model_batch();
+// The chart's own program: its batch_program, batch_length and batch_count.
+DecodedBatch decode_chart_batch(const CGraph& chart);

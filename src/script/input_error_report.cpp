@@ -25,14 +25,23 @@ std::string on_one_line(std::string_view message)
 
 } // namespace
 
-InputError input_error_of(const ScriptRun& run)
+namespace {
+
+std::string error_message_of(const CGraph& chart)
 {
-    return {run.error, run.line, run.texts_are_hebrew()};
+    return {chart.error_message, strnlen(chart.error_message, title_size)};
 }
 
-InputError input_error_after(const ScriptRun& run, int code)
+} // namespace
+
+InputError input_error_of(const ScriptRun& run, const CGraph& failed_chart)
 {
-    return {code, run.line, run.texts_are_hebrew()};
+    return {run.error, run.line, run.texts_are_hebrew(), error_message_of(failed_chart)};
+}
+
+InputError input_error_after(const ScriptRun& run, const CGraph& chart, int code)
+{
+    return {code, run.line, run.texts_are_hebrew(), error_message_of(chart)};
 }
 
 std::string input_error_report(const char* script_path, const InputError& error)
@@ -41,8 +50,7 @@ std::string input_error_report(const char* script_path, const InputError& error)
     report +=
         ':' + std::to_string(error.line) + ": " + on_one_line(error_text(error.code - error_base)) + '\n';
 
-    const std::string_view author_text(graph.error_message, strnlen(graph.error_message, title_size));
-    return report + printable_lines(chart_text_to_utf8(author_text, error.texts_hebrew));
+    return report + printable_lines(chart_text_to_utf8(error.error_message, error.texts_hebrew));
 }
 
 void print_input_error(const char* script_path, const InputError& error)

@@ -5,6 +5,7 @@
 
 #include <string>
 
+struct CGraph;
 struct ScriptRun;
 
 // What the report and the dialog tell of a script that failed to read, or
@@ -13,14 +14,15 @@ struct InputError {
     int code = 0;              // the error code, 900 + the index of its message
     int line = 0;              // the script's line: where reading stopped, else its last line
     bool texts_hebrew = false; // the failed script's Error_Message is in Windows-1255
+    std::string error_message; // the failed chart's Error_Message, in its script's code page
 };
 
 // A read that failed: its code and line, and the code page its texts are in
 // (ScriptRun::texts_are_hebrew), that of the script that failed.
-InputError input_error_of(const ScriptRun& run);
+InputError input_error_of(const ScriptRun& run, const CGraph& failed_chart);
 
 // The same script, a later error: the line is the last line it read.
-InputError input_error_after(const ScriptRun& run, int code);
+InputError input_error_after(const ScriptRun& run, const CGraph& chart, int code);
 
 // "SCRIPT:LINE: MESSAGE\n" (line breaks of the message written as one blank),
 // then the script's Error_Message, one output line per line, decoded to UTF-8

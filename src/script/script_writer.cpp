@@ -71,24 +71,24 @@ void add_field_lines(ScriptLines& lines, std::initializer_list<FieldLine> fields
             lines.add(key_line(field.key, field_text(field.text, field.field_size)));
 }
 
-void add_titles(ScriptLines& lines)
+void add_titles(ScriptLines& lines, const CGraph& chart)
 {
     add_field_lines(lines, {
-                               {"Main_Title", graph.main_title, title_size},
-                               {"Sub_Title", graph.sub_title, title_size},
-                               {"X_Title", graph.x_title, title_size},
-                               {"Y_Title", graph.y_title, title_size},
+                               {"Main_Title", chart.main_title, title_size},
+                               {"Sub_Title", chart.sub_title, title_size},
+                               {"X_Title", chart.x_title, title_size},
+                               {"Y_Title", chart.y_title, title_size},
                            });
 }
 
-void add_font_faces(ScriptLines& lines)
+void add_font_faces(ScriptLines& lines, const CGraph& chart)
 {
     lines.add_blank();
     add_field_lines(lines, {
-                               {"Main_Title_Font", graph.main_title_font, face_size},
-                               {"Sub_Title_Font", graph.sub_title_font, face_size},
-                               {"Graph_Font", graph.graph_font, face_size},
-                               {"Legend_Font", graph.legend_font, face_size},
+                               {"Main_Title_Font", chart.main_title_font, face_size},
+                               {"Sub_Title_Font", chart.sub_title_font, face_size},
+                               {"Graph_Font", chart.graph_font, face_size},
+                               {"Legend_Font", chart.legend_font, face_size},
                            });
 }
 
@@ -96,34 +96,35 @@ void add_font_faces(ScriptLines& lines)
 // A step the value scale computed may fall a rounding short of the largest
 // value, which the reader refuses in a YStep line (923); without the line
 // the reader computes that very step again from the bottom.
-void add_axis_and_series(ScriptLines& lines, int graph_type_on_screen, int current_series)
+void add_axis_and_series(ScriptLines& lines, const CGraph& chart, int graph_type_on_screen,
+                         int current_series)
 {
     lines.add(key_line("Default_Graph", word_for(graph_type_on_screen, chart_type_words)));
-    lines.add(key_line("Min_Value", axis_value_text(graph.axis_min)));
-    if (step_fits(graph.axis_step))
-        lines.add(key_line("YStep", axis_value_text(graph.axis_step)));
-    if (auto line = default_series_line(current_series))
+    lines.add(key_line("Min_Value", axis_value_text(chart.axis_min)));
+    if (step_fits(chart.axis_step))
+        lines.add(key_line("YStep", axis_value_text(chart.axis_step)));
+    if (auto line = default_series_line(chart, current_series))
         lines.add(*line);
 }
 
-void add_values_in_view(ScriptLines& lines)
+void add_values_in_view(ScriptLines& lines, const CGraph& chart)
 {
     lines.add_blank();
-    lines.add(key_line("Values_In_Bar", std::to_string(graph.values_in_bar)));
-    lines.add(key_line("Values_In_Bar3D", std::to_string(graph.values_in_bar3d)));
-    lines.add(key_line("Values_In_Line", std::to_string(graph.values_in_line)));
+    lines.add(key_line("Values_In_Bar", std::to_string(chart.values_in_bar)));
+    lines.add(key_line("Values_In_Bar3D", std::to_string(chart.values_in_bar3d)));
+    lines.add(key_line("Values_In_Line", std::to_string(chart.values_in_line)));
     lines.add_blank();
 }
 
-void add_show_values(ScriptLines& lines)
+void add_show_values(ScriptLines& lines, const CGraph& chart)
 {
     const struct {
         const char* key;
         std::int32_t flag;
     } switches[] = {
-        {"Bar_Values", graph.bar_values},   {"Bar3D_Values", graph.bar3d_values},
-        {"Pie_Values", graph.pie_values},   {"Pie3D_Values", graph.pie3d_values},
-        {"Line_Values", graph.line_values},
+        {"Bar_Values", chart.bar_values},   {"Bar3D_Values", chart.bar3d_values},
+        {"Pie_Values", chart.pie_values},   {"Pie3D_Values", chart.pie3d_values},
+        {"Line_Values", chart.line_values},
     };
     for (const auto& s : switches)
         lines.add(key_line(s.key, word_for(as_flag(s.flag), on_off_words)));
@@ -131,7 +132,7 @@ void add_show_values(ScriptLines& lines)
 
 // The restrictions as the chart holds them: a script saved with
 // Allow_Save_File = No says No again, so rewriting it never lifts one.
-void add_restrictions(ScriptLines& lines, const RunSettings& settings)
+void add_restrictions(ScriptLines& lines, const CGraph& chart, const RunSettings& settings)
 {
     lines.add_blank();
     lines.add(key_line("Allow_Open_File", word_for(as_flag(settings.allow_open_file), yes_no_words)));
@@ -139,14 +140,14 @@ void add_restrictions(ScriptLines& lines, const RunSettings& settings)
     lines.add(key_line("Allow_Save_File", word_for(as_flag(settings.allow_save_file), yes_no_words)));
     lines.add(key_line("Allow_Settings", word_for(as_flag(settings.allow_settings), yes_no_words)));
     lines.add(key_line("Window_Size", word_for(settings.window_size, window_size_words)));
-    lines.add(key_line("Pie_Legend", word_for(graph.pie_legend, pie_legend_words)));
+    lines.add(key_line("Pie_Legend", word_for(chart.pie_legend, pie_legend_words)));
 }
 
-void add_error_message_and_names(ScriptLines& lines)
+void add_error_message_and_names(ScriptLines& lines, const CGraph& chart)
 {
-    if (graph.error_message[0] != '\0')
-        lines.add(key_line("Error_Message", field_text(error_message_text(graph.error_message), title_size)));
-    if (auto line = series_names_line())
+    if (chart.error_message[0] != '\0')
+        lines.add(key_line("Error_Message", field_text(error_message_text(chart.error_message), title_size)));
+    if (auto line = series_names_line(chart))
         lines.add(*line);
 }
 
@@ -155,10 +156,10 @@ void add_error_message_and_names(ScriptLines& lines)
 static_assert(name_size + 3 + max_series * longest_number_text + (max_series - 1) * 2 <=
               line_piece_length - 1);
 
-std::string data_line(const DataRow& row)
+std::string data_line(const CGraph& chart, const DataRow& row)
 {
     std::string line = field_text(row.label, name_size) + " = ";
-    for (int i = 0; i < graph.series_count; ++i) {
+    for (int i = 0; i < chart.series_count; ++i) {
         if (i > 0)
             line += ", ";
         line += data_value_text(row.values[i]);
@@ -166,36 +167,36 @@ std::string data_line(const DataRow& row)
     return line;
 }
 
-void add_data(ScriptLines& lines)
+void add_data(ScriptLines& lines, const CGraph& chart)
 {
     lines.add_blank();
     lines.add("[Data]");
     lines.add_blank();
-    for (int r = 0; r < graph.row_count; ++r)
-        lines.add(data_line(graph.rows[r]));
+    for (int r = 0; r < chart.row_count; ++r)
+        lines.add(data_line(chart, chart.rows[r]));
 }
 
-void add_batch(ScriptLines& lines)
+void add_batch(ScriptLines& lines, const CGraph& chart)
 {
-    if (graph.batch_count <= 0)
+    if (chart.batch_count <= 0)
         return;
     lines.add_blank();
     lines.add("[Batch]");
     lines.add_blank();
-    for (const BatchCommand& command : decode_model_batch().commands)
+    for (const BatchCommand& command : decode_chart_batch(chart).commands)
         lines.add(batch_line_text(command));
 }
 
 // The texts read after the language line's usual place.
-bool later_text_changed_by_hebrew_reading()
+bool later_text_changed_by_hebrew_reading(const CGraph& chart)
 {
-    if (changed_by_hebrew_reading(graph.error_message))
+    if (changed_by_hebrew_reading(chart.error_message))
         return true;
-    for (int i = 0; i < graph.series_names_count && i < max_series; ++i)
-        if (changed_by_hebrew_reading(graph.series_names[i]))
+    for (int i = 0; i < chart.series_names_count && i < max_series; ++i)
+        if (changed_by_hebrew_reading(chart.series_names[i]))
             return true;
-    for (int r = 0; r < graph.row_count; ++r)
-        if (changed_by_hebrew_reading(graph.rows[r].label))
+    for (int r = 0; r < chart.row_count; ++r)
+        if (changed_by_hebrew_reading(chart.rows[r].label))
             return true;
     return false;
 }
@@ -211,27 +212,29 @@ void add_language_at_end(ScriptLines& lines)
 
 } // namespace
 
-std::string script_text(const ScriptRun& run, int graph_type_on_screen, const WriteOptions& options)
+std::string script_text(const CGraph& chart, const ScriptRun& run, int graph_type_on_screen,
+                        const WriteOptions& options)
 {
-    const int current_series = options.current_series >= 0 ? options.current_series : graph.current_series;
-    const bool hebrew_chart = hebrew == 1;
+    const int current_series = options.current_series >= 0 ? options.current_series : chart.current_series;
+    const bool hebrew_chart = run.settings.hebrew == 1;
     // A script saved as UTF-8 is read back without the DOS Hebrew step.
-    const bool language_last = hebrew_chart && !run.encoding.utf8 && later_text_changed_by_hebrew_reading();
+    const bool language_last =
+        hebrew_chart && !run.encoding.utf8 && later_text_changed_by_hebrew_reading(chart);
     ScriptLines lines;
     lines.add("Rem ** Orvilo 3.1");
     lines.add("[Declarations]");
     lines.add_blank();
-    add_titles(lines);
-    add_font_faces(lines);
-    add_axis_and_series(lines, graph_type_on_screen, current_series);
-    add_values_in_view(lines);
-    add_show_values(lines);
+    add_titles(lines, chart);
+    add_font_faces(lines, chart);
+    add_axis_and_series(lines, chart, graph_type_on_screen, current_series);
+    add_values_in_view(lines, chart);
+    add_show_values(lines, chart);
     if (hebrew_chart && !language_last)
         lines.add(hebrew_line);
-    add_restrictions(lines, run.settings);
-    add_error_message_and_names(lines);
-    add_data(lines);
-    add_batch(lines);
+    add_restrictions(lines, chart, run.settings);
+    add_error_message_and_names(lines, chart);
+    add_data(lines, chart);
+    add_batch(lines, chart);
     if (language_last)
         add_language_at_end(lines);
     return encoded_for_saving(lines.bytes(), run.encoding, hebrew_chart);

@@ -26,6 +26,7 @@
 
 #include <string>
 
+struct CGraph;
 struct ScriptRun;
 
 struct WriteOptions {
@@ -37,8 +38,9 @@ struct WriteOptions {
 // The whole file's bytes, every line ending in CR LF, in the encoding the
 // run's script was read in (script_encoding.h): the chart's code page, or
 // UTF-8 with the byte-order mark if the script had one; the restrictions and
-// the window's show state are the run's settings. graph_type_on_screen is
+// the window's show state and the language are the run's settings. graph_type_on_screen is
 // written as the Default_Graph, the type the file opens with (a pie type for
 // a chart none of whose series can be a pie opens as the 3-D bar chart, as
 // the reader makes any such script).
-std::string script_text(const ScriptRun& run, int graph_type_on_screen, const WriteOptions& options = {});
+std::string script_text(const CGraph& chart, const ScriptRun& run, int graph_type_on_screen,
+                        const WriteOptions& options = {});

@@ -4,9 +4,9 @@
 #include "script/error_table.h"
 #include "script/script_words.h"
 
-int select_named_series(const char* name)
+int select_named_series(CGraph& chart, const char* name)
 {
-    switch (choose_named_series(name, equals_ignoring_case)) {
+    switch (choose_named_series(chart, name, equals_ignoring_case)) {
     case SeriesChoice::chosen:
         return 0;
     case SeriesChoice::no_such_series:

@@ -20,7 +20,7 @@ namespace {
 // series for good, so the window would show another chart than the one read.
 bool batch_changes_what_the_window_shows()
 {
-    const DecodedBatch batch = decode_model_batch();
+    const DecodedBatch batch = decode_chart_batch(graph);
     return std::any_of(batch.commands.begin(), batch.commands.end(), [](const BatchCommand& command) {
         return command.opcode == batch_exit || command.opcode == batch_series;
     });

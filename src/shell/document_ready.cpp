@@ -21,8 +21,9 @@
 
 void CMainFrame::run_batch_program()
 {
-    if (const int code = run_batch(*this)) {
-        CInputErrorDlg(document_path(), input_error_after(document_.script_run(), code), this).show_modal();
+    if (const int code = run_batch(*this, graph, graph_type)) {
+        CInputErrorDlg(document_path(), input_error_after(document_.script_run(), graph, code), this)
+            .show_modal();
         note_failed_batch();
         post_frame_command(cmd_app_exit);
     }

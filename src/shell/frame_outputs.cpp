@@ -2,7 +2,6 @@
 // failures (an unattended run must say in its exit status that an output it
 // asked for never came), and the end of the run at the batch Exit.
 #include "document/orv_doc.h"
-#include "model/graph.h"
 #include "output/chart_image_file.h"
 #include "output/clipboard_copy.h"
 #include "output/output_formats.h"
@@ -15,7 +14,7 @@
 
 OutputResult CMainFrame::copy_chart_to_clipboard(int width, int height)
 {
-    return ::copy_chart_to_clipboard(width, height);
+    return ::copy_chart_to_clipboard(document_.shown_chart(), width, height);
 }
 
 // A batch Generate_* line that names the script itself is refused, never obeyed.
@@ -28,7 +27,8 @@ OutputResult CMainFrame::generate_file(OutputFormat format, const char* file_nam
 {
     if (names_the_script(file_name))
         return refused_as_the_script(image_not_drawn, file_name);
-    return output_format_row(format).write({file_name, document_.script_run(), graph_type, width, height});
+    return output_format_row(format).write(
+        {file_name, document_.shown_chart(), document_.script_run(), width, height});
 }
 
 // No box: a box would stop an unattended run on a desktop until somebody

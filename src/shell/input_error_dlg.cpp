@@ -25,12 +25,11 @@ void set_label(QDialog* dialog, int id, const QString& text)
 
 // The author's text keeps its line breaks inside the group box; the bytes
 // are in the failed script's code page.
-QString author_text(bool hebrew_text)
+QString author_text(const std::string& text, bool hebrew_text)
 {
-    const char* text = graph.error_message;
-    const int length = static_cast<int>(strnlen(text, title_size));
+    const int length = static_cast<int>(text.size());
     QStringList lines;
-    for (const QByteArray& line : QByteArray(text, length).split('\n'))
+    for (const QByteArray& line : QByteArray(text.data(), length).split('\n'))
         lines.append(decode_chart_text(line.constData(), static_cast<int>(line.size()), hebrew_text));
     return lines.join(QLatin1Char('\n'));
 }
@@ -63,7 +62,7 @@ CInputErrorDlg::CInputErrorDlg(const QString& script_path, const InputError& err
     dialog_ = build_dialog(*resource, parent);
     set_label(dialog_, control_error_line, QString::asprintf("%d:", error_.line));
     set_label(dialog_, control_error_text, QString::fromLatin1(error_text(error_.code - error_base)));
-    set_label(dialog_, control_error_author, author_text(error_.texts_hebrew));
+    set_label(dialog_, control_error_author, author_text(error_.error_message, error_.texts_hebrew));
     fit_labels_to_texts(dialog_);
     place_line_number_after_its_caption(dialog_);
 }

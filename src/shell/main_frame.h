@@ -84,6 +84,8 @@ public:
 
     // The open document, as the window shows it and the printer names it.
     QString document_title() const;
+    // The document the window shows, whose chart its outputs draw.
+    const COrvDoc& document() const { return document_; }
     QString document_path() const;
 
     // A batch program failed: the run's Exit then ends with status 1, so an

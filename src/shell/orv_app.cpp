@@ -259,7 +259,7 @@ int run_orv_app(const std::string& command_line_path)
     const std::optional<RunSettings> chart_read = read_command_line_chart(command_line_path);
     const bool hebrew_chart = chart_read && chart_read->hebrew != 0;
     if (chart_read)
-        use_program_font_configuration_for_chart();
+        use_program_font_configuration_for_chart(graph);
     const auto application = start_application<QApplication>(WindowUse::shows_windows_on_a_display);
     std::unique_ptr<BackgroundDrawing> first_picture =
         chart_read ? start_first_picture(*chart_read) : nullptr;

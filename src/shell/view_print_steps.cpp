@@ -1,5 +1,6 @@
 #include "shell/view_print_steps.h"
 
+#include "document/orv_doc.h"
 #include "output/print_chart.h"
 #include "shell/main_frame.h"
 
@@ -21,7 +22,7 @@ void ViewPrintSteps::on_begin_printing(QPainter&, CPrintInfo&)
 
 void ViewPrintSteps::on_print(QPainter& painter, QSize page_size, CPrintInfo&)
 {
-    draw_chart_on_page(painter, page_size);
+    draw_chart_on_page(frame_.document().shown_chart(), painter, page_size);
 }
 
 void ViewPrintSteps::on_end_printing(CPrintInfo&)

@@ -114,7 +114,7 @@ TEST(run_batch, runs_each_command_in_order_through_the_frame)
         SCOPED_TRACE(c.what);
         load(c.batch);
         RecordingFrame frame;
-        EXPECT_EQ(run_batch(frame), c.result);
+        EXPECT_EQ(run_batch(frame, graph, graph_type), c.result);
         EXPECT_EQ(frame.calls, c.calls);
         EXPECT_EQ(graph.current_series, c.current_series_after);
         EXPECT_TRUE(frame.failures.empty());
@@ -128,7 +128,7 @@ TEST(run_batch, a_second_series_is_chosen_by_its_index)
     ByteStream stream(script);
     ASSERT_EQ(load_script(graph, stream.get()).error, 0);
     RecordingFrame frame;
-    EXPECT_EQ(run_batch(frame), 0);
+    EXPECT_EQ(run_batch(frame, graph, graph_type), 0);
     EXPECT_EQ(frame.calls, std::vector<std::string>{"copy 10x10 type 2 series 1"});
 }
 
@@ -137,7 +137,7 @@ TEST(run_batch, an_output_that_fails_is_told_and_the_run_goes_on)
     load("Generate_Bitmap a.bmp\nGenerate_Bitmap locked.bmp\nGenerate_Jpeg c.jpg\nExit\n");
     RecordingFrame frame;
     frame.failing_name = "locked.bmp";
-    EXPECT_EQ(run_batch(frame), 0);
+    EXPECT_EQ(run_batch(frame, graph, graph_type), 0);
     EXPECT_EQ(frame.failures, std::vector<std::string>{"cannot write locked.bmp: Permission denied"});
     EXPECT_EQ(frame.calls.size(), 4u); // three outputs, the end of the run
     EXPECT_EQ(frame.calls.back(), "end of run");
@@ -148,7 +148,7 @@ TEST(run_batch, a_damaged_program_runs_its_whole_commands)
     load("Bar\nGenerate_Bitmap a.bmp\n");
     graph.batch_count = 7; // more than the bytes hold
     RecordingFrame frame;
-    EXPECT_EQ(run_batch(frame), 0);
+    EXPECT_EQ(run_batch(frame, graph, graph_type), 0);
     EXPECT_EQ(frame.calls, std::vector<std::string>{"bitmap a.bmp 0x0 type 1 series 0"});
 }
 

@@ -49,7 +49,7 @@ TEST_F(named_series, chooses_the_first_series_of_that_name)
     };
     for (const Case& c : cases) {
         graph.current_series = 3;
-        EXPECT_EQ(choose_named_series(c.name, same_bytes), c.choice) << c.name;
+        EXPECT_EQ(choose_named_series(graph, c.name, same_bytes), c.choice) << c.name;
         EXPECT_EQ(graph.current_series, c.current_series) << c.name;
     }
 }
@@ -59,7 +59,7 @@ TEST_F(named_series, looks_only_at_the_series_the_data_has)
     // A name beyond series_count is left over from an earlier chart.
     std::strcpy(graph.series_names[4], "Old");
     graph.pie_ok[4] = 1;
-    EXPECT_EQ(choose_named_series("Old", same_bytes), SeriesChoice::no_such_series);
+    EXPECT_EQ(choose_named_series(graph, "Old", same_bytes), SeriesChoice::no_such_series);
     EXPECT_EQ(graph.current_series, 0);
 }
 
@@ -68,8 +68,8 @@ TEST_F(named_series, uses_the_given_comparison_for_every_name)
     const auto first_letter = [](std::string_view a, std::string_view b) {
         return !a.empty() && !b.empty() && a.front() == b.front();
     };
-    EXPECT_EQ(choose_named_series("Sx", first_letter), SeriesChoice::chosen);
+    EXPECT_EQ(choose_named_series(graph, "Sx", first_letter), SeriesChoice::chosen);
     EXPECT_EQ(graph.current_series, 1);
-    EXPECT_EQ(choose_named_series("Wx", first_letter), SeriesChoice::not_a_pie);
+    EXPECT_EQ(choose_named_series(graph, "Wx", first_letter), SeriesChoice::not_a_pie);
     EXPECT_EQ(graph.current_series, 0);
 }

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <latch>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/chart_drawing.h"
 #include "model/graph.h"
 #include "output/generate_bitmap.h"
 #include "output/generate_jpeg.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-using Writer = OutputResult (*)(const char* file_name, int width, int height);
+using Writer = OutputResult (*)(const DrawRequest& drawing, const char* file_name, int width, int height);
 
 struct ExportCase {
     const char* name; // also the file's ending
@@ -44,20 +46,26 @@ const ExportCase svg{"pie.svg", "export_bytes_hebrew.orv", chart_pie, 800, 600, 
 // The chart each thread draws is its own; it loads it here, at the same
 // time as the other thread loads its own: what the reader finds out of the
 // run comes back to it alone.
-bool load_chart(const ExportCase& export_case)
+struct LoadedChart {
+    std::unique_ptr<CGraph> chart = std::make_unique<CGraph>();
+    ChartLanguage language = ChartLanguage::english;
+    bool loaded = false;
+};
+
+LoadedChart load_chart(const ExportCase& export_case)
 {
+    LoadedChart loaded;
     const ScriptRun run =
-        load_script(graph, (std::string(ORV_FIXTURES_DIR) + "/" + export_case.script).c_str());
-    if (run.error != 0)
-        return false;
-    hebrew = run.settings.hebrew;
-    graph_type = export_case.chart_type;
-    return true;
+        load_script(*loaded.chart, (std::string(ORV_FIXTURES_DIR) + "/" + export_case.script).c_str());
+    loaded.loaded = run.error == 0;
+    loaded.language = chart_language(run.settings.hebrew);
+    return loaded;
 }
 
-Bytes written_bytes(const ExportCase& export_case, const std::string& path)
+Bytes written_bytes(const ExportCase& export_case, const LoadedChart& loaded, const std::string& path)
 {
-    const OutputResult result = export_case.writer(path.c_str(), export_case.width, export_case.height);
+    const OutputResult result = export_case.writer({*loaded.chart, export_case.chart_type, loaded.language},
+                                                   path.c_str(), export_case.width, export_case.height);
     return result.ok() ? read_bytes(path) : Bytes();
 }
 
@@ -69,8 +77,10 @@ protected:
     {
         Bytes bytes;
         std::thread thread([&] {
-            if (load_chart(export_case))
-                bytes = written_bytes(export_case, folder.path(std::string("alone.") + export_case.name));
+            const LoadedChart loaded = load_chart(export_case);
+            if (loaded.loaded)
+                bytes =
+                    written_bytes(export_case, loaded, folder.path(std::string("alone.") + export_case.name));
         });
         thread.join();
         return bytes;
@@ -83,11 +93,11 @@ protected:
     {
         std::latch loaded(2);
         const auto run = [&](const ExportCase& export_case, const char* side, std::vector<Bytes>* results) {
-            const bool ready = load_chart(export_case);
+            const LoadedChart chart = load_chart(export_case);
             loaded.arrive_and_wait();
-            for (std::size_t round = 0; ready && round < results->size(); ++round)
-                (*results)[round] =
-                    written_bytes(export_case, folder.path(std::to_string(round) + side + export_case.name));
+            for (std::size_t round = 0; chart.loaded && round < results->size(); ++round)
+                (*results)[round] = written_bytes(
+                    export_case, chart, folder.path(std::to_string(round) + side + export_case.name));
         };
         std::thread one(run, std::cref(first), ".a.", first_bytes);
         std::thread other(run, std::cref(second), ".b.", second_bytes);

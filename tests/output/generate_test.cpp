@@ -18,6 +18,7 @@
 #include "script/read_script.h"
 #include "support/qt_gui/gui_test_app.h"
 #include "support/qt_gui/image_checks.h"
+#include "support/shown_chart.h"
 
 namespace {
 
@@ -63,13 +64,13 @@ bool find_area_of(const QImage& image, QRgb colour, int* found_x, int* found_y)
 TEST_F(generate, a_bitmap_file_reads_back_as_the_off_screen_image)
 {
     const std::string path = folder.path("chart.bmp");
-    const OutputResult result = generate_bitmap(path.c_str(), 100, 50);
+    const OutputResult result = generate_bitmap(shown_chart(), path.c_str(), 100, 50);
     EXPECT_EQ(result.code, 1);
     EXPECT_TRUE(result.made);
     EXPECT_TRUE(result.written);
     EXPECT_EQ(result.problem, "");
     EXPECT_EQ(read_bytes(path).size(), 15054u);
-    const QImage expected = render_offscreen(100, 50, SizeRule::as_requested).image;
+    const QImage expected = render_offscreen(shown_chart(), 100, 50, SizeRule::as_requested).image;
     EXPECT_TRUE(same_pixels(read_image(path), expected));
     EXPECT_GT(non_white_pixels(expected), 100); // a chart, not a blank image
 }
@@ -77,22 +78,23 @@ TEST_F(generate, a_bitmap_file_reads_back_as_the_off_screen_image)
 TEST_F(generate, a_png_file_reads_back_as_the_off_screen_image)
 {
     const std::string path = folder.path("chart.png");
-    const OutputResult result = generate_png(path.c_str(), 230, 120);
+    const OutputResult result = generate_png(shown_chart(), path.c_str(), 230, 120);
     EXPECT_EQ(result.code, 1);
     EXPECT_TRUE(result.ok()) << result.problem;
-    EXPECT_TRUE(same_pixels(read_image(path), render_offscreen(230, 120, SizeRule::as_requested).image));
+    EXPECT_TRUE(same_pixels(read_image(path),
+                            render_offscreen(shown_chart(), 230, 120, SizeRule::as_requested).image));
 }
 
 TEST_F(generate, a_zero_side_takes_the_chart_views_side)
 {
     const std::string path = folder.path("view.bmp");
-    ASSERT_TRUE(generate_bitmap(path.c_str(), 0, 0).ok());
+    ASSERT_TRUE(generate_bitmap(shown_chart(), path.c_str(), 0, 0).ok());
     EXPECT_EQ(read_image(path).size(), QSize(1150, 600));
-    ASSERT_TRUE(generate_bitmap(path.c_str(), 0, 50).ok());
+    ASSERT_TRUE(generate_bitmap(shown_chart(), path.c_str(), 0, 50).ok());
     EXPECT_EQ(read_image(path).size(), QSize(1150, 50));
 
     set_chart_view_size_source([] { return ViewSize{641, 333}; });
-    ASSERT_TRUE(generate_bitmap(path.c_str(), 200, 0).ok());
+    ASSERT_TRUE(generate_bitmap(shown_chart(), path.c_str(), 200, 0).ok());
     EXPECT_EQ(read_image(path).size(), QSize(200, 333));
 }
 
@@ -106,7 +108,7 @@ TEST_F(generate, jpeg_sides_are_rounded_down_to_four_unless_they_stand_for_the_v
     const Case cases[] = {{201, 103, 200, 100}, {3, 103, 641, 100}, {0, 0, 641, 333}, {8, 2, 8, 333}};
     const std::string path = folder.path("chart.jpg");
     for (const Case& c : cases) {
-        const OutputResult result = generate_jpeg(path.c_str(), c.width, c.height);
+        const OutputResult result = generate_jpeg(shown_chart(), path.c_str(), c.width, c.height);
         EXPECT_EQ(result.code, 1);
         EXPECT_TRUE(result.ok()) << result.problem;
         const DecodedJpeg image = decode_jpeg(read_bytes(path));
@@ -120,7 +122,7 @@ TEST_F(generate, jpeg_sides_are_rounded_down_to_four_unless_they_stand_for_the_v
 TEST_F(generate, a_stream_longer_than_one_window_is_written_whole)
 {
     const std::string path = folder.path("large.jpg");
-    ASSERT_TRUE(generate_jpeg(path.c_str(), 4000, 2000).ok());
+    ASSERT_TRUE(generate_jpeg(shown_chart(), path.c_str(), 4000, 2000).ok());
     const Bytes file = read_bytes(path);
     ASSERT_GT(file.size(), 131072u);
     EXPECT_EQ(file[file.size() - 2], 0xFF); // ends with the end-of-image marker
@@ -134,12 +136,12 @@ TEST_F(generate, a_stream_longer_than_one_window_is_written_whole)
 TEST_F(generate, the_charts_colours_reach_the_jpeg_unexchanged)
 {
     set_chart_view_size_source([] { return ViewSize{1151, 601}; }); // no multiple of 4
-    const QImage expected = render_offscreen(0, 0, SizeRule::jpeg_rounded).image;
+    const QImage expected = render_offscreen(shown_chart(), 0, 0, SizeRule::jpeg_rounded).image;
     int x = 0, y = 0;
     ASSERT_TRUE(find_area_of(expected, qRgb(128, 0, 0), &x, &y)) << "no dark red bar in the chart";
 
     const std::string path = folder.path("colours.jpeg");
-    ASSERT_TRUE(generate_jpeg(path.c_str(), 0, 0).ok());
+    ASSERT_TRUE(generate_jpeg(shown_chart(), path.c_str(), 0, 0).ok());
     const DecodedJpeg image = decode_jpeg(read_bytes(path));
     ASSERT_TRUE(image.ok);
     ASSERT_EQ(image.width, 1151);
@@ -151,7 +153,7 @@ TEST_F(generate, the_charts_colours_reach_the_jpeg_unexchanged)
 TEST_F(generate, the_dib_is_made_in_the_images_own_memory_unless_the_image_is_shared)
 {
     for (const int width : {1, 2, 333}) { // rows as wide as their pixels, and with padding
-        OffscreenImage sole = render_offscreen(width, 77, SizeRule::as_requested);
+        OffscreenImage sole = render_offscreen(shown_chart(), width, 77, SizeRule::as_requested);
         const PackedDib copied = bitmap_to_dib(sole.image);
         const std::uint8_t* block = sole.memory->data();
         const PackedDib in_place = bitmap_to_dib(std::move(sole));
@@ -160,10 +162,10 @@ TEST_F(generate, the_dib_is_made_in_the_images_own_memory_unless_the_image_is_sh
         EXPECT_EQ(std::memcmp(in_place.data(), copied.data(), copied.size()), 0) << width;
     }
 
-    OffscreenImage shared = render_offscreen(333, 77, SizeRule::as_requested);
+    OffscreenImage shared = render_offscreen(shown_chart(), 333, 77, SizeRule::as_requested);
     const QImage kept = shared.image;
     const PackedDib copy_of_shared = bitmap_to_dib(std::move(shared));
-    EXPECT_EQ(kept, render_offscreen(333, 77, SizeRule::as_requested).image);
+    EXPECT_EQ(kept, render_offscreen(shown_chart(), 333, 77, SizeRule::as_requested).image);
     const PackedDib copy_of_kept = bitmap_to_dib(kept);
     ASSERT_EQ(copy_of_shared.size(), copy_of_kept.size());
     EXPECT_EQ(std::memcmp(copy_of_shared.data(), copy_of_kept.data(), copy_of_kept.size()), 0);
@@ -172,14 +174,15 @@ TEST_F(generate, the_dib_is_made_in_the_images_own_memory_unless_the_image_is_sh
 TEST_F(generate, an_unknown_chart_type_gives_a_white_image)
 {
     graph_type = 9;
-    const QImage image = render_offscreen(120, 60, SizeRule::as_requested).image;
+    const QImage image = render_offscreen(shown_chart(), 120, 60, SizeRule::as_requested).image;
     ASSERT_FALSE(image.isNull());
     QImage white(image.size(), image.format());
     white.fill(Qt::white);
     EXPECT_EQ(image, white);
 }
 
-using ImageOutput = OutputResult (*)(const char* file_name, int width, int height);
+using ImageOutput = OutputResult (*)(const DrawRequest& drawing, const char* file_name, int width,
+                                     int height);
 
 struct FailureCase {
     const char* output_name;
@@ -229,7 +232,7 @@ TEST_F(generate, an_output_that_fails_says_how_far_it_got_and_names_the_file)
                 continue;
             }
         }
-        const OutputResult result = c.output(file.c_str(), c.width, c.height);
+        const OutputResult result = c.output(shown_chart(), file.c_str(), c.width, c.height);
         rights.reset();
         SCOPED_TRACE(std::string(c.output_name) + " to " + c.file + ", " + std::to_string(c.width) + " x " +
                      std::to_string(c.height));
@@ -250,7 +253,7 @@ TEST_F(generate, an_existing_file_is_replaced_but_kept_when_the_write_fails)
 {
     const std::string path = folder.path("chart.jpg");
     write_bytes(path, Bytes(10, 'o'));
-    ASSERT_TRUE(generate_jpeg(path.c_str(), 400, 200).ok());
+    ASSERT_TRUE(generate_jpeg(shown_chart(), path.c_str(), 400, 200).ok());
     const Bytes first = read_bytes(path);
     EXPECT_EQ(decode_jpeg(first).width, 400);
 
@@ -262,8 +265,8 @@ TEST_F(generate, an_existing_file_is_replaced_but_kept_when_the_write_fails)
     rlimit limited = saved;
     limited.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &limited);
-    const OutputResult jpeg_result = generate_jpeg(path.c_str(), 1000, 500);
-    const OutputResult bitmap_result = generate_bitmap(path.c_str(), 1000, 500);
+    const OutputResult jpeg_result = generate_jpeg(shown_chart(), path.c_str(), 1000, 500);
+    const OutputResult bitmap_result = generate_bitmap(shown_chart(), path.c_str(), 1000, 500);
     setrlimit(RLIMIT_FSIZE, &saved);
 
     for (const OutputResult& result : {jpeg_result, bitmap_result}) {
@@ -281,10 +284,11 @@ TEST_F(generate, every_chart_type_draws_at_any_size)
     for (int type = chart_bar; type <= chart_line; ++type) {
         graph_type = type;
         for (const QSize size : {QSize(1, 1), QSize(37, 1000), QSize(1150, 600)}) {
-            const QImage image = render_offscreen(size.width(), size.height(), SizeRule::as_requested).image;
+            const QImage image =
+                render_offscreen(shown_chart(), size.width(), size.height(), SizeRule::as_requested).image;
             ASSERT_EQ(image.size(), size) << type;
         }
-        const QImage chart = render_offscreen(1150, 600, SizeRule::as_requested).image;
+        const QImage chart = render_offscreen(shown_chart(), 1150, 600, SizeRule::as_requested).image;
         chart.save(QString(ORV_TEST_OUTPUT_DIR "/output_chart_type_%1.png").arg(type));
         EXPECT_GT(non_white_pixels(chart), 1150 * 600 / 50) << "type " << type;
     }

@@ -12,6 +12,7 @@
 #include "script/read_script.h"
 #include "support/cups/private_cups.h"
 #include "support/qt_gui/gui_test_app.h"
+#include "support/shown_chart.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ QRect drawn_area_at(QSize size)
     page.fill(Qt::white);
     {
         QPainter painter(&page);
-        draw_chart_on_page(painter, page.size());
+        draw_chart_on_page(shown_chart(), painter, page.size());
     }
     return drawn_area(page);
 }
@@ -78,7 +79,7 @@ TEST(draw_chart_on_page, an_unknown_chart_type_leaves_the_page_white)
     page.fill(Qt::white);
     {
         QPainter painter(&page);
-        draw_chart_on_page(painter, page.size());
+        draw_chart_on_page(shown_chart(), painter, page.size());
     }
     EXPECT_TRUE(drawn_area(page).isNull());
 }
@@ -112,7 +113,7 @@ TEST_F(print_to_cups, prints_one_portrait_page_with_the_chart_across_its_top)
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
-    const OutputResult result = print_chart(printer, QString::fromStdString(title));
+    const OutputResult result = print_chart(shown_chart(), printer, QString::fromStdString(title));
     ASSERT_TRUE(result.ok()) << result.problem;
 
     const std::string pdf = pdf_of_job(title);
@@ -184,7 +185,7 @@ TEST_F(print_to_cups, a_printer_prints_on_its_queues_own_default_paper)
         printer.setPrinterName(QString::fromStdString(c.queue.name));
         take_queue_default_paper(printer);
         EXPECT_EQ(printer.pageLayout().orientation(), c.orientation) << c.queue.name;
-        const OutputResult result = print_chart(printer, QString::fromStdString(title));
+        const OutputResult result = print_chart(shown_chart(), printer, QString::fromStdString(title));
         ASSERT_TRUE(result.ok()) << c.queue.name << ": " << result.problem;
         const std::string pdf = pdf_of_job(title);
         ASSERT_FALSE(pdf.empty()) << c.queue.name;
@@ -205,7 +206,7 @@ TEST_F(print_to_cups, on_a_wide_page_the_chart_fills_the_height_from_the_top_lef
     QPrinter printer(QPrinter::HighResolution);
     take_queue_default_paper(printer);
     const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
-    ASSERT_TRUE(print_chart(printer, QString::fromStdString(title)).ok());
+    ASSERT_TRUE(print_chart(shown_chart(), printer, QString::fromStdString(title)).ok());
     const std::string pdf = pdf_of_job(title);
     ASSERT_FALSE(pdf.empty());
 
@@ -233,7 +234,7 @@ TEST_F(print_to_cups, no_printer_at_all_is_a_failure_saying_so)
     cups.serve_this_process();
 
     QPrinter printer(QPrinter::HighResolution);
-    const OutputResult result = print_chart(printer, QStringLiteral("orvilo_test_none"));
+    const OutputResult result = print_chart(shown_chart(), printer, QStringLiteral("orvilo_test_none"));
     EXPECT_FALSE(result.ok());
     EXPECT_FALSE(result.made);
     EXPECT_EQ(result.code, print_failed);
@@ -248,7 +249,7 @@ TEST_F(print_to_cups, a_job_the_spooler_refuses_is_a_failure_naming_the_printer)
     title = unique_title("refused");
 
     QPrinter printer(QPrinter::HighResolution);
-    const OutputResult result = print_chart(printer, QString::fromStdString(title));
+    const OutputResult result = print_chart(shown_chart(), printer, QString::fromStdString(title));
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.made);
     EXPECT_FALSE(result.written);

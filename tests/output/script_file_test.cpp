@@ -28,7 +28,7 @@ protected:
 
     Bytes written_text(int type) const
     {
-        const std::string text = script_text(run, type);
+        const std::string text = script_text(graph, run, type);
         return Bytes(text.begin(), text.end());
     }
 
@@ -40,7 +40,7 @@ TEST_F(script_file, replaces_a_longer_file_with_the_writers_bytes_alone)
 {
     const std::string path = folder.path("saved.orv");
     write_bytes(path, Bytes(20000, 'x'));
-    const OutputResult result = write_script_file(path.c_str(), run, chart_pie);
+    const OutputResult result = write_script_file(path.c_str(), graph, run, chart_pie);
     EXPECT_TRUE(result.ok()) << result.problem;
     EXPECT_EQ(result.code, script_file_written);
     EXPECT_EQ(read_bytes(path), written_text(chart_pie));
@@ -50,7 +50,7 @@ TEST_F(script_file, replaces_a_longer_file_with_the_writers_bytes_alone)
 TEST_F(script_file, a_missing_folder_is_not_written_and_named)
 {
     const std::string path = folder.path("gone/saved.orv");
-    const OutputResult result = write_script_file(path.c_str(), run, chart_bar);
+    const OutputResult result = write_script_file(path.c_str(), graph, run, chart_bar);
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.code, script_file_not_written);
     EXPECT_EQ(result.problem, "cannot write " + path + ": No such file or directory");
@@ -67,7 +67,7 @@ TEST_F(script_file, a_read_only_folder_keeps_the_old_file_as_it_was)
     {
         OrdinaryUserRights rights;
         still_writable = may_write_into(directory);
-        result = write_script_file(path.c_str(), run, chart_line);
+        result = write_script_file(path.c_str(), graph, run, chart_line);
     }
     chmod(directory.c_str(), 0755);
     if (still_writable)

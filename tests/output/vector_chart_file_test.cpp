@@ -17,6 +17,7 @@
 #include "script/codepage.h"
 #include "script/read_script.h"
 #include "support/qt_gui/gui_test_app.h"
+#include "support/shown_chart.h"
 
 namespace {
 
@@ -116,9 +117,9 @@ TEST_F(vector_chart_file, svg_renders_back_as_the_bitmap_of_each_chart_type)
     for (int type : {chart_bar, chart_pie, chart_bar3d, chart_pie3d, chart_line}) {
         graph_type = type;
         const std::string path = folder.path("chart.svg");
-        const OutputResult result = generate_svg(path.c_str(), 575, 300);
+        const OutputResult result = generate_svg(shown_chart(), path.c_str(), 575, 300);
         ASSERT_TRUE(result.ok()) << result.problem;
-        const QImage bitmap = render_offscreen(575, 300, SizeRule::as_requested).image;
+        const QImage bitmap = render_offscreen(shown_chart(), 575, 300, SizeRule::as_requested).image;
         const QImage drawing = svg_rendered_back(path, QSize(575, 300));
         ASSERT_FALSE(drawing.isNull()) << "chart type " << type;
         EXPECT_LT(share_of_different_blocks(bitmap, drawing), 0.006) << "chart type " << type;
@@ -128,7 +129,7 @@ TEST_F(vector_chart_file, svg_renders_back_as_the_bitmap_of_each_chart_type)
 TEST_F(vector_chart_file, svg_keeps_its_texts_as_text_and_its_size)
 {
     const std::string path = folder.path("chart.svg");
-    ASSERT_TRUE(generate_svg(path.c_str(), 0, 0).ok());
+    ASSERT_TRUE(generate_svg(shown_chart(), path.c_str(), 0, 0).ok());
     const Bytes bytes = read_bytes(path);
     const std::string svg(bytes.begin(), bytes.end());
     EXPECT_NE(svg.find("Regional sales"), std::string::npos);
@@ -150,7 +151,7 @@ TEST_F(vector_chart_file, pdf_is_one_page_of_the_size_asked_at_96_to_the_inch)
     };
     for (const auto& c : cases) {
         const std::string path = folder.path("chart.pdf");
-        const OutputResult result = generate_pdf(path.c_str(), c.width, c.height);
+        const OutputResult result = generate_pdf(shown_chart(), path.c_str(), c.width, c.height);
         ASSERT_TRUE(result.ok()) << result.problem;
         const std::string info = pdf_info(path);
         EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
@@ -164,7 +165,7 @@ TEST_F(vector_chart_file, pdf_text_layer_holds_the_titles)
 {
     graph_type = chart_pie;
     const std::string path = folder.path("chart.pdf");
-    ASSERT_TRUE(generate_pdf(path.c_str(), 0, 0).ok());
+    ASSERT_TRUE(generate_pdf(shown_chart(), path.c_str(), 0, 0).ok());
     const std::string text = pdf_text(path, PdfReading::drawing_order);
     for (const char* title : {"Regional sales", "First half"})
         EXPECT_NE(text.find(title), std::string::npos) << text;
@@ -177,11 +178,11 @@ TEST_F(vector_chart_file, hebrew_titles_keep_their_reading_order_as_text)
     hebrew = run.settings.hebrew;
     const std::string title = chart_text_to_utf8(graph.main_title, true);
     const std::string pdf = folder.path("hebrew.pdf");
-    ASSERT_TRUE(generate_pdf(pdf.c_str(), 0, 0).ok());
+    ASSERT_TRUE(generate_pdf(shown_chart(), pdf.c_str(), 0, 0).ok());
     const std::string text = pdf_text(pdf, PdfReading::by_layout);
     EXPECT_NE(text.find(title), std::string::npos) << title << " in\n" << text;
     const std::string svg = folder.path("hebrew.svg");
-    ASSERT_TRUE(generate_svg(svg.c_str(), 0, 0).ok());
+    ASSERT_TRUE(generate_svg(shown_chart(), svg.c_str(), 0, 0).ok());
     const Bytes bytes = read_bytes(svg);
     EXPECT_NE(std::string(bytes.begin(), bytes.end()).find(">" + title + "</text>"), std::string::npos);
 }
@@ -189,7 +190,7 @@ TEST_F(vector_chart_file, hebrew_titles_keep_their_reading_order_as_text)
 TEST_F(vector_chart_file, a_size_that_cannot_be_made_writes_nothing)
 {
     const std::string path = folder.path("huge.pdf");
-    const OutputResult result = generate_pdf(path.c_str(), 20000, 100);
+    const OutputResult result = generate_pdf(shown_chart(), path.c_str(), 20000, 100);
     EXPECT_FALSE(result.made);
     EXPECT_EQ(result.code, image_not_drawn);
     EXPECT_NE(result.problem.find("huge.pdf"), std::string::npos);
@@ -199,7 +200,7 @@ TEST_F(vector_chart_file, a_size_that_cannot_be_made_writes_nothing)
 TEST_F(vector_chart_file, a_folder_that_does_not_exist_is_said)
 {
     const std::string path = folder.path("missing/chart.svg");
-    const OutputResult result = generate_svg(path.c_str(), 0, 0);
+    const OutputResult result = generate_svg(shown_chart(), path.c_str(), 0, 0);
     EXPECT_TRUE(result.made);
     EXPECT_FALSE(result.written);
     EXPECT_NE(result.problem.find("missing/chart.svg"), std::string::npos) << result.problem;

@@ -18,7 +18,7 @@ DecodedBatch decoded_script_batch(const std::string& batch_lines)
 {
     ReadResult result = read_script_text("[Data]\na = 1\n[Batch]\n" + batch_lines);
     EXPECT_EQ(result.code, 0);
-    return decode_model_batch();
+    return decode_chart_batch(graph);
 }
 
 TEST(batch_decoder, reads_back_every_command_the_reader_compiles)

@@ -53,7 +53,7 @@ TEST(batch_lines, each_line_compiles_back_to_its_command)
     for (const BatchLineCase& c : batch_line_cases) {
         SCOPED_TRACE(c.line);
         ASSERT_EQ(read_script_text("[Data]\r\na = 1\r\n[Batch]\r\n" + c.line + "\r\n").code, 0);
-        const DecodedBatch batch = decode_model_batch();
+        const DecodedBatch batch = decode_chart_batch(graph);
         ASSERT_EQ(batch.commands.size(), 1u);
         EXPECT_EQ(batch.commands[0], c.command);
     }

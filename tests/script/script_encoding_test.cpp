@@ -194,7 +194,7 @@ TEST(script_encoding, saving_writes_the_encoding_read_and_reads_back_the_same_ch
         ASSERT_EQ(first.error, 0) << script;
         const ScriptEncoding read = first.encoding;
         const std::string title = graph.main_title;
-        const std::string saved = script_text(first, graph_type);
+        const std::string saved = script_text(graph, first, graph_type);
         EXPECT_EQ(saved.starts_with(bom), read.byte_order_mark) << script;
         if (read.utf8) {
             EXPECT_TRUE(is_utf8_with_multibyte_characters(saved)) << saved;
@@ -204,7 +204,7 @@ TEST(script_encoding, saving_writes_the_encoding_read_and_reads_back_the_same_ch
         EXPECT_EQ(again.encoding.utf8, read.utf8) << saved;
         EXPECT_EQ(again.encoding.byte_order_mark, read.byte_order_mark) << saved;
         EXPECT_EQ(std::string(graph.main_title), title) << saved;
-        EXPECT_EQ(script_text(again, graph_type), saved);
+        EXPECT_EQ(script_text(graph, again, graph_type), saved);
     }
 }
 

@@ -126,12 +126,12 @@ TEST_P(script_round_trip, reads_back_as_the_same_chart_and_writes_the_same_bytes
         choose_shown_series(window);
         const std::string before = chart_description(read.run.settings, shown);
 
-        const std::string written = script_text(read.run, shown);
+        const std::string written = script_text(graph, read.run, shown);
         const ReadResult read_back = read_script_text(written);
         ASSERT_EQ(read_back.code, 0) << written;
         const RunSettings& settings = read_back.run.settings;
         EXPECT_EQ(chart_description(settings, settings.default_graph), before) << written;
-        EXPECT_EQ(script_text(read_back.run, settings.default_graph), written);
+        EXPECT_EQ(script_text(graph, read_back.run, settings.default_graph), written);
         with_hebrew_line_last += written.ends_with("Language = Hebrew\r\n");
     }
     // The Hebrew texts with dashes and quotes of code page 1255 come back

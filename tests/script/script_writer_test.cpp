@@ -28,48 +28,48 @@ TEST(script_writer, an_ordinary_chart_is_written_in_the_usual_layout)
 {
     const ReadResult read = read_script_text(sales_script);
     ASSERT_EQ(read.code, 0);
-    EXPECT_EQ(script_text(read.run, chart_bar), with_crlf("Rem ** Orvilo 3.1\n"
-                                                          "[Declarations]\n"
-                                                          "\n"
-                                                          "Main_Title = Sales\n"
-                                                          "\n"
-                                                          "Main_Title_Font = Times New Roman\n"
-                                                          "Sub_Title_Font = Courier New\n"
-                                                          "Graph_Font = Arial\n"
-                                                          "Legend_Font = Arial\n"
-                                                          "Default_Graph = Bar\n"
-                                                          "Min_Value = 0.000000\n"
-                                                          "YStep = 15.000000\n"
-                                                          "Default_Series = North\n"
-                                                          "\n"
-                                                          "Values_In_Bar = 8\n"
-                                                          "Values_In_Bar3D = 8\n"
-                                                          "Values_In_Line = 8\n"
-                                                          "\n"
-                                                          "Bar_Values = On\n"
-                                                          "Bar3D_Values = On\n"
-                                                          "Pie_Values = On\n"
-                                                          "Pie3D_Values = On\n"
-                                                          "Line_Values = On\n"
-                                                          "\n"
-                                                          "Allow_Open_File = Yes\n"
-                                                          "\n"
-                                                          "Allow_Save_File = Yes\n"
-                                                          "Allow_Settings = Yes\n"
-                                                          "Window_Size = Normal\n"
-                                                          "Pie_Legend = Values\n"
-                                                          "Series_Names = North, South\n"
-                                                          "\n"
-                                                          "[Data]\n"
-                                                          "\n"
-                                                          "1997 = 120, 85.5\n"
-                                                          "1998 = 100, 40\n"
-                                                          "\n"
-                                                          "[Batch]\n"
-                                                          "\n"
-                                                          "Pie3D\n"
-                                                          "Generate_Jpeg\t\"chart.jpg\", 400, 300\n"
-                                                          "Exit\n"));
+    EXPECT_EQ(script_text(graph, read.run, chart_bar), with_crlf("Rem ** Orvilo 3.1\n"
+                                                                 "[Declarations]\n"
+                                                                 "\n"
+                                                                 "Main_Title = Sales\n"
+                                                                 "\n"
+                                                                 "Main_Title_Font = Times New Roman\n"
+                                                                 "Sub_Title_Font = Courier New\n"
+                                                                 "Graph_Font = Arial\n"
+                                                                 "Legend_Font = Arial\n"
+                                                                 "Default_Graph = Bar\n"
+                                                                 "Min_Value = 0.000000\n"
+                                                                 "YStep = 15.000000\n"
+                                                                 "Default_Series = North\n"
+                                                                 "\n"
+                                                                 "Values_In_Bar = 8\n"
+                                                                 "Values_In_Bar3D = 8\n"
+                                                                 "Values_In_Line = 8\n"
+                                                                 "\n"
+                                                                 "Bar_Values = On\n"
+                                                                 "Bar3D_Values = On\n"
+                                                                 "Pie_Values = On\n"
+                                                                 "Pie3D_Values = On\n"
+                                                                 "Line_Values = On\n"
+                                                                 "\n"
+                                                                 "Allow_Open_File = Yes\n"
+                                                                 "\n"
+                                                                 "Allow_Save_File = Yes\n"
+                                                                 "Allow_Settings = Yes\n"
+                                                                 "Window_Size = Normal\n"
+                                                                 "Pie_Legend = Values\n"
+                                                                 "Series_Names = North, South\n"
+                                                                 "\n"
+                                                                 "[Data]\n"
+                                                                 "\n"
+                                                                 "1997 = 120, 85.5\n"
+                                                                 "1998 = 100, 40\n"
+                                                                 "\n"
+                                                                 "[Batch]\n"
+                                                                 "\n"
+                                                                 "Pie3D\n"
+                                                                 "Generate_Jpeg\t\"chart.jpg\", 400, 300\n"
+                                                                 "Exit\n"));
 }
 
 struct WrittenCase {
@@ -160,7 +160,7 @@ TEST(script_writer, written_lines_and_the_lines_left_out)
         SCOPED_TRACE(c.what);
         const ReadResult read = read_script_text(c.script);
         ASSERT_EQ(read.code, 0);
-        const std::string written = script_text(read.run, c.chart_type);
+        const std::string written = script_text(graph, read.run, c.chart_type);
         for (const std::string& line : c.lines)
             EXPECT_TRUE(has_line(written, line)) << line << "\n" << written;
         for (const std::string& start : c.absent)
@@ -173,7 +173,7 @@ TEST(script_writer, a_value_of_many_digits_reads_back_exactly)
 {
     const ReadResult read = read_script_text("[Data]\na = 1234567.891\nb = 0.1\n");
     ASSERT_EQ(read.code, 0);
-    ASSERT_EQ(read_script_text(script_text(read.run, chart_bar)).code, 0);
+    ASSERT_EQ(read_script_text(script_text(graph, read.run, chart_bar)).code, 0);
     EXPECT_EQ(graph.rows[0].values[0], 1234567.891);
     EXPECT_EQ(graph.rows[1].values[0], 0.1);
 }
@@ -183,7 +183,7 @@ TEST(script_writer, reading_back_fixes_the_axis_in_use)
     const ReadResult read =
         read_script_text("[Declarations]\nMin_Value = 0\nYStep = 0.0000005\n[Data]\na = 0.000004\n");
     ASSERT_EQ(read.code, 0);
-    ASSERT_EQ(read_script_text(script_text(read.run, chart_bar)).code, 0);
+    ASSERT_EQ(read_script_text(script_text(graph, read.run, chart_bar)).code, 0);
     EXPECT_EQ(graph.min_value_given, 1);
     EXPECT_EQ(graph.axis_min, 0.0);
     EXPECT_EQ(graph.axis_step, 0.0000005);
@@ -198,7 +198,7 @@ TEST(script_writer, a_step_a_rounding_short_of_the_top_is_computed_again)
     ASSERT_EQ(read.code, 0);
     const double step = graph.axis_step;
     ASSERT_LT(graph.axis_min + 10 * step, graph.data_max);
-    const std::string written = script_text(read.run, chart_bar);
+    const std::string written = script_text(graph, read.run, chart_bar);
     EXPECT_FALSE(has_line_starting(written, "YStep"));
     ASSERT_EQ(read_script_text(written).code, 0);
     EXPECT_EQ(graph.axis_min, -51005162456068576.0);
@@ -210,9 +210,9 @@ TEST(script_writer, the_series_to_show_may_be_given)
     const ReadResult read =
         read_script_text("[Declarations]\nSeries_Names = A, B, C\n[Data]\nx = 1, 2, -3\n");
     ASSERT_EQ(read.code, 0);
-    EXPECT_TRUE(has_line(script_text(read.run, chart_pie, WriteOptions{1}), "Default_Series = B"));
+    EXPECT_TRUE(has_line(script_text(graph, read.run, chart_pie, WriteOptions{1}), "Default_Series = B"));
     // C cannot be a pie: the reader would refuse its name, so none is written.
-    const std::string written = script_text(read.run, chart_pie, WriteOptions{2});
+    const std::string written = script_text(graph, read.run, chart_pie, WriteOptions{2});
     EXPECT_FALSE(has_line_starting(written, "Default_Series"));
     ASSERT_EQ(read_script_text(written).code, 0);
     EXPECT_EQ(graph.current_series, 0);
@@ -226,7 +226,7 @@ TEST(script_writer, a_name_an_earlier_series_shares_is_not_named)
         read_script_text("[Declarations]\nSeries_Names = Sales, SALES\n[Data]\nx = -1, 2\n");
     ASSERT_EQ(read.code, 0);
     ASSERT_EQ(graph.current_series, 1);
-    const std::string written = script_text(read.run, chart_pie);
+    const std::string written = script_text(graph, read.run, chart_pie);
     EXPECT_FALSE(has_line_starting(written, "Default_Series"));
     ASSERT_EQ(read_script_text(written).code, 0);
     EXPECT_EQ(graph.current_series, 1);
@@ -238,7 +238,7 @@ TEST(script_writer, a_text_cut_before_a_blank_keeps_its_blank)
     const ReadResult read = read_script_text("[Data]\n" + label + " = 1\n");
     ASSERT_EQ(read.code, 0);
     ASSERT_EQ(std::string(graph.rows[0].label), std::string(38, 'a') + " ");
-    ASSERT_EQ(read_script_text(script_text(read.run, chart_bar)).code, 0);
+    ASSERT_EQ(read_script_text(script_text(graph, read.run, chart_bar)).code, 0);
     EXPECT_EQ(std::string(graph.rows[0].label), std::string(38, 'a') + " ");
 }
 
@@ -249,7 +249,7 @@ TEST(script_writer, hebrew_keeps_its_language_line_in_place)
         read_script_text("[Declarations]\nLanguage = Hebrew\nMain_Title = \x80\x81 1\n[Data]\n\x82 = 1\n");
     ASSERT_EQ(read.code, 0);
     ASSERT_EQ(std::string(graph.main_title), "1 \xE1\xE0");
-    const std::string written = script_text(read.run, chart_bar);
+    const std::string written = script_text(graph, read.run, chart_bar);
     EXPECT_TRUE(written.find("Line_Values = On\r\nLanguage = Hebrew\r\n") != std::string::npos) << written;
     EXPECT_TRUE(has_line(written, "Main_Title = 1 \xE1\xE0"));
     EXPECT_TRUE(has_line(written, "Main_Title_Font = Narkisim"));
@@ -262,7 +262,7 @@ TEST(script_writer, hebrew_with_a_dash_of_code_page_1255_puts_its_language_last)
     // would be taken for a DOS letter, moved to 0xF6 and the label reversed.
     const ReadResult read = read_script_text("[Data]\n\xE0\x96\xE1 = 1\n[Declarations]\nLanguage = Hebrew\n");
     ASSERT_EQ(read.code, 0);
-    const std::string written = script_text(read.run, chart_bar);
+    const std::string written = script_text(graph, read.run, chart_bar);
     EXPECT_TRUE(written.ends_with("\r\n[Declarations]\r\nLanguage = Hebrew\r\n")) << written;
     const ReadResult read_back = read_script_text(written);
     ASSERT_EQ(read_back.code, 0);

@@ -33,7 +33,7 @@ TEST(select_named_series,
     };
     for (const Case& c : cases) {
         graph.current_series = 2;
-        EXPECT_EQ(select_named_series(c.name), c.result) << c.name;
+        EXPECT_EQ(select_named_series(graph, c.name), c.result) << c.name;
         EXPECT_EQ(graph.current_series, c.current_series) << c.name;
     }
 }

@@ -34,7 +34,7 @@ TEST(input_error_dialog, shows_line_message_and_the_authors_text_in_english)
         "[Declarations]\nLanguage = Hebrew\nError_Message = Call|the office\nDefault_Graph = Round\n");
     reset_model();
     const ScriptRun run = read_script(graph, QFile::encodeName(path).constData());
-    CInputErrorDlg dialog(path, input_error_of(run));
+    CInputErrorDlg dialog(path, input_error_of(run, graph));
     ASSERT_NE(dialog.dialog(), nullptr);
     EXPECT_EQ(dialog.dialog()->windowTitle(), "Orvilo - ERROR");
     EXPECT_EQ(label_text(dialog.dialog(), control_error_line), "4:");
@@ -53,8 +53,8 @@ TEST(input_error_dialog, every_message_and_a_three_line_author_text_fit)
         for (int index = 0; index < error_message_count; ++index) {
             reset_model();
             hebrew = language;
-            std::strcpy(graph.error_message, author_lines);
-            CInputErrorDlg report(QStringLiteral("chart.orv"), {error_base + index, 128, language == 1});
+            CInputErrorDlg report(QStringLiteral("chart.orv"),
+                                  {error_base + index, 128, language == 1, author_lines});
             QDialog* dialog = report.dialog();
             ASSERT_NE(dialog, nullptr);
             auto* message = qobject_cast<QLabel*>(find_dialog_control(dialog, control_error_text));

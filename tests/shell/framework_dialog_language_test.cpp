@@ -93,7 +93,7 @@ TEST(framework_dialog_language, the_programs_own_boxes_keep_their_texts_in_a_heb
     ShellFixture shell;
     ASSERT_TRUE(shell.start_with(script_text("Language = Hebrew\n", data_lines(2, 1))));
     ASSERT_TRUE(has_hebrew_letters(QFileDialog::tr("Open")));
-    CInputErrorDlg report(QStringLiteral("chart.orv"), {error_default_graph_expected, 3, true},
+    CInputErrorDlg report(QStringLiteral("chart.orv"), {error_default_graph_expected, 3, true, ""},
                           &shell.frame());
     std::unique_ptr<QDialog> about(build_dialog(*find_dialog(dialog_about), &shell.frame()));
     for (QDialog* dialog : {report.dialog(), about.get()}) {

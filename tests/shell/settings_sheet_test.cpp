@@ -29,6 +29,7 @@
 #include "shell/settings_page.h"
 #include "shell/settings_sheet.h"
 #include "shell_fixture.h"
+#include "support/shown_chart.h"
 
 namespace {
 
@@ -409,8 +410,9 @@ TEST(settings_sheet, ok_without_changes_keeps_installed_faces_and_the_chart_as_t
     for (const char* face : {"Nimbus Sans", "Keter YG", "DejaVu Sans", "liberation serif"}) {
         SCOPED_TRACE(face);
         SheetFixture f(faces_named(face));
-        const QImage before = render_offscreen(1150, 600, SizeRule::as_requested).image;
-        const std::string saved_before = script_text(f.shell.app().document().script_run(), graph_type);
+        const QImage before = render_offscreen(shown_chart(), 1150, 600, SizeRule::as_requested).image;
+        const std::string saved_before =
+            script_text(graph, f.shell.app().document().script_run(), graph_type);
         f.sheet->tabs()->setCurrentIndex(CGraphSettingsDlg::fonts_tab);
         for (int id :
              {control_main_title_font, control_sub_title_font, control_legend_font, control_graph_font})
@@ -420,8 +422,8 @@ TEST(settings_sheet, ok_without_changes_keeps_installed_faces_and_the_chart_as_t
         f.sheet->accept();
         ASSERT_EQ(f.sheet->result(), QDialog::Accepted);
         (void)apply_settings(f.sheet->filled(), f.sheet->values());
-        EXPECT_EQ(script_text(f.shell.app().document().script_run(), graph_type), saved_before);
-        const QImage after = render_offscreen(1150, 600, SizeRule::as_requested).image;
+        EXPECT_EQ(script_text(graph, f.shell.app().document().script_run(), graph_type), saved_before);
+        const QImage after = render_offscreen(shown_chart(), 1150, 600, SizeRule::as_requested).image;
         ASSERT_FALSE(before.isNull());
         EXPECT_TRUE(after == before);
     }

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "engine/chart_drawing.h"
 #include "fake_clipboard_manager.h"
 #include "model/graph.h"
 #include "output/clipboard_copy.h"
@@ -26,6 +27,12 @@
 #include "script/read_script.h"
 
 namespace {
+
+// The chart loaded, as the window would show it.
+DrawRequest shown_chart()
+{
+    return {graph, graph_type, chart_language(hebrew)};
+}
 
 void wait_for_a_line_on_input()
 {
@@ -58,10 +65,10 @@ int main(int argc, char** argv)
     const int height = std::atoi(argv[3]);
     QGuiApplication application(argc, argv);
 
-    const OffscreenImage expected = render_offscreen(width, height, SizeRule::as_requested);
+    const OffscreenImage expected = render_offscreen(shown_chart(), width, height, SizeRule::as_requested);
     if (!expected.image.isNull())
         expected.image.save(QString::fromLocal8Bit(argv[4]), "PNG");
-    const OutputResult copied = copy_chart_to_clipboard(width, height);
+    const OutputResult copied = copy_chart_to_clipboard(shown_chart(), width, height);
     std::printf("copy %d %d %d\n%s\n", copied.code, int(copied.made), int(copied.written),
                 copied.problem.c_str());
     std::fflush(stdout);

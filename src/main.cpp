@@ -7,7 +7,7 @@
 #include "cli/script_path.h"
 #include "model/reset_model.h"
 #include "output/clipboard_keeper.h"
-#include "platform/file_size_limit.h"
+#include "output/write_signals.h"
 #include "platform/script_file_open.h"
 #include "platform/standard_streams.h"
 #include "platform/window_module.h"
@@ -18,7 +18,9 @@ int main(int argc, char** argv)
     // closed standard stream's number must not go to one (standard_streams.h).
     if (!open_closed_standard_streams())
         return exit_usage;
-    let_writes_past_the_size_limit_fail();
+    // For the whole run, so that a write past the file size limit to
+    // standard output fails with its line as one to a file does.
+    report_file_size_limit_as_error();
     if (is_clipboard_keeper_call(argc, argv))
         return run_clipboard_keeper(); // the program's own, started as it ends (clipboard_keeper.h)
     // The chart starts empty before anything else runs.

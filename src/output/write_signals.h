@@ -18,7 +18,9 @@
 // with EFBIG and the output reports that the file got too large.
 #pragma once
 
-// Ignores SIGXFSZ; called before any file is written.
+// Ignores SIGXFSZ: by the program at start-up, for every write it makes
+// (standard output included), and before any file is replaced, for callers
+// that did not.
 void report_file_size_limit_as_error();
 
 constexpr int no_removal_slot = -1;

@@ -517,7 +517,7 @@ TEST_F(batch_print, without_a_printing_module_that_loads_the_print_is_a_line_and
         {"not a library", [&] { installed.write("orvilo-printing.so", std::string(100, 'x')); },
          loading + module + ": invalid ELF header\n"},
         {"a library without the entry",
-         [&] { fs::copy_file(built / "liborvilo.so", module, fs::copy_options::overwrite_existing); },
+         [&] { fs::copy_file(ORV_NO_PRINTING_ENTRY, module, fs::copy_options::overwrite_existing); },
          loading + module + ": undefined symbol: orvilo_printing_open\n"},
     };
     write_script(script_text("Print\nExit\nGenerate_Bitmap after.bmp 20 20\n"), title_ + ".orv");

@@ -14,7 +14,6 @@
 #include "platform/font_configuration.h"
 #include "script/report_line.h"
 #include "shell/about_box.h"
-#include "shell/chart_printing.h"
 #include "shell/command_line_chart.h"
 #include "shell/copy_command.h"
 #include "shell/failed_file_text.h"
@@ -27,6 +26,7 @@
 #include "shell/orv_view.h"
 #include "shell/program_icon.h"
 #include "shell/save_commands.h"
+#include "shell/window_printing.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ bool COrvApp::init_instance(const QString& command_line_path,
     }
     main_window_ready_ = true;
     frame()->setAcceptDrops(true);
-    chart_printing(*frame()).keep_preview_pages_in(&settings_.preview_pages);
+    window_printing(*frame()).keep_preview_pages_in(&settings_.preview_pages);
     send_command(frame(), cmd_document_ready);
     if (no_display() && !offscreen_asked_for() && !frame()->batch_exiting() && !frame()->batch_failed()) {
         // Somebody expected a window; say why none comes and what does work.

@@ -7,8 +7,8 @@
 #include "model/graph.h"
 #include "model/value_window.h"
 #include "platform/draw_chart.h"
-#include "shell/chart_printing.h"
 #include "shell/main_frame.h"
+#include "shell/window_printing.h"
 
 void clamp_current_value_window()
 {

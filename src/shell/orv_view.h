@@ -21,7 +21,7 @@ class COrvView : public QWidget, public CommandTarget {
 public:
     explicit COrvView(CMainFrame* frame);
 
-    // The printing commands end here (chart_printing.h).
+    // The printing commands end here (window_printing.h).
     bool on_command(int id) override;
 
     // Where the right-button menu's top corner goes for a press at the

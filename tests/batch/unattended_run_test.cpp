@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <unistd.h>
@@ -65,14 +66,16 @@ QString q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// Runs the program in folder and waits for it to end by itself.
+// Runs the program (this build's, unless another copy is named) in folder
+// and waits for it to end by itself.
 ProgramRun run_orvilo(const QStringList& arguments, const ScratchDir& folder,
-                      const QProcessEnvironment& environment)
+                      const QProcessEnvironment& environment,
+                      const QString& program = QStringLiteral(ORV_PROGRAM))
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(q(folder.path().string()));
-    process.start(QStringLiteral(ORV_PROGRAM), arguments);
+    process.start(program, arguments);
     ProgramRun run;
     run.ended = process.waitForFinished(run_timeout_ms);
     if (!run.ended) {
@@ -485,6 +488,51 @@ TEST_F(batch_print, a_refused_job_is_told_in_the_spooler_s_own_words)
     EXPECT_EQ(batch.status, 2);
     EXPECT_EQ(batch.err, "orvilo: cannot print on PDF: the print spooler refused the job: "
                          "Destination \"PDF\" is not accepting jobs.\n");
+}
+
+// A copy of the program, its library and its window module in a folder of
+// their own: an installation whose printing module is missing, or is not
+// one, still runs its batch. The print is one line saying why and status
+// 2; nothing is left for Exit to wait on, and the commands after it run.
+TEST_F(batch_print, without_a_printing_module_that_loads_the_print_is_a_line_and_status_2)
+{
+    namespace fs = std::filesystem;
+    PrivateCups cups(PrivateCups::Printers::pdf);
+    ASSERT_TRUE(cups.running()) << cups.problem();
+    environment_.insert(QStringLiteral("CUPS_SERVER"), q(cups.socket_path()));
+    const fs::path built = fs::path(ORV_PROGRAM).parent_path();
+    ScratchDir installed;
+    for (const char* file : {"orvilo", "liborvilo.so", "orvilo-window.so"})
+        fs::copy_file(built / file, installed.path() / file);
+    const std::string module = installed.path("orvilo-printing.so");
+    const std::string loading = "orvilo: cannot print: the printing module could not be loaded: ";
+    const struct {
+        const char* what;
+        std::function<void()> install;
+        std::string line;
+    } cases[] = {
+        {"missing", [] {},
+         loading + "orvilo-printing.so is not installed beside the program (looked in " +
+             installed.path().string() + ")\n"},
+        {"not a library", [&] { installed.write("orvilo-printing.so", std::string(100, 'x')); },
+         loading + module + ": invalid ELF header\n"},
+        {"a library without the entry",
+         [&] { fs::copy_file(ORV_NO_PRINTING_ENTRY, module, fs::copy_options::overwrite_existing); },
+         loading + module + ": undefined symbol: orvilo_printing_open\n"},
+    };
+    write_script(script_text("Print\nExit\nGenerate_Bitmap after.bmp 20 20\n"), title_ + ".orv");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.install();
+        fs::remove(path("after.bmp"));
+        const ProgramRun batch =
+            run_orvilo({q(path(title_ + ".orv"))}, folder_, environment_, q(installed.path("orvilo")));
+        ASSERT_TRUE(batch.ended);
+        EXPECT_EQ(batch.status, 2);
+        EXPECT_EQ(batch.err, c.line);
+        EXPECT_FALSE(read_bytes(path("after.bmp")).empty());
+    }
+    EXPECT_EQ(jobs_on(cups), 0);
 }
 
 // Every top-level window mapped on a display from the moment this is made:

@@ -21,12 +21,13 @@ debs=("$scratch"/out/*.deb)
 [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "FAIL: cpack made no single .deb"; exit 1; }
 deb="${debs[0]}"
 
-# What it holds: the program, its own library and window module, its manual page, the desktop's launcher entry,
+# What it holds: the program, its own library, window and printing modules, its manual page, the desktop's launcher entry,
 # the MIME type of .orv files, the icons and the bash completion.
 contents="$(dpkg-deb -c "$deb")"
 for entry in \
     '-rwxr-xr-x root/root .* \./usr/bin/orvilo' \
     '-rw-r--r-- root/root .* \./usr/lib/[a-z0-9_-]*/orvilo/orvilo-window\.so' \
+    '-rw-r--r-- root/root .* \./usr/lib/[a-z0-9_-]*/orvilo/orvilo-printing\.so' \
     '-rw-r--r-- root/root .* \./usr/lib/[a-z0-9_-]*/orvilo/liborvilo\.so' \
     '-rw-r--r-- root/root .* \./usr/share/doc/orvilo/copyright' \
     '-rw-r--r-- root/root .* \./usr/share/doc/orvilo/changelog\.gz' \
@@ -44,11 +45,11 @@ dpkg-deb -x "$deb" "$scratch/root"
 root="$scratch/root"
 field() { dpkg-deb -f "$deb" "$1"; }
 
-# The program and the module find the library the package holds beside the
-# module by a run path relative to themselves, whatever folder the package
+# The program and the modules find the library the package holds beside the
+# modules by a run path relative to themselves, whatever folder the package
 # is unpacked in; the library is found by its own name.
 private="$(dirname "$(find "$root/usr/lib" -name orvilo-window.so)")"
-for binary in "$root/usr/bin/orvilo" "$private/orvilo-window.so"; do
+for binary in "$root/usr/bin/orvilo" "$private/orvilo-window.so" "$private/orvilo-printing.so"; do
     runpath="$(objdump -p "$binary" | awk '$1 == "RUNPATH" { print $2 }')"
     [[ $runpath == '$ORIGIN'* ]] || fail "$(basename "$binary") has the run path '$runpath'"
     found="$(ldd "$binary" | awk '$1 == "liborvilo.so" { print $3 }')"
@@ -66,6 +67,14 @@ version="$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/orvilo" --version)"
 QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$scratch/config" "$root/usr/bin/orvilo" \
     "$(dirname "$0")/../../examples/sales.orv" >"$scratch/window.log" 2>&1 ||
     fail "the packed program's window did not run: $(cat "$scratch/window.log")"
+# And the packed printing module: a batch print on a spooler that is not
+# there fails for want of a printer, not of the module.
+printf '[Declarations]\n[Data]\nA = 1\n[Batch]\nPrint\nExit\n' >"$scratch/print.orv"
+QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$scratch/config" CUPS_SERVER="$scratch/no-spooler.sock" \
+    "$root/usr/bin/orvilo" "$scratch/print.orv" >"$scratch/print.log" 2>&1
+status=$?
+[[ $status -eq 2 && $(cat "$scratch/print.log") == "orvilo: cannot print: no printer is set up" ]] ||
+    fail "the packed program's print did not reach its printing module (status $status): $(cat "$scratch/print.log")"
 [[ $(field Package) == orvilo && $(field Section) == graphics ]] || fail "package name or section wrong"
 [[ -n $(field Maintainer) && -n $(field Description) ]] || fail "no Maintainer or Description"
 
@@ -82,9 +91,11 @@ owner_of()
     done
 }
 # The window's module counts as much as the program: it is what links Qt
-# Widgets; and so does the library both stand on. That library itself is the
+# Widgets; so do the printing module, which links Qt's printing support and
+# libcups, and the library they all stand on. That library itself is the
 # package's own.
-for binary in "$program" "$(dirname "$program")/orvilo-window.so" "$(dirname "$program")/liborvilo.so"; do
+for binary in "$program" "$(dirname "$program")/orvilo-window.so" "$(dirname "$program")/orvilo-printing.so" \
+    "$(dirname "$program")/liborvilo.so"; do
 needed="$(objdump -p "$binary" | awk '$1 == "NEEDED" { print $2 }')"
 [[ -n $needed ]] || fail "objdump finds no NEEDED library in $binary"
 for library in $needed; do

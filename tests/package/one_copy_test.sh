@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The program and the chart window's module stand on one copy of the layers
-# below the window, liborvilo.so: both name it, and neither holds a function
-# or variable of its own that the library defines, not even one kept to
-# itself, which would be a second copy with a state (a start-up hook, a
-# function's static object) of its own. one_copy_test.sh PROGRAM MODULE LIBRARY
+# The program, the chart window's module and the printing module stand on
+# one copy of the layers below the window, liborvilo.so: each names it, and
+# none holds a function or variable of its own that the library defines, not
+# even one kept to itself, which would be a second copy with a state (a
+# start-up hook, a function's static object) of its own.
+# one_copy_test.sh LIBRARY PROGRAM MODULE...
 set -uo pipefail
-program="$1" module="$2" library="$3"
+library="$1"
+shift
 failures=0
 fail()
 {
@@ -26,7 +28,7 @@ defined_names()
 
 library_names="$(defined_names "$library")"
 grep -qx '_Z11reset_modelv' <<<"$library_names" || fail "$library does not define reset_model"
-for binary in "$program" "$module"; do
+for binary in "$@"; do
     objdump -p "$binary" | awk '$1 == "NEEDED" { print $2 }' | grep -qx liborvilo.so ||
         fail "$(basename "$binary") does not name liborvilo.so"
     copies="$(comm -12 <(defined_names "$binary") <(echo "$library_names"))"
@@ -34,5 +36,5 @@ for binary in "$program" "$module"; do
         fail "$(basename "$binary") holds copies of $(wc -l <<<"$copies") names of liborvilo.so: $(head -n 5 <<<"$copies" | c++filt | paste -sd ' ')"
 done
 
-((failures == 0)) && echo "the program and the window module share the one copy of the layers in liborvilo.so"
+((failures == 0)) && echo "the program and its modules share the one copy of the layers in liborvilo.so"
 exit $((failures > 0))

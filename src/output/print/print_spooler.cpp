@@ -1,9 +1,9 @@
-#include "output/print_spooler.h"
+#include "output/print/print_spooler.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "output/print_chart.h"
+#include "output/print/print_chart.h"
 #include "platform/timeout_setting.h"
 
 namespace {

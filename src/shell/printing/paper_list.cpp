@@ -1,4 +1,4 @@
-#include "shell/paper_list.h"
+#include "shell/printing/paper_list.h"
 
 #include <QComboBox>
 #include <QPageSize>

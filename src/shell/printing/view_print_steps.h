@@ -1,15 +1,14 @@
 // The chart view's part in printing: the four steps of the print procedure,
-// which draw the current chart on the page and keep the main window's
-// print_pending in step.
+// which draw the chart the window shows on the page and keep the main
+// window's print_pending in step.
 #pragma once
 
-#include "shell/print_procedure.h"
-
-class CMainFrame;
+#include "shell/printing/print_procedure.h"
+#include "shell/printing/printing_module.h"
 
 class ViewPrintSteps final : public PrintSteps {
 public:
-    explicit ViewPrintSteps(CMainFrame& frame) : frame_(frame) {}
+    explicit ViewPrintSteps(PrintingHost& host) : host_(host) {}
 
     // One page, shown alone in preview; print_pending set, then the
     // standard preparation, whose no clears it again.
@@ -20,5 +19,5 @@ public:
     void on_end_printing(CPrintInfo& info) override;
 
 private:
-    CMainFrame& frame_;
+    PrintingHost& host_;
 };

@@ -20,13 +20,9 @@
 
 #include "engine/renderers.h"
 #include "output/output_result.h"
+#include "output/print_problem.h"
 
 class QPrinter;
-
-// The result codes of a print.
-constexpr int print_done = 0;
-constexpr int print_cancelled = 1; // the person said no; nothing to report
-constexpr int print_failed = 2;
 
 // The drawing of one page: the renderer of graph_type across the printable
 // area of page_size device units; any other graph_type leaves it empty.
@@ -59,7 +55,3 @@ private:
 
 // The whole job at once: check, open, draw the chart, send.
 OutputResult print_chart(const DrawRequest& drawing, QPrinter& printer, const QString& title);
-
-// The words for a print that could not be made on printer_name (empty: the
-// printer is not known).
-std::string print_problem(const QString& printer_name, const std::string& reason);

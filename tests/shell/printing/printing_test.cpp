@@ -11,19 +11,20 @@
 #include <cups/cups.h>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
-#include "output/print_chart.h"
+#include "output/print/print_chart.h"
 #include "platform/command_ids.h"
 #include "platform/commands.h"
-#include "shell/chart_printing.h"
 #include "shell/main_frame.h"
-#include "shell/print_dialog_paper.h"
-#include "shell/print_procedure.h"
-#include "shell/print_setup_dlg.h"
-#include "shell_fixture.h"
+#include "shell/printing/print_dialog_paper.h"
+#include "shell/printing/print_procedure.h"
+#include "shell/printing/print_setup_dlg.h"
+#include "shell/shell_fixture.h"
+#include "shell/window_printing.h"
 #include "support/cups/private_cups.h"
 #include "support/cups/stalling_proxy.h"
 #include "support/silent_listener.h"
@@ -78,6 +79,15 @@ protected:
             remove_pdfs_of_job(title);
     }
     CMainFrame& frame() { return shell.frame(); }
+    // The printing the window's commands reach: this build's printing module.
+    ChartPrinter& module_printing()
+    {
+        ChartPrinter* printer = window_printing(frame()).chart_printer();
+        if (printer == nullptr)
+            throw std::runtime_error("the printing module did not load: " +
+                                     window_printing(frame()).load_problem());
+        return *printer;
+    }
 
     ShellFixture shell;
     std::unique_ptr<PrivateCups> cups;
@@ -133,7 +143,7 @@ TEST_F(printing, a_cancelled_print_dialog_prints_nothing_and_clears_print_pendin
     start_on(PrivateCups::Printers::pdf, "cancelled");
     int pending_while_asked = -1;
     int first_page = 0, last_page = 0;
-    chart_printing(frame()).set_dialog_answer([&](QPrinter&, const CPrintInfo& info) {
+    module_printing().set_dialog_answer([&](QPrinter&, const CPrintInfo& info) {
         pending_while_asked = frame().print_pending();
         first_page = info.min_page;
         last_page = info.max_page;
@@ -178,7 +188,7 @@ std::string printed_page(const std::string& title)
 TEST_F(printing, print_setup_chooses_the_paper_and_orientation_of_later_prints)
 {
     start_on(PrivateCups::Printers::pdf, "setup");
-    QPrinter& printer = chart_printing(frame()).printer();
+    QPrinter& printer = module_printing().printer();
     apply_print_setup(printer, {QStringLiteral("PDF"), QPageSize(QPageSize::A5), QPageLayout::Landscape});
     EXPECT_EQ(current_print_setup(printer).page_size.id(), QPageSize::A5);
     EXPECT_EQ(current_print_setup(printer).orientation, QPageLayout::Landscape);
@@ -193,7 +203,7 @@ TEST_F(printing, print_setup_chooses_the_paper_and_orientation_of_later_prints)
 TEST_F(printing, a_direct_print_uses_the_default_queues_own_paper)
 {
     start_on({{"PDFA5", "A5"}, {"PDF", "A4"}}, "queue_paper");
-    EXPECT_EQ(current_print_setup(chart_printing(frame()).printer()).page_size.id(), QPageSize::A5);
+    EXPECT_EQ(current_print_setup(module_printing().printer()).page_size.id(), QPageSize::A5);
     frame().set_print_pending(true); // as the batch command Print leaves it
     post_command(&frame(), cmd_print_direct);
     ShellFixture::settle();
@@ -204,7 +214,7 @@ TEST_F(printing, a_direct_print_uses_the_default_queues_own_paper)
 TEST_F(printing, print_setup_gives_another_printer_its_own_paper_before_the_chosen_one)
 {
     start_on({{"PDF", "A4"}, {"PDFLetter", "Letter"}}, "other_printer");
-    QPrinter& printer = chart_printing(frame()).printer();
+    QPrinter& printer = module_printing().printer();
     // Only the printer chosen: the paper is that queue's own.
     apply_print_setup(printer, {QStringLiteral("PDFLetter"), QPageSize(), QPageLayout::Portrait});
     EXPECT_EQ(current_print_setup(printer).page_size.id(), QPageSize::Letter);

@@ -1,8 +1,8 @@
-#include "shell/print_procedure.h"
+#include "shell/printing/print_procedure.h"
 
 #include <QPrinter>
 
-#include "output/print_chart.h"
+#include "output/print/print_chart.h"
 
 OutputResult run_print_procedure(PrintSteps& steps, QPrinter& printer, bool direct,
                                  const PrintDialogAnswer& answer, const QString& title)

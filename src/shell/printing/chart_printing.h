@@ -2,7 +2,7 @@
 //   57607 Print: the print dialog (page range 1 to 1), then the job;
 //   57608 Print Direct: the job at once, no dialog; the batch command Print
 //         posts it, and a job that fails counts against the unattended run
-//         (CMainFrame::note_failed_output);
+//         (PrintingHost::note_failed_output);
 //   57609 Print Preview: one page as it will print; printing from the
 //         preview takes the same steps and bookkeeping as Print;
 //   57606 Print Setup: printer, paper and orientation for the rest of the run.
@@ -25,45 +25,41 @@
 #include <memory>
 
 #include "output/output_result.h"
-#include "shell/print_procedure.h"
+#include "shell/printing/print_procedure.h"
+#include "shell/printing/printing_module.h"
 
-class CMainFrame;
 class PrintDialogPaper;
 
-class ChartPrinting : public QObject {
+class ChartPrinting : public QObject, public ChartPrinter {
     Q_OBJECT
 public:
-    explicit ChartPrinting(CMainFrame& frame);
+    explicit ChartPrinting(PrintingHost& host);
     ~ChartPrinting() override;
 
     // Carries out a printing command; false for any other id.
-    bool carry_out(int id);
+    bool carry_out(int id) override;
 
     OutputResult print_with_dialog();
     OutputResult print_directly();
     void preview();
     void setup();
 
-    QPrinter& printer();
+    QPrinter& printer() override;
 
     // Where the preview's page count is kept between runs: the settings store's
     // value, which the application hands over; none keeps it for this window only.
-    void keep_preview_pages_in(int* pages) { preview_pages_ = pages; }
+    void keep_preview_pages_in(int* pages) override { preview_pages_ = pages; }
 
     // Stands in for the person at the print dialog (tests); empty: the real one.
-    void set_dialog_answer(PrintDialogAnswer answer) { answer_ = std::move(answer); }
+    void set_dialog_answer(PrintDialogAnswer answer) override { answer_ = std::move(answer); }
 
 private:
     OutputResult print(bool direct, const PrintDialogAnswer& answer);
     void paint_for_preview(QPrinter& target, CPrintInfo& info, PrintDialogPaper& paper);
     void tell_window_failure(const OutputResult& result);
 
-    CMainFrame& frame_;
+    PrintingHost& host_;
     std::unique_ptr<QPrinter> printer_;
     PrintDialogAnswer answer_;
     int* preview_pages_ = nullptr;
 };
-
-// The frame's printing, made on first use and living as long as the frame.
-ChartPrinting& chart_printing(CMainFrame& frame);
-bool carry_out_print_command(CMainFrame& frame, int id);

@@ -1,11 +1,11 @@
-#include "output/print_chart.h"
+#include "output/print/print_chart.h"
 
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include "engine/renderers.h"
-#include "output/print_submission.h"
+#include "output/print/print_submission.h"
 #include "platform/painter_surface.h"
 
 namespace {
@@ -16,13 +16,6 @@ QString known_printers()
 }
 
 } // namespace
-
-std::string print_problem(const QString& printer_name, const std::string& reason)
-{
-    if (printer_name.isEmpty())
-        return "cannot print: " + reason;
-    return "cannot print on " + printer_name.toStdString() + ": " + reason;
-}
 
 void draw_chart_on_page(const DrawRequest& drawing, QPainter& painter, QSize page_size)
 {

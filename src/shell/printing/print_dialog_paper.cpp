@@ -1,4 +1,4 @@
-#include "shell/print_dialog_paper.h"
+#include "shell/printing/print_dialog_paper.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -7,7 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "shell/paper_list.h"
+#include "shell/printing/paper_list.h"
 
 PrintDialogPaper::PrintDialogPaper(QPrinter& printer)
     : printer_(printer), printer_name_(printer.printerName()), layout_(printer.pageLayout())

@@ -1,4 +1,4 @@
-#include "shell/print_setup_dlg.h"
+#include "shell/printing/print_setup_dlg.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "output/printer_paper.h"
-#include "shell/paper_list.h"
+#include "output/print/printer_paper.h"
+#include "shell/printing/paper_list.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/chart_printing.h"
+#include "shell/printing/chart_printing.h"
 
 #include <QPaintEngine>
 #include <QPrintDialog>
@@ -6,25 +6,20 @@
 #include <QPrintPreviewWidget>
 #include <cstdio>
 
-#include "model/graph.h"
-#include "output/print_chart.h"
-#include "output/print_spooler.h"
-#include "output/printer_paper.h"
+#include "output/print/print_chart.h"
+#include "output/print/print_spooler.h"
+#include "output/print/printer_paper.h"
 #include "platform/command_ids.h"
 #include "platform/file_name_text.h"
-#include "shell/framework_dialog_language.h"
-#include "shell/framework_message.h"
-#include "shell/headless.h"
-#include "shell/main_frame.h"
-#include "shell/print_dialog_paper.h"
-#include "shell/print_setup_dlg.h"
-#include "shell/view_print_steps.h"
+#include "shell/printing/print_dialog_paper.h"
+#include "shell/printing/print_setup_dlg.h"
+#include "shell/printing/view_print_steps.h"
 
 namespace {
 
-QString job_title(const CMainFrame& frame)
+QString job_title(const PrintingHost& host)
 {
-    const QString title = frame.document_title();
+    const QString title = host.document_title();
     return title.isEmpty() ? QStringLiteral("Orvilo") : file_name_shown(title);
 }
 
@@ -33,13 +28,13 @@ bool needs_telling(const OutputResult& result)
     return !result.ok() && result.code != print_cancelled;
 }
 
-bool ask_print_dialog(QPrinter& printer, const CPrintInfo& info, QWidget* parent)
+bool ask_print_dialog(QPrinter& printer, const CPrintInfo& info, PrintingHost& host)
 {
-    if (no_display())
+    if (host.no_display())
         return true; // the dialog's own answer, as if confirmed unchanged
     PrintDialogPaper paper(printer);
-    QPrintDialog dialog(&printer, parent);
-    dress_framework_dialog(dialog);
+    QPrintDialog dialog(&printer, &host.window());
+    host.dress_dialog(dialog);
     dialog.setMinMax(info.min_page, info.max_page);
     dialog.setFromTo(info.min_page, info.max_page);
     if (dialog.exec() != QDialog::Accepted)
@@ -57,7 +52,7 @@ bool drawing_for_preview(QPrinter& target)
 
 } // namespace
 
-ChartPrinting::ChartPrinting(CMainFrame& frame) : QObject(&frame), frame_(frame)
+ChartPrinting::ChartPrinting(PrintingHost& host) : host_(host)
 {
 }
 
@@ -97,11 +92,11 @@ OutputResult ChartPrinting::print(bool direct, const PrintDialogAnswer& answer)
     // Making the printer, and the print dialog, already ask the spooler about
     // its printers, each question waiting minutes on a spooler gone silent.
     if (OutputResult answering = check_spooler_answers(); !answering.ok()) {
-        frame_.set_print_pending(false); // nothing will print: nobody may wait for it
+        host_.set_print_pending(false); // nothing will print: nobody may wait for it
         return answering;
     }
-    ViewPrintSteps steps(frame_);
-    return run_print_procedure(steps, printer(), direct, answer, job_title(frame_));
+    ViewPrintSteps steps(host_);
+    return run_print_procedure(steps, printer(), direct, answer, job_title(host_));
 }
 
 OutputResult ChartPrinting::print_with_dialog()
@@ -109,7 +104,7 @@ OutputResult ChartPrinting::print_with_dialog()
     PrintDialogAnswer answer = answer_;
     if (!answer)
         answer = [this](QPrinter& target, const CPrintInfo& info) {
-            return ask_print_dialog(target, info, &frame_);
+            return ask_print_dialog(target, info, host_);
         };
     OutputResult result = print(false, answer);
     tell_window_failure(result);
@@ -120,7 +115,7 @@ OutputResult ChartPrinting::print_directly()
 {
     OutputResult result = print(true, {});
     if (needs_telling(result))
-        frame_.note_failed_output(result);
+        host_.note_failed_output(result);
     return result;
 }
 
@@ -128,17 +123,17 @@ void ChartPrinting::tell_window_failure(const OutputResult& result)
 {
     if (!needs_telling(result))
         return;
-    show_framework_message(&frame_, QString::fromStdString(result.problem) + QLatin1Char('.'),
-                           QStringLiteral("orvilo: ") + QString::fromStdString(result.problem));
+    host_.show_message(QString::fromStdString(result.problem) + QLatin1Char('.'),
+                       QStringLiteral("orvilo: ") + QString::fromStdString(result.problem));
 }
 
 void ChartPrinting::paint_for_preview(QPrinter& target, CPrintInfo& info, PrintDialogPaper& paper)
 {
-    ViewPrintSteps steps(frame_);
+    ViewPrintSteps steps(host_);
     if (!drawing_for_preview(target)) {
         // Qt's own print dialog has been answered already.
         paper.keep_set_up_paper();
-        OutputResult result = run_print_procedure(steps, target, true, {}, job_title(frame_));
+        OutputResult result = run_print_procedure(steps, target, true, {}, job_title(host_));
         tell_window_failure(result);
         return;
     }
@@ -149,18 +144,18 @@ void ChartPrinting::paint_for_preview(QPrinter& target, CPrintInfo& info, PrintD
 
 void ChartPrinting::preview()
 {
-    ViewPrintSteps steps(frame_);
+    ViewPrintSteps steps(host_);
     CPrintInfo info;
     info.preview = true;
     if (!steps.on_prepare_printing(info))
         return;
-    if (no_display()) {
+    if (host_.no_display()) {
         steps.on_end_printing(info); // nobody could look at it
         return;
     }
     PrintDialogPaper paper(printer());
-    QPrintPreviewDialog dialog(&printer(), &frame_);
-    dress_framework_dialog(dialog);
+    QPrintPreviewDialog dialog(&printer(), &host_.window());
+    host_.dress_dialog(dialog);
     auto* pages = dialog.findChild<QPrintPreviewWidget*>();
     if (pages != nullptr)
         pages->setViewMode(info.preview_pages == 2 ? QPrintPreviewWidget::FacingPagesView
@@ -175,30 +170,11 @@ void ChartPrinting::preview()
 
 void ChartPrinting::setup()
 {
-    if (no_display())
+    if (host_.no_display())
         return; // nobody to choose; the setup stays as it is
     const std::optional<PrintSetupChoice> choice =
-        ask_print_setup(current_print_setup(printer()), &frame_, hebrew != 0);
+        ask_print_setup(current_print_setup(printer()), &host_.window(),
+                        host_.shown_chart().language == ChartLanguage::hebrew);
     if (choice)
         apply_print_setup(printer(), *choice);
-}
-
-ChartPrinting& chart_printing(CMainFrame& frame)
-{
-    if (auto* existing = frame.findChild<ChartPrinting*>(QString(), Qt::FindDirectChildrenOnly))
-        return *existing;
-    return *new ChartPrinting(frame);
-}
-
-bool carry_out_print_command(CMainFrame& frame, int id)
-{
-    switch (id) {
-    case cmd_print:
-    case cmd_print_direct:
-    case cmd_print_preview:
-    case cmd_print_setup:
-        return chart_printing(frame).carry_out(id);
-    default:
-        return false;
-    }
 }

@@ -1,4 +1,4 @@
-#include "output/printer_paper.h"
+#include "output/print/printer_paper.h"
 
 #include <QPageLayout>
 #include <QPrinter>

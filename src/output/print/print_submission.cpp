@@ -1,4 +1,4 @@
-#include "output/print_submission.h"
+#include "output/print/print_submission.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -6,8 +6,8 @@
 #include <QPrinter>
 #include <QStringList>
 
-#include "output/print_chart.h"
-#include "output/print_spooler.h"
+#include "output/print/print_chart.h"
+#include "output/print/print_spooler.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/data_arguments.h"
 #include "output/chart_view_size.h"
 #include "output/output_formats.h"
 #include "script/script_encoding.h"
@@ -19,6 +20,7 @@ struct ExportArguments {
     int height = hidden_view_size.height;
     bool size_given = false; // a script has no size, so --size is refused for one
     EncodingChoice encoding = EncodingChoice::by_contents;
+    DataArguments data; // --data and --data-format
 };
 
 // The arguments, or nothing with the reason in problem.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/data_arguments.h"
+#include "cli/script_input.h"
 #include "output/chart_view_size.h"
 #include "output/output_formats.h"
 #include "script/script_encoding.h"
@@ -22,6 +23,12 @@ struct ExportArguments {
     EncodingChoice encoding = EncodingChoice::by_contents;
     DataArguments data; // --data and --data-format
 };
+
+// Where the chart comes from: the script, its encoding and the data file.
+inline ChartSources chart_sources(const ExportArguments& arguments)
+{
+    return {arguments.script, arguments.encoding, arguments.data};
+}
 
 // The arguments, or nothing with the reason in problem.
 std::optional<ExportArguments> parse_export_arguments(int operand_count, char** operands,

@@ -123,8 +123,7 @@ int run_export_command(int operand_count, char** operands)
         print_report_line("orvilo: --export: " + problem);
         return exit_not_written;
     }
-    if (!sources_can_be_read("--export", {arguments->script, arguments->encoding, arguments->data}) ||
-        !can_write_to_output(*arguments))
+    if (!sources_can_be_read("--export", chart_sources(*arguments)) || !can_write_to_output(*arguments))
         return exit_not_written;
 
     if (!output_is_not_the_data_file(*arguments))
@@ -133,8 +132,7 @@ int run_export_command(int operand_count, char** operands)
     // About 50 KB: the chart lives on the heap, not on the stack.
     const auto chart = std::make_unique<CGraph>();
     int status = exit_written;
-    const auto loaded = load_chart_sources(*chart, {arguments->script, arguments->encoding, arguments->data},
-                                           "--export", &status);
+    const auto loaded = load_chart_sources(*chart, chart_sources(*arguments), "--export", &status);
     if (!loaded)
         return status;
     const ScriptRun& run = *loaded;

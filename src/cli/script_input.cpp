@@ -74,13 +74,23 @@ const char* script_file_path(const char* script)
     return names_standard_input(script) ? "/dev/stdin" : script;
 }
 
+namespace {
+
+// what: the kind of file the operand stands for, as the line names it.
+bool input_can_be_read(const char* command, const char* operand, const char* what)
+{
+    if (!names_standard_input(operand) || !::isatty(STDIN_FILENO))
+        return true;
+    print_report_line("orvilo: " + std::string(command) + ": standard input is a terminal; pipe " + what +
+                      " in or name its file");
+    return false;
+}
+
+} // namespace
+
 bool script_input_can_be_read(const char* command, const char* script)
 {
-    if (!names_standard_input(script) || !::isatty(STDIN_FILENO))
-        return true;
-    print_report_line("orvilo: " + std::string(command) +
-                      ": standard input is a terminal; pipe a script in or name its file");
-    return false;
+    return input_can_be_read(command, script, "a script");
 }
 
 ScriptRun load_named_script(CGraph& chart, const char* script, EncodingChoice choice)
@@ -92,7 +102,7 @@ ScriptRun load_named_script(CGraph& chart, const char* script, EncodingChoice ch
 bool sources_can_be_read(const char* command, const ChartSources& sources)
 {
     return script_input_can_be_read(command, sources.script) &&
-           (sources.data.file == nullptr || script_input_can_be_read(command, sources.data.file));
+           (sources.data.file == nullptr || input_can_be_read(command, sources.data.file, "the data"));
 }
 
 std::optional<ScriptRun> load_chart_sources(CGraph& chart, const ChartSources& sources, const char* command,

@@ -50,8 +50,8 @@ int take_cell(std::string_view line, char delimiter, std::size_t* at, std::strin
 
 } // namespace
 
-DelimitedRows::DelimitedRows(std::string_view text, char delimiter, TextEnd end)
-    : text_(text), delimiter_(delimiter), cut_short_(end == TextEnd::cut_short)
+DelimitedRows::DelimitedRows(std::string_view text, char delimiter, std::size_t max_cells, TextEnd end)
+    : text_(text), delimiter_(delimiter), max_cells_(max_cells), cut_short_(end == TextEnd::cut_short)
 {
 }
 
@@ -81,7 +81,8 @@ bool DelimitedRows::next(std::vector<std::string>* cells, int* error)
         return true;
     for (std::size_t at = 0;; ++at) {
         cells->emplace_back();
-        if ((*error = take_cell(line, delimiter_, &at, &cells->back())) != 0 || at >= line.size())
+        if ((*error = take_cell(line, delimiter_, &at, &cells->back())) != 0 || at >= line.size() ||
+            cells->size() == max_cells_)
             return true;
     }
 }

@@ -21,10 +21,12 @@ public:
     // part of it (script_encoding.h): the line that reaches its end is the
     // one that held that character, and comes back stopped.
     enum class TextEnd { whole, cut_short };
-    DelimitedRows(std::string_view text, char delimiter, TextEnd end = TextEnd::whole);
+    DelimitedRows(std::string_view text, char delimiter, std::size_t max_cells, TextEnd end = TextEnd::whole);
 
-    // The next line's cells (one empty cell for an empty line); false at the
-    // end of the text. error is 0, or error_quote_not_closed or
+    // The next line's cells (one empty cell for an empty line), at most
+    // max_cells of them: a line holding more is cut there, as a line of a
+    // million commas must not become a million texts. False at the end of
+    // the text. error is 0, or error_quote_not_closed or
     // error_text_after_quote (error_table.h) for a line that cannot be read.
     bool next(std::vector<std::string>* cells, int* error);
 
@@ -40,6 +42,7 @@ private:
 
     std::string_view text_;
     char delimiter_;
+    std::size_t max_cells_;
     bool cut_short_;
     std::size_t at_ = 0;
     int line_ = 0;

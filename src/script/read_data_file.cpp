@@ -14,6 +14,10 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
+// The label, a value for every series, and one more that tells a row of too
+// many values, which is refused whatever follows it.
+constexpr std::size_t most_cells_read = 1 + max_series + 1;
+
 bool is_blank_row(const Cells& cells)
 {
     for (const std::string& cell : cells) {
@@ -88,7 +92,7 @@ DataFileRun read_data_file(ScriptReading& reading, std::string bytes, DataFormat
     const PreparedScript prepared = prepare_data_text(std::move(bytes), reading.settings.hebrew == 1);
     run.encoding = prepared.encoding;
     ScriptReading data_reading{reading.chart, reading.settings, prepared.encoding.utf8};
-    DelimitedRows rows(prepared.bytes, data_delimiter(format),
+    DelimitedRows rows(prepared.bytes, data_delimiter(format), most_cells_read,
                        prepared.stop_error ? DelimitedRows::TextEnd::cut_short
                                            : DelimitedRows::TextEnd::whole);
     bool header_read = false;

@@ -23,7 +23,7 @@ std::vector<Row> rows_of(std::string_view text, char delimiter,
                          DelimitedRows::TextEnd end = DelimitedRows::TextEnd::whole)
 {
     std::vector<Row> rows;
-    DelimitedRows reader(text, delimiter, end);
+    DelimitedRows reader(text, delimiter, 5, end);
     Cells cells;
     int error = 0;
     while (reader.next(&cells, &error))
@@ -61,6 +61,7 @@ TEST(delimited_rows, cells_as_spreadsheets_quote_them)
         {"  \"x, y\"  ,2", {"x, y", "2"}}, // blanks around the quotes, as people type them
         {"un\"quoted\",3", {"un\"quoted\"", "3"}},
         {"\"a\tb\",\"c\"", {"a\tb", "c"}},
+        {"1,2,3,4,5,6,7,\"8", {"1", "2", "3", "4", "5"}}, // cut at the most cells asked for
     };
     for (const auto& c : cases)
         expect_rows(c.line, ',', {{1, c.cells}});

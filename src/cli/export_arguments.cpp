@@ -54,6 +54,9 @@ bool parse_size(std::string_view text, int* width, int* height)
 
 bool take_option(ExportArguments& arguments, std::string_view option, const char* value, std::string* problem)
 {
+    if (const DataOption data = take_data_option(arguments.data, option, value, problem);
+        data != DataOption::not_a_data_option)
+        return data == DataOption::taken;
     if (option == "--type") {
         const auto type = chart_type_named(value);
         if (type) {
@@ -133,6 +136,8 @@ std::optional<ExportArguments> parse_export_arguments(int operand_count, char** 
         if (!take_option(arguments, operands[at], operands[at + 1], problem))
             return std::nullopt;
     }
+    if (!data_arguments_fit(arguments.data, arguments.script, problem))
+        return std::nullopt;
     if (!arguments.format_given && !choose_format_by_ending(arguments, to_standard_output, problem))
         return std::nullopt;
     if (!output_format_row(arguments.format).drawn_at_a_size && arguments.size_given) {

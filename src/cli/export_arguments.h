@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "cli/data_arguments.h"
+#include "cli/script_input.h"
 #include "output/chart_view_size.h"
 #include "output/output_formats.h"
 #include "script/script_encoding.h"
@@ -19,7 +21,14 @@ struct ExportArguments {
     int height = hidden_view_size.height;
     bool size_given = false; // a script has no size, so --size is refused for one
     EncodingChoice encoding = EncodingChoice::by_contents;
+    DataArguments data; // --data and --data-format
 };
+
+// Where the chart comes from: the script, its encoding and the data file.
+inline ChartSources chart_sources(const ExportArguments& arguments)
+{
+    return {arguments.script, arguments.encoding, arguments.data};
+}
 
 // The arguments, or nothing with the reason in problem.
 std::optional<ExportArguments> parse_export_arguments(int operand_count, char** operands,

@@ -11,6 +11,7 @@
 #include "output/atomic_file.h"
 #include "output/chart_image_file.h"
 #include "output/output_formats.h"
+#include "output/output_problem.h"
 #include "output/script_itself.h"
 #include "platform/application_start.h"
 #include "platform/font_configuration.h"
@@ -99,6 +100,19 @@ bool can_write_to_output(const ExportArguments& arguments)
     return false;
 }
 
+// The data file is the chart's only source of its data: no output, image or
+// script, ever replaces it.
+bool output_is_not_the_data_file(const ExportArguments& arguments)
+{
+    if (arguments.data.file == nullptr ||
+        !is_the_script_itself(arguments.output, script_file_path(arguments.data.file)))
+        return true;
+    const char* output = arguments.output == standard_output_target ? "standard output" : arguments.output;
+    print_report_line("orvilo: --export: " +
+                      cannot_write(output, "it is the data file the chart is drawn from"));
+    return false;
+}
+
 } // namespace
 
 int run_export_command(int operand_count, char** operands)
@@ -109,14 +123,19 @@ int run_export_command(int operand_count, char** operands)
         print_report_line("orvilo: --export: " + problem);
         return exit_not_written;
     }
-    if (!script_input_can_be_read("--export", arguments->script) || !can_write_to_output(*arguments))
+    if (!sources_can_be_read("--export", chart_sources(*arguments)) || !can_write_to_output(*arguments))
+        return exit_not_written;
+
+    if (!output_is_not_the_data_file(*arguments))
         return exit_not_written;
 
     // About 50 KB: the chart lives on the heap, not on the stack.
     const auto chart = std::make_unique<CGraph>();
-    const ScriptRun run = load_named_script(*chart, arguments->script, arguments->encoding);
-    if (run.error != 0)
-        return report_input_error(arguments->script, input_error_of(run, *chart));
+    int status = exit_written;
+    const auto loaded = load_chart_sources(*chart, chart_sources(*arguments), "--export", &status);
+    if (!loaded)
+        return status;
+    const ScriptRun& run = *loaded;
     const int chart_type = arguments->chart_type ? arguments->chart_type : run.settings.default_graph;
     const bool hebrew_chart = run.settings.hebrew != 0;
     if (arguments->series) {

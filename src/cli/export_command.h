@@ -1,5 +1,6 @@
 // orvilo --export SCRIPT OUTPUT [--type TYPE] [--series NAME] [--size WxH]
-// [--encoding ENCODING] [--format FORMAT]: the chart of a script written to
+// [--encoding ENCODING] [--format FORMAT] [--data FILE] [--data-format
+// FORMAT]: the chart of a script written to
 // an image file, a vector drawing, or back as a script, with no window and
 // no display, for servers and scripts.
 //
@@ -17,7 +18,9 @@
 // is not written to a terminal. A script has no size, so --size with a
 // script is a wrong command line, not a value quietly dropped. A script that
 // forbids saving (Allow_Save_File = No) is rewritten still forbidding it, in
-// the encoding it was read in. ENCODING reads SCRIPT as --check does.
+// the encoding it was read in. ENCODING reads SCRIPT, and FILE gives its data,
+// as for --check; a script written from the two holds the data inline, so it
+// stands on its own. OUTPUT is never the data file itself.
 //
 // Exit status: 0 the file was written; 1 the script or the series could not
 // be used (the input-error report on standard error; for NAME one line
@@ -32,7 +35,7 @@
 
 constexpr std::string_view export_synopsis =
     "--export SCRIPT OUTPUT [--type TYPE] [--series NAME] [--size WxH] [--encoding ENCODING]"
-    " [--format FORMAT]";
+    " [--format FORMAT] [--data FILE] [--data-format FORMAT]";
 constexpr std::string_view export_summary =
     "\n                   write the chart of SCRIPT to OUTPUT, a .bmp, .jpg, .jpeg or .png image,"
     "\n                   a .svg or .pdf drawing, or a .orv script of the chart; needs no"
@@ -42,11 +45,12 @@ constexpr std::string_view export_summary =
     "\n                   pixels to the inch), not for a .orv script; ENCODING as for --check."
     "\n                   FORMAT: bmp, jpg, jpeg, png, svg, pdf or orv, instead of OUTPUT's"
     "\n                   ending. SCRIPT - is standard input, OUTPUT - standard output (with"
-    "\n                   --format; no image to a terminal)."
+    "\n                   --format; no image to a terminal). --data and --data-format as for"
+    "\n                   --check; a .orv OUTPUT then holds the data inline."
     "\n                   Exit status 0 written, 1 script or series error, 2 not written";
 
 // The arguments that follow --export on the command line: SCRIPT, OUTPUT
-// and up to four options with their values.
+// and up to seven options with their values.
 constexpr int export_min_operands = 2;
-constexpr int export_max_operands = 12;
+constexpr int export_max_operands = 16;
 int run_export_command(int operand_count, char** operands);

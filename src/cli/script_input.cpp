@@ -5,9 +5,59 @@
 #include <string>
 #include <unistd.h>
 
+#include "cli/command_table.h"
 #include "model/graph.h"
+#include "model/reset_model.h"
+#include "script/input_error_report.h"
 #include "script/read_script.h"
 #include "script/report_line.h"
+#include "script/script_with_data.h"
+
+namespace {
+
+// An operand opened for reading: standard input for "-", else the path as
+// the reader opens a script. Closes what it opened.
+class SourceStream {
+public:
+    explicit SourceStream(const char* operand)
+        : owned_(!names_standard_input(operand)), stream_(owned_ ? open_script_source(operand) : stdin)
+    {
+    }
+    ~SourceStream()
+    {
+        if (owned_ && stream_ != nullptr)
+            std::fclose(stream_);
+    }
+    SourceStream(const SourceStream&) = delete;
+    SourceStream& operator=(const SourceStream&) = delete;
+    std::FILE* get() const { return stream_; }
+
+private:
+    bool owned_;
+    std::FILE* stream_;
+};
+
+// The report of a pair that failed; the exit status.
+int report_failed_pair(const ScriptWithDataRun& run, const CGraph& chart, const ChartSources& sources,
+                       const char* command)
+{
+    if (run.script.error != 0) {
+        print_input_error(script_report_name(sources.script), input_error_of(run.script, chart));
+        return exit_failure;
+    }
+    if (run.script_has_data) {
+        print_report_line("orvilo: " + std::string(command) + ": " + script_report_name(sources.script) +
+                          " has data lines of its own, and --data " + script_report_name(sources.data.file) +
+                          " would take their place; leave one of them out");
+        return exit_usage;
+    }
+    InputError error = input_error_after(run.script, chart, run.data.error);
+    error.line = run.data.line;
+    print_input_error(script_report_name(sources.data.file), error);
+    return exit_failure;
+}
+
+} // namespace
 
 bool names_standard_input(const char* script)
 {
@@ -24,17 +74,55 @@ const char* script_file_path(const char* script)
     return names_standard_input(script) ? "/dev/stdin" : script;
 }
 
+namespace {
+
+// what: the kind of file the operand stands for, as the line names it.
+bool input_can_be_read(const char* command, const char* operand, const char* what)
+{
+    if (!names_standard_input(operand) || !::isatty(STDIN_FILENO))
+        return true;
+    print_report_line("orvilo: " + std::string(command) + ": standard input is a terminal; pipe " + what +
+                      " in or name its file");
+    return false;
+}
+
+} // namespace
+
 bool script_input_can_be_read(const char* command, const char* script)
 {
-    if (!names_standard_input(script) || !::isatty(STDIN_FILENO))
-        return true;
-    print_report_line("orvilo: " + std::string(command) +
-                      ": standard input is a terminal; pipe a script in or name its file");
-    return false;
+    return input_can_be_read(command, script, "a script");
 }
 
 ScriptRun load_named_script(CGraph& chart, const char* script, EncodingChoice choice)
 {
     return names_standard_input(script) ? load_script(chart, stdin, choice)
                                         : load_script(chart, script, choice);
+}
+
+bool sources_can_be_read(const char* command, const ChartSources& sources)
+{
+    return script_input_can_be_read(command, sources.script) &&
+           (sources.data.file == nullptr || input_can_be_read(command, sources.data.file, "the data"));
+}
+
+std::optional<ScriptRun> load_chart_sources(CGraph& chart, const ChartSources& sources, const char* command,
+                                            int* status)
+{
+    if (sources.data.file == nullptr) {
+        ScriptRun run = load_named_script(chart, sources.script, sources.encoding);
+        if (run.error == 0)
+            return run;
+        print_input_error(script_report_name(sources.script), input_error_of(run, chart));
+        *status = exit_failure;
+        return std::nullopt;
+    }
+    const SourceStream script(sources.script);
+    const SourceStream data(sources.data.file);
+    reset_model(chart);
+    const ScriptWithDataRun run = read_script_with_data(chart, script.get(), data.get(),
+                                                        sources.data.chosen_format(), sources.encoding);
+    if (run.ok())
+        return run.script;
+    *status = report_failed_pair(run, chart, sources, command);
+    return std::nullopt;
 }

@@ -8,6 +8,9 @@
 // keys that never come looks hung. A file named "-" is still "./-".
 #pragma once
 
+#include <optional>
+
+#include "cli/data_arguments.h"
 #include "script/script_encoding.h"
 #include "script/script_run.h"
 
@@ -34,3 +37,24 @@ bool script_input_can_be_read(const char* command, const char* script);
 // whose language becomes the script's when it was read without error.
 ScriptRun load_named_script(CGraph& chart, const char* script,
                             EncodingChoice choice = EncodingChoice::by_contents);
+
+// Where a command's chart comes from: the script, read in the encoding
+// chosen, and a data file in place of its [Data] section when --data names one.
+struct ChartSources {
+    const char* script = nullptr;
+    EncodingChoice encoding = EncodingChoice::by_contents;
+    DataArguments data;
+};
+
+// script_input_can_be_read for the script and the data file alike.
+bool sources_can_be_read(const char* command, const ChartSources& sources);
+
+// Reads the chart the sources give into chart, from the defaults: the
+// script alone, or the script and its data file (script/script_with_data.h).
+// Nothing when that failed, with the report on standard error and the exit
+// status in *status: exit_failure for an error in either file, reported as
+// "FILE:LINE: MESSAGE" with the script's Error_Message after it;
+// exit_usage, with one line naming command, for a script with data lines of
+// its own beside --data, a command line that would drop one of the two.
+std::optional<ScriptRun> load_chart_sources(CGraph& chart, const ChartSources& sources, const char* command,
+                                            int* status);

@@ -56,6 +56,10 @@ constexpr const char* messages[] = {
     "values too large to draw.\nthe axis would end past the largest number.",                           // 946
     "character not in the chart's code page.\nwindows-1255 with Language = Hebrew, else windows-1252.", // 947
     "text is not valid UTF-8.",                                                                         // 948
+    "quoted cell not closed on its line.\na label or a value holds one line.",                          // 949
+    "text after a closing quote.\na quote inside a quoted cell is written twice.",                      // 950
+    "thousands separator or decimal comma in a number.\nwrite 1234.5, not 1,234.5 or 1234,5.",          // 951
+    "the first row names no series.\ncells are separated by commas, or by tabs in a .tsv file.",        // 952
 };
 static_assert(std::size(messages) == error_message_count, "one message for every code");
 

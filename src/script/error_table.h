@@ -59,7 +59,12 @@ enum ScriptError : int {
     // The codes of scripts read from UTF-8, kept together.
     error_not_in_code_page = 947, // a character of a UTF-8 script that the chart's code page cannot hold
     error_not_utf8 = 948,         // bytes that are not UTF-8 in a script read as UTF-8
-    error_code_end                // one past the last code
+    // The codes of data files (read_data_file.h), kept together.
+    error_quote_not_closed = 949,    // a quoted cell runs past the end of its line
+    error_text_after_quote = 950,    // a quoted cell's closing quote is followed by more text
+    error_number_separator = 951,    // a value written with a thousands separator or a decimal comma
+    error_no_series_in_header = 952, // the first row of a data file names no series
+    error_code_end                   // one past the last code
 };
 
 constexpr int error_message_count = error_code_end - error_base;

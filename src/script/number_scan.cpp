@@ -96,18 +96,26 @@ bool is_hexadecimal_prefix(const DecimalNumber& n, char next)
     return n.whole == "0" && n.fraction.empty() && n.text.size() == 1 && (next == 'x' || next == 'X');
 }
 
+// The number's parts from the start of the text, the cursor past them;
+// false when the text does not start with one.
+bool take_number(Cursor& c, DecimalNumber& n, bool* negative)
+{
+    c.skip_white();
+    *negative = c.take_sign();
+    if (!take_decimal(c, n))
+        return false;
+    // "0x1A" is someone's hexadecimal number, not a zero followed by text.
+    return !is_hexadecimal_prefix(n, c.peek());
+}
+
 } // namespace
 
 bool scan_number(std::string_view text, double* value)
 {
     Cursor c{text};
-    c.skip_white();
-    bool negative = c.take_sign();
     DecimalNumber n;
-    if (!take_decimal(c, n))
-        return false;
-    // "0x1A" is someone's hexadecimal number, not a zero followed by text.
-    if (is_hexadecimal_prefix(n, c.peek()))
+    bool negative = false;
+    if (!take_number(c, n, &negative))
         return false;
     double magnitude = 0;
     auto [end, error] = std::from_chars(n.text.data(), n.text.data() + n.text.size(), magnitude);
@@ -120,6 +128,15 @@ bool scan_number(std::string_view text, double* value)
     }
     *value = negative ? -magnitude : magnitude;
     return true;
+}
+
+std::size_t scanned_number_length(std::string_view text)
+{
+    Cursor c{text};
+    DecimalNumber n;
+    bool negative = false;
+    double value = 0;
+    return take_number(c, n, &negative) && scan_number(text, &value) ? c.at : 0;
 }
 
 bool scan_integer(std::string_view text, std::int32_t* value)

@@ -8,10 +8,15 @@
 // whatever the user's locale.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 bool scan_number(std::string_view text, double* value);
+
+// How many characters of text scan_number takes for its number, leading
+// white space and sign included; 0 when text does not start with one.
+std::size_t scanned_number_length(std::string_view text);
 
 // Optional white space, an optional sign and decimal digits. A value beyond
 // the 32-bit range is held at the nearest end of that range.

@@ -17,6 +17,7 @@
 #include "script/script_line_reader.h"
 #include "script/script_reading.h"
 #include "script/script_sections.h"
+#include "script/source_bytes.h"
 #include "script/value_cleanup.h"
 
 namespace {
@@ -54,23 +55,12 @@ int read_line(ScriptReading& reading, ScriptSection* section, char* line)
 // size limit always fits the run's line.
 static_assert(script_size_limit <= std::numeric_limits<decltype(ScriptRun::line)>::max());
 
-// The whole script, which the encoding is decided from, up to one byte past
-// script_size_limit, which tells a source that goes on from one that ends
-// there; false when the stream fails to read.
-bool read_whole_stream(std::FILE* stream, std::string* bytes)
-{
-    char block[4096];
-    for (std::size_t n;
-         bytes->size() <= script_size_limit &&
-         (n = std::fread(block, 1, std::min(sizeof block, script_size_limit + 1 - bytes->size()), stream)) >
-             0;)
-        bytes->append(block, n);
-    return std::ferror(stream) == 0;
-}
+enum class Finish { now, later };
 
 // over_limit: the source went on past the bytes given; the lines up to the
 // limit are read as usual, and then the script is too long.
-int read_pieces(ScriptReading& reading, int* line, ScriptLineReader& reader, int stop_error, bool over_limit)
+int read_pieces(ScriptReading& reading, int* line, ScriptLineReader& reader, int stop_error, bool over_limit,
+                Finish finish)
 {
     ScriptSection section = ScriptSection::none;
     char piece[line_buffer_size];
@@ -83,7 +73,7 @@ int read_pieces(ScriptReading& reading, int* line, ScriptLineReader& reader, int
     }
     if (over_limit)
         return error_script_too_long;
-    return finish_model(reading.chart, reading.settings);
+    return finish == Finish::now ? finish_model(reading.chart, reading.settings) : 0;
 }
 
 // Devices such as /dev/zero never end; reading one would never return.
@@ -123,14 +113,27 @@ private:
     std::FILE* file_;
 };
 
-// Windows writes a byte-order mark at the head of its "Unicode" text files.
-bool is_utf16_head(const std::string& bytes)
+ScriptRun read_from_stream(CGraph& chart, std::FILE* stream, EncodingChoice choice, Finish finish)
 {
-    if (bytes.size() < 2)
-        return false;
-    const auto first = static_cast<unsigned char>(bytes[0]);
-    const auto second = static_cast<unsigned char>(bytes[1]);
-    return (first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF);
+    ScriptRun run;
+    SourceBytes source = read_source_bytes(stream);
+    // A directory or a failing device opens but cannot be read.
+    if (source.failed) {
+        run.error = error_file;
+        return run;
+    }
+    if (opens_as_utf16(source.bytes)) {
+        run.line = 1;
+        run.error = error_utf16_script;
+        return run;
+    }
+    const PreparedScript prepared = prepare_script(std::move(source.bytes), choice);
+    run.encoding = prepared.encoding;
+    ScriptReading reading{chart, run.settings, prepared.encoding.utf8};
+    ScriptLineReader reader(prepared.bytes, prepared.stop_error ? ScriptLineReader::TextEnd::cut_short
+                                                                : ScriptLineReader::TextEnd::whole);
+    run.error = read_pieces(reading, &run.line, reader, prepared.stop_error, source.over_limit, finish);
+    return run;
 }
 
 } // namespace
@@ -153,28 +156,17 @@ ScriptRun read_script(CGraph& chart, const char* path, EncodingChoice choice)
 
 ScriptRun read_script(CGraph& chart, std::FILE* stream, EncodingChoice choice)
 {
-    ScriptRun run;
-    std::string bytes;
-    // A directory or a failing device opens but cannot be read.
-    if (!read_whole_stream(stream, &bytes)) {
-        run.error = error_file;
-        return run;
-    }
-    const bool over_limit = bytes.size() > script_size_limit;
-    if (over_limit)
-        bytes.resize(script_size_limit);
-    if (is_utf16_head(bytes)) {
-        run.line = 1;
-        run.error = error_utf16_script;
-        return run;
-    }
-    const PreparedScript prepared = prepare_script(std::move(bytes), choice);
-    run.encoding = prepared.encoding;
-    ScriptReading reading{chart, run.settings, prepared.encoding.utf8};
-    ScriptLineReader reader(prepared.bytes, prepared.stop_error ? ScriptLineReader::TextEnd::cut_short
-                                                                : ScriptLineReader::TextEnd::whole);
-    run.error = read_pieces(reading, &run.line, reader, prepared.stop_error, over_limit);
-    return run;
+    return read_from_stream(chart, stream, choice, Finish::now);
+}
+
+ScriptRun read_script_unfinished(CGraph& chart, std::FILE* stream, EncodingChoice choice)
+{
+    return read_from_stream(chart, stream, choice, Finish::later);
+}
+
+std::FILE* open_script_source(const char* path)
+{
+    return script_opener.load()(path);
 }
 
 ScriptRun load_script(CGraph& chart, const char* path, EncodingChoice choice)

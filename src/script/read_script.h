@@ -37,6 +37,12 @@ ScriptRun read_script(CGraph& chart, const char* path, EncodingChoice choice = E
 // with a byte-order mark) gives error_utf16_script at its first line.
 ScriptRun read_script(CGraph& chart, std::FILE* stream, EncodingChoice choice = EncodingChoice::by_contents);
 
+// The same without the checks after the last line (finish_model), for a
+// script whose data comes from a file of its own (script_with_data.h) and
+// is finished once that is read: a script without data lines reads without
+// error here.
+ScriptRun read_script_unfinished(CGraph& chart, std::FILE* stream, EncodingChoice choice);
+
 // How read_script opens a path: a stream open for reading, or null when the
 // path names no script. The standard library alone cannot open a named pipe
 // without waiting for a writer, so the program installs an opener of the
@@ -44,6 +50,10 @@ ScriptRun read_script(CGraph& chart, std::FILE* stream, EncodingChoice choice = 
 // refused and everything else is opened with fopen. Null restores that.
 using ScriptOpener = std::FILE* (*)(const char* path);
 void install_script_opener(ScriptOpener opener);
+
+// Opens a path as read_script does, for a file read beside a script (its
+// data file): a stream for the caller to close, or null.
+std::FILE* open_script_source(const char* path);
 
 // Reads a script the way opening a document does: reset_model on chart,
 // then read_script.

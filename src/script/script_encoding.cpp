@@ -1,5 +1,6 @@
 #include "script/script_encoding.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "script/codepage.h"
@@ -47,9 +48,8 @@ ScriptEncoding encoding_of(std::string_view bytes, EncodingChoice choice)
 // Converts up to the first character that cannot be; the text before it is
 // what the reader gets, so the lines before it read as usual and the error
 // comes at the line that holds it.
-PreparedScript converted_to_code_page(std::string_view utf8, ScriptEncoding encoding)
+PreparedScript converted_to_code_page(std::string_view utf8, ScriptEncoding encoding, bool hebrew_text)
 {
-    const bool hebrew_text = names_hebrew_language(utf8);
     encoding.hebrew_code_page = hebrew_text;
     PreparedScript prepared{encoding, {}, 0};
     prepared.bytes.reserve(utf8.size());
@@ -104,7 +104,24 @@ PreparedScript prepare_script(std::string bytes, EncodingChoice choice)
         return {encoding, std::move(bytes), 0};
     if (encoding.byte_order_mark)
         text.remove_prefix(utf8_byte_order_mark.size());
-    return converted_to_code_page(text, encoding);
+    return converted_to_code_page(text, encoding, names_hebrew_language(text));
+}
+
+PreparedScript prepare_data_text(std::string bytes, bool hebrew_chart)
+{
+    bytes.resize(std::min(bytes.find(ctrl_z), bytes.size()));
+    const ScriptEncoding encoding = encoding_of(bytes, EncodingChoice::by_contents);
+    if (!encoding.utf8)
+        return {encoding, std::move(bytes), 0};
+    std::string_view text = bytes;
+    if (encoding.byte_order_mark)
+        text.remove_prefix(utf8_byte_order_mark.size());
+    return converted_to_code_page(text, encoding, hebrew_chart);
+}
+
+bool opens_as_utf16(std::string_view bytes)
+{
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
 }
 
 std::string encoded_for_saving(std::string_view code_page_text, ScriptEncoding encoding, bool hebrew_text)

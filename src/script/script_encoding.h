@@ -43,6 +43,16 @@ struct PreparedScript {
 
 PreparedScript prepare_script(std::string bytes, EncodingChoice choice);
 
+// The text of a data file (read_data_file.h), decided from its bytes as a
+// script's are; UTF-8 is converted to the code page of the chart it is read
+// into, whose script chose the language. As in a script, nothing after a
+// Ctrl-Z is read.
+PreparedScript prepare_data_text(std::string bytes, bool hebrew_chart);
+
+// Whether the bytes open with the byte-order mark of UTF-16 text, little- or
+// big-endian, which Windows writes at the head of its "Unicode" text files.
+bool opens_as_utf16(std::string_view bytes);
+
 // The bytes to save for a script text in the chart's code page, in the
 // encoding given.
 std::string encoded_for_saving(std::string_view code_page_text, ScriptEncoding encoding, bool hebrew_text);

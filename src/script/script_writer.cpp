@@ -239,3 +239,11 @@ std::string script_text(const CGraph& chart, const ScriptRun& run, int graph_typ
         add_language_at_end(lines);
     return encoded_for_saving(lines.bytes(), run.encoding, hebrew_chart);
 }
+
+int first_label_not_read_back(const CGraph& chart)
+{
+    for (int r = 0; r < chart.row_count; ++r)
+        if (!label_reads_back(chart.rows[r].label))
+            return r;
+    return -1;
+}

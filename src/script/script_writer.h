@@ -44,3 +44,9 @@ struct WriteOptions {
 // the reader makes any such script).
 std::string script_text(const CGraph& chart, const ScriptRun& run, int graph_type_on_screen,
                         const WriteOptions& options = {});
+
+// The first data line, from 0, whose label no script line can hold
+// (label_reads_back, written_text.h), or -1 when every label reads back: a
+// chart whose data came from a data file may have one, and its script would
+// read back as another chart.
+int first_label_not_read_back(const CGraph& chart);

@@ -1,6 +1,9 @@
 #include "script/written_text.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "script/script_sections.h"
 
 namespace {
 
@@ -50,4 +53,11 @@ bool changed_by_hebrew_reading(std::string_view text)
 bool survives_trimming(std::string_view text)
 {
     return text.empty() || (!trimmed_at_front(text.front()) && !trimmed_at_end(text.back()));
+}
+
+bool label_reads_back(const char* label)
+{
+    ScriptSection section = ScriptSection::none;
+    return std::strchr(label, '=') == nullptr && !is_comment_line(label) &&
+           !read_section_header(label, &section);
 }

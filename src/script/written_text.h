@@ -24,3 +24,10 @@ bool changed_by_hebrew_reading(std::string_view text);
 
 // True when the reader's trimming of a value leaves the text as it is.
 bool survives_trimming(std::string_view text);
+
+// True when a data line starting with label reads back with that label. A
+// script's own labels always do; one from a data file (read_data_file.h)
+// may hold an equals sign, which would end the label early, or begin with
+// the word Rem or a section header, which would make the line a comment or
+// a header.
+bool label_reads_back(const char* label);

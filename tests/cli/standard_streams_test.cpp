@@ -238,6 +238,10 @@ TEST(standard_streams, a_terminal_gives_no_script_and_takes_no_image)
     EXPECT_EQ(check.exit_code, 2);
     EXPECT_EQ(check.err,
               "orvilo: --check: standard input is a terminal; pipe a script in or name its file\n");
+    const GuardedRun data =
+        guarded_run({"--check", script_path, "--data", "-"}, without_display(), streams(terminal.device, -1));
+    EXPECT_EQ(data.exit_code, 2);
+    EXPECT_EQ(data.err, "orvilo: --check: standard input is a terminal; pipe the data in or name its file\n");
 
     const GuardedRun image = guarded_run({"--export", script_path, "-", "--format", "png"}, without_display(),
                                          streams(-1, terminal.device));

@@ -13,9 +13,11 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 1
 mkdir charts
-touch sales.orv OLD.ORV photo.png scan.JPG notes.txt charts/q1.orv
+touch sales.orv OLD.ORV photo.png scan.JPG notes.txt charts/q1.orv june.csv WEEK.TSV
 cp "$examples/sales.orv" "$scratch/three.orv"
 printf '[Declarations]\nMain_Title = T\nSeries_Names = Big North, South\n[Data]\nQ1 = 1, 2\n' >spaced.orv
+printf '[Declarations]\nMain_Title = T\n' >template.orv
+printf 'Shop,Harbour,Old Town\nJan,1,2\n' >"shops data.csv"
 
 failures=0
 # expect_words "SORTED REPLIES" WORD... : the words after the program's name
@@ -45,15 +47,20 @@ expect()
 
 expect "orvilo --" "--check --export --help --version"
 expect "orvilo --e" "--export"
-expect "orvilo " "OLD.ORV charts sales.orv spaced.orv three.orv"
+expect "orvilo " "OLD.ORV charts sales.orv spaced.orv template.orv three.orv"
 expect "orvilo sa" "sales.orv"
-expect "orvilo --check " "OLD.ORV charts sales.orv spaced.orv three.orv"
-expect "orvilo --check sales.orv " "--encoding"
+expect "orvilo --check " "OLD.ORV charts sales.orv spaced.orv template.orv three.orv"
+expect "orvilo --check sales.orv " "--data --data-format --encoding"
 expect "orvilo --check sales.orv --encoding " "cp1252 cp1255 utf-8"
-expect "orvilo --check sales.orv --encoding cp1252 " ""
+expect "orvilo --check sales.orv --encoding cp1252 " "--data --data-format --encoding"
+expect "orvilo --check sales.orv --encoding cp1252 --d" "--data --data-format"
+expect "orvilo --check template.orv --data " "WEEK.TSV charts june.csv notes.txt shops data.csv"
+expect "orvilo --check template.orv --data june.csv --data-format " "csv tsv"
 expect "orvilo --help " ""
-expect "orvilo --export sales.orv " "OLD.ORV charts photo.png sales.orv scan.JPG spaced.orv three.orv"
-expect "orvilo --export sales.orv out.png --" "--encoding --format --series --size --type"
+expect "orvilo --export sales.orv " "OLD.ORV charts photo.png sales.orv scan.JPG spaced.orv template.orv three.orv"
+expect "orvilo --export sales.orv out.png --" "--data --data-format --encoding --format --series --size --type"
+expect "orvilo --export template.orv out.png --data " "WEEK.TSV charts june.csv notes.txt shops data.csv"
+expect "orvilo --export template.orv out.png --data june.csv --data-format t" "tsv"
 expect "orvilo --export sales.orv - --format " "bmp jpeg jpg orv pdf png svg"
 expect "orvilo --export sales.orv out.png --encoding c" "cp1252 cp1255"
 expect "orvilo --export sales.orv - --format j" "jpeg jpg"
@@ -67,7 +74,11 @@ expect "orvilo --export spaced.orv out.png --series b" 'Big\ North'
 HOME="$scratch" expect "orvilo --export ~/three.orv out.png --series " "North South West"
 expect "orvilo --export missing.orv out.png --series " ""
 expect "orvilo --export sales.orv out.png --size 11" "1150x600"
-expect "orvilo my " "OLD.ORV charts sales.orv spaced.orv three.orv"
+expect "orvilo my " "OLD.ORV charts sales.orv spaced.orv template.orv three.orv"
+# The series of a script whose data file the command line names.
+expect_words "Harbour Old\ Town" --export template.orv out.png --data 'shops\ data.csv' --series ""
+expect_words "Harbour" --export template.orv out.png --type pie --data "'shops data.csv'" --series h
+expect "orvilo --export template.orv out.png --series " ""
 
 # A script whose path holds blanks or quotes, typed with backslashes or in
 # quotes.

@@ -51,6 +51,7 @@ quick="$(block "## Quick start" "^build/orvilo --check " "chart window")"
 grep -q '<svg' quick/pie.svg 2>/dev/null || fail "the quick start wrote no pie.svg"
 [[ $(file -b quick/hebrew.jpg 2>/dev/null) == JPEG* ]] || fail "the quick start's hebrew.jpg is no JPEG"
 [[ $(file -b quick/orders.jpg 2>/dev/null) == *", 800x400,"* ]] || fail "the quick start's batch wrote no 800 x 400 orders.jpg"
+[[ $(file -b quick/shops.png 2>/dev/null) == "PNG image data, 1150 x 600,"* ]] || fail "the quick start drew no shops.png from its CSV file"
 
 # The recipe, run over a folder of the examples, one with a blank in its name.
 mkdir reports

@@ -85,7 +85,9 @@ TEST(error_text, indexes_every_message)
     EXPECT_STREQ(
         error_text(error_not_in_code_page - error_base),
         "character not in the chart's code page.\nwindows-1255 with Language = Hebrew, else windows-1252.");
-    EXPECT_STREQ(error_text(error_message_count - 1), "text is not valid UTF-8.");
+    EXPECT_STREQ(error_text(error_not_utf8 - error_base), "text is not valid UTF-8.");
+    EXPECT_STREQ(error_text(error_message_count - 1),
+                 "the first row names no series.\ncells are separated by commas, or by tabs in a .tsv file.");
     EXPECT_STREQ(error_text(error_message_count), "");
     EXPECT_STREQ(error_text(-1), "");
 }

@@ -14,7 +14,7 @@ cp "$fuzz_script" "$root/scripts/fuzz"
 echo "[Data]" >"$root/fuzz/corpus/seed.orv"
 # Each stand-in fuzzer does what FUZZER_DOES says: pass, fail, or wait to be
 # interrupted, having said that it runs.
-for fuzzer in read_script_fuzzer chart_fuzzer batch_decoder_fuzzer; do
+for fuzzer in read_script_fuzzer chart_fuzzer batch_decoder_fuzzer data_file_fuzzer; do
     cat >"$root/build-fuzz/fuzz/$fuzzer" <<'FUZZER'
 #!/usr/bin/env bash
 case "$FUZZER_DOES" in

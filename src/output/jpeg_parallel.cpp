@@ -175,9 +175,10 @@ bool join_scans(const std::vector<ScanStream>& scans, JpegBuffer* buffer)
 
 } // namespace
 
-int jpeg_thread_count(int width, int height)
+int jpeg_thread_count(int width, int height, CompressionThreads allowed)
 {
-    if (long(width) * height < smallest_shared_image || !jpeg_internals_match(running_jpeg_version()))
+    if (allowed == CompressionThreads::calling_thread_only || long(width) * height < smallest_shared_image ||
+        !jpeg_internals_match(running_jpeg_version()))
         return 1;
     return std::max(1, QThread::idealThreadCount());
 }

@@ -67,7 +67,7 @@ std::string ListProgress::progress_text() const
 
 void ListProgress::show_progress(bool at_once)
 {
-    if (!on_terminal_)
+    if (!on_terminal_ || done_ == 0)
         return;
     const auto now = std::chrono::steady_clock::now();
     if (!at_once && shown_ && now - last_shown_ < redraw_interval)

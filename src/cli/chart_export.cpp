@@ -84,7 +84,7 @@ OutputResult write_output(const ExportArguments& arguments, const DrawRequest& d
 
 } // namespace
 
-ExportResult export_chart(const ExportArguments& arguments, CompressionThreads threads)
+ExportResult export_chart(const ExportArguments& arguments, const ExportChoices& choices)
 {
     // About 50 KB: the chart lives on the heap, not on the stack.
     const auto chart = std::make_unique<CGraph>();
@@ -101,8 +101,11 @@ ExportResult export_chart(const ExportArguments& arguments, CompressionThreads t
     if (pie_of_a_series_that_cannot_be_one(*chart, chart_type))
         return script_error(arguments.script, input_error_after(run, *chart, error_series_not_pie));
 
-    const OutputResult written =
-        write_output(arguments, {*chart, chart_type, chart_language(run.settings.hebrew)}, run, threads);
+    if (choices.can_be_drawn_here && output_format_row(arguments.format).drawn_at_a_size &&
+        !choices.can_be_drawn_here(*chart))
+        return {ExportOutcome::needs_a_process_of_its_own, {}, std::nullopt};
+    const OutputResult written = write_output(
+        arguments, {*chart, chart_type, chart_language(run.settings.hebrew)}, run, choices.threads);
     if (!written.ok())
         return {ExportOutcome::not_written, written.problem, std::nullopt};
     return {};

@@ -5,6 +5,7 @@
 // threads of their own.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,9 @@ enum class ExportOutcome {
     written,
     script_error, // the script could not be read, or the series not chosen
     not_written,  // the image could not be made or written
+    // The chart's faces want the other font configuration than the one the
+    // process took (font_configuration.h): it is not drawn here.
+    needs_a_process_of_its_own,
 };
 
 struct ExportResult {
@@ -27,8 +31,14 @@ struct ExportResult {
     std::optional<InputError> input_error;
 };
 
-ExportResult export_chart(const ExportArguments& arguments,
-                          CompressionThreads threads = CompressionThreads::as_the_size_merits);
+struct ExportChoices {
+    CompressionThreads threads = CompressionThreads::as_the_size_merits;
+    // Asked of a chart just before it is drawn, when given: false leaves it
+    // undrawn, as needs_a_process_of_its_own.
+    std::function<bool(const CGraph&)> can_be_drawn_here;
+};
+
+ExportResult export_chart(const ExportArguments& arguments, const ExportChoices& choices = {});
 
 // The application object the drawing needs, made by the first chart drawn:
 // that chart's faces choose the run's font configuration, which the whole

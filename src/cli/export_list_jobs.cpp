@@ -10,9 +10,11 @@
 #include "cli/chart_export.h"
 #include "cli/command_table.h"
 #include "cli/export_arguments.h"
+#include "cli/export_in_own_process.h"
 #include "cli/output_turns.h"
 #include "cli/script_input.h"
 #include "output/atomic_file.h"
+#include "platform/font_configuration.h"
 
 namespace {
 
@@ -46,9 +48,10 @@ std::optional<ExportArguments> parse_line(std::vector<std::string>& words, std::
 class ListJobs {
 public:
     ListJobs(ExportListReader& reader, int jobs, ListProgress& progress)
-        : reader_(reader), jobs_(jobs), progress_(progress),
-          threads_(jobs > 1 ? CompressionThreads::calling_thread_only
-                            : CompressionThreads::as_the_size_merits)
+        : reader_(reader), jobs_(jobs),
+          progress_(progress), choices_{jobs > 1 ? CompressionThreads::calling_thread_only
+                                                 : CompressionThreads::as_the_size_merits,
+                                        [this](const CGraph& chart) { return can_be_drawn_here(chart); }}
     {
     }
 
@@ -128,13 +131,28 @@ private:
             return;
         }
         turns_.wait(taken.ticket);
-        const ExportResult result = export_chart(*taken.arguments, threads_);
+        ExportResult result = export_chart(*taken.arguments, choices_);
+        if (result.outcome == ExportOutcome::needs_a_process_of_its_own)
+            result = export_in_own_process(taken.line.words);
         turns_.hand_on(taken.ticket);
         if (result.outcome == ExportOutcome::written)
             progress_.chart_done(false);
         else
             fail(taken.line.number, result.problem,
                  result.outcome == ExportOutcome::not_written ? output_missing_ : wrong_line_);
+    }
+
+    // The first chart drawn chooses the process's font configuration, as
+    // the one chart of --export does; a later chart that would choose the
+    // other one is drawn by a process of its own, so that it too gets the
+    // bytes of its own export.
+    bool can_be_drawn_here(const CGraph& chart)
+    {
+        const bool suits = fonts_.program_configuration_suits(chart);
+        const std::lock_guard lock(choosing_);
+        if (!process_takes_program_configuration_)
+            process_takes_program_configuration_ = suits;
+        return *process_takes_program_configuration_ == suits;
     }
 
     void fail(long line_number, const std::string& problem, std::atomic<bool>& kind)
@@ -147,7 +165,10 @@ private:
     ExportListReader& reader_;
     const int jobs_;
     ListProgress& progress_;
-    const CompressionThreads threads_;
+    const ExportChoices choices_;
+    FontConfigurationJudge fonts_;
+    std::mutex choosing_;
+    std::optional<bool> process_takes_program_configuration_;
     std::mutex reading_;
     bool ended_ = false;
     OutputTurns turns_;

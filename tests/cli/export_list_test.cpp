@@ -69,6 +69,11 @@ const ListCase byte_cases[] = {
     {{fixtures + "/export_bytes_pie_500.orv", "pie 500.jpg", "--size", "1150x600", "--type", "pie"}},
     {{fixtures + "/export_bytes.orv", "it's \"the\" $chart #1.jpeg", "--encoding", "cp1252"}},
     {{fixtures + "/export_bytes_hebrew.orv", "no ending", "--format", "jpg", "--size", "0x300"}},
+    // Faces only the system's font rules find stand-ins for: the first line
+    // chose the program's own configuration for the run, which would draw
+    // these in other faces (font_configuration.h).
+    {{fixtures + "/export_bytes_faces_not_installed.orv", "rules.png", "--size", "641x479"}},
+    {{fixtures + "/export_bytes_faces_installed.orv", "installed.png", "--type", "pie"}},
 };
 
 TEST(export_list, every_line_writes_the_bytes_of_its_own_export_on_one_job_or_many)
@@ -121,6 +126,10 @@ TEST(export_list, a_failed_line_says_so_in_one_line_and_the_status_tells_the_wor
         {"good.orv a.png --series East\n", 1,
          "charts.list:1: --series East: batch command error - series does not exist\n"},
         {"good.orv 'a.png\n", 1, "charts.list:1: a single quote is not closed\n"},
+        // Told by the export of its own that a chart in other faces takes.
+        {"good.orv a.png\n" + quoted({fixtures + "/export_bytes_faces_not_installed.orv", "missing/c.png"}) +
+             "\n",
+         2, "charts.list:2: cannot write missing/c.png: No such file or directory\n"},
         {"good.orv\n", 1,
          "charts.list:1: not an export: --export SCRIPT OUTPUT [--type TYPE] [--series NAME] [--size WxH] "
          "[--encoding ENCODING] [--format FORMAT]\n"},

@@ -126,6 +126,11 @@ TEST(export_list, a_failed_line_says_so_in_one_line_and_the_status_tells_the_wor
         {"good.orv a.png --series East\n", 1,
          "charts.list:1: --series East: batch command error - series does not exist\n"},
         {"good.orv 'a.png\n", 1, "charts.list:1: a single quote is not closed\n"},
+        // The last line needs no line feed; a line too long for any list is
+        // not held whole, and the next line is read after it.
+        {"good.orv a.png", 0, ""},
+        {"good.orv " + std::string(70000, 'a') + ".png\ngood.orv b.png\n", 1,
+         "charts.list:1: a line longer than 65536 bytes\n"},
         // Told by the export of its own that a chart in other faces takes.
         {"good.orv a.png\n" + quoted({fixtures + "/export_bytes_faces_not_installed.orv", "missing/c.png"}) +
              "\n",

@@ -4,6 +4,7 @@
 
 #include "cli/check_command.h"
 #include "cli/export_command.h"
+#include "cli/export_list_command.h"
 #include "cli/help_command.h"
 #include "script/report_line.h"
 
@@ -15,6 +16,8 @@ constexpr Command command_table[] = {
     {"--check", check_min_operands, check_max_operands, run_check_command, check_synopsis, check_summary},
     {"--export", export_min_operands, export_max_operands, run_export_command, export_synopsis,
      export_summary},
+    {"--export-list", export_list_min_operands, export_list_max_operands, run_export_list_command,
+     export_list_synopsis, export_list_summary},
 };
 
 } // namespace

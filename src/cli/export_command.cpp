@@ -1,116 +1,32 @@
 #include "cli/export_command.h"
 
-#include <QGuiApplication>
-#include <algorithm>
-#include <memory>
-#include <unistd.h>
-
+#include "cli/chart_export.h"
 #include "cli/export_arguments.h"
 #include "cli/script_input.h"
-#include "model/graph.h"
-#include "output/atomic_file.h"
-#include "output/chart_image_file.h"
-#include "output/output_formats.h"
-#include "output/output_problem.h"
-#include "output/script_itself.h"
-#include "platform/application_start.h"
-#include "platform/font_configuration.h"
-#include "script/codepage.h"
-#include "script/error_table.h"
 #include "script/input_error_report.h"
-#include "script/read_script.h"
 #include "script/report_line.h"
-#include "script/script_words.h"
-#include "script/series_by_name.h"
 
 namespace {
 
 enum : int { exit_written = 0, exit_script_error = 1, exit_not_written = 2 };
 
-int report_input_error(const char* script, const InputError& error)
+// --export's own words for what went wrong; the input-error report in full.
+int report(const ExportResult& result)
 {
-    print_input_error(script_report_name(script), error);
-    return exit_script_error;
-}
-
-// The series was named on the command line, not in the script: the report
-// names the option, not a line of the script that has nothing wrong with it.
-int report_series_error(const char* series, int code)
-{
-    std::string message = error_text(code - error_base);
-    std::replace(message.begin(), message.end(), '\n', ' ');
-    print_report_line("orvilo: --export: --series " + std::string(series) + ": " + message);
-    return exit_script_error;
-}
-
-// The command line is UTF-8 while the chart's names are in its single-byte
-// code page, so a name typed as the chart shows it is taken as the stored one.
-const char* stored_series_name(const CGraph& chart, bool hebrew_chart, const char* typed)
-{
-    for (int i = 0; i < chart.series_count; ++i) {
-        if (equals_ignoring_case(typed, chart_text_to_utf8(chart.series_names[i], hebrew_chart)))
-            return chart.series_names[i];
+    if (result.input_error) {
+        print_input_error(result.error_file, *result.input_error);
+        return exit_script_error;
     }
-    return typed;
-}
-
-// An export never shows anything, so its application object is the GUI
-// module's alone, made once and kept until the program ends.
-void ensure_gui_application(const CGraph& chart)
-{
-    if (QGuiApplication::instance())
-        return;
-    // The chart's own faces decide whether the program's font configuration
-    // can stand in for the system's (font_configuration.h).
-    use_program_font_configuration_for_chart(chart);
-    static const std::unique_ptr<QGuiApplication> application =
-        start_application<QGuiApplication>(WindowUse::never_shows_windows);
-}
-
-// The window never offers the pies for a series that cannot be one; asked
-// for on the command line, such a pie would show nonsense shares.
-bool pie_of_a_series_that_cannot_be_one(const CGraph& chart, int chart_type)
-{
-    return (chart_type == chart_pie || chart_type == chart_pie3d) && !chart.pie_ok[chart.current_series];
-}
-
-// A script needs no drawing, so no application object either.
-OutputResult write_output(const ExportArguments& arguments, const DrawRequest& drawing, const ScriptRun& run)
-{
-    const OutputFormatRow& format = output_format_row(arguments.format);
-    // Rewriting a script over itself is what saving is for; an image never
-    // replaces the script it was drawn from.
-    if (format.drawn_at_a_size) {
-        if (is_the_script_itself(arguments.output, script_file_path(arguments.script)))
-            return refused_as_the_script(image_not_drawn, arguments.output);
-        ensure_gui_application(drawing.chart);
+    if (result.outcome == ExportOutcome::script_error) {
+        print_report_line("orvilo: --export: " + result.problem);
+        return exit_script_error;
     }
-    return format.write({arguments.output, drawing, run, arguments.width, arguments.height});
-}
-
-// Image bytes would garble a terminal, and the one who typed the command
-// most likely forgot to send them somewhere; a script is text and may show.
-bool can_write_to_output(const ExportArguments& arguments)
-{
-    if (arguments.output != standard_output_target ||
-        output_format_row(arguments.format).content != OutputContent::binary || !::isatty(STDOUT_FILENO))
-        return true;
-    print_report_line("orvilo: --export: standard output is a terminal, and an image is not written to one; "
-                      "send it to a file or a pipe");
-    return false;
-}
-
-// The data file is the chart's only source of its data: no output, image or
-// script, ever replaces it.
-bool output_is_not_the_data_file(const ExportArguments& arguments)
-{
-    if (arguments.data.file == nullptr ||
-        !is_the_script_itself(arguments.output, script_file_path(arguments.data.file)))
-        return true;
-    const char* output = arguments.output == standard_output_target ? "standard output" : arguments.output;
-    print_report_line("orvilo: --export: " +
-                      cannot_write(output, "it is the data file the chart is drawn from"));
-    return false;
+    if (result.outcome == ExportOutcome::refused) {
+        print_report_line("orvilo: --export: " + result.problem);
+        return exit_not_written;
+    }
+    print_report_line("orvilo: " + result.problem);
+    return exit_not_written;
 }
 
 } // namespace
@@ -123,34 +39,12 @@ int run_export_command(int operand_count, char** operands)
         print_report_line("orvilo: --export: " + problem);
         return exit_not_written;
     }
-    if (!sources_can_be_read("--export", chart_sources(*arguments)) || !can_write_to_output(*arguments))
+    if (!sources_can_be_read("--export", chart_sources(*arguments)))
         return exit_not_written;
-
-    if (!output_is_not_the_data_file(*arguments))
-        return exit_not_written;
-
-    // About 50 KB: the chart lives on the heap, not on the stack.
-    const auto chart = std::make_unique<CGraph>();
-    int status = exit_written;
-    const auto loaded = load_chart_sources(*chart, chart_sources(*arguments), "--export", &status);
-    if (!loaded)
-        return status;
-    const ScriptRun& run = *loaded;
-    const int chart_type = arguments->chart_type ? arguments->chart_type : run.settings.default_graph;
-    const bool hebrew_chart = run.settings.hebrew != 0;
-    if (arguments->series) {
-        if (int code =
-                select_named_series(*chart, stored_series_name(*chart, hebrew_chart, arguments->series)))
-            return report_series_error(arguments->series, code);
-    }
-    if (pie_of_a_series_that_cannot_be_one(*chart, chart_type))
-        return report_input_error(arguments->script, input_error_after(run, *chart, error_series_not_pie));
-
-    const OutputResult written =
-        write_output(*arguments, {*chart, chart_type, chart_language(run.settings.hebrew)}, run);
-    if (!written.ok()) {
-        print_report_line("orvilo: " + written.problem);
+    if (const std::string refusal = output_refusal(*arguments); !refusal.empty()) {
+        print_report_line("orvilo: --export: " + refusal);
         return exit_not_written;
     }
-    return exit_written;
+    const ExportResult result = export_chart(*arguments);
+    return result.outcome == ExportOutcome::written ? exit_written : report(result);
 }

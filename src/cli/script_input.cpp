@@ -37,26 +37,6 @@ private:
     std::FILE* stream_;
 };
 
-// The report of a pair that failed; the exit status.
-int report_failed_pair(const ScriptWithDataRun& run, const CGraph& chart, const ChartSources& sources,
-                       const char* command)
-{
-    if (run.script.error != 0) {
-        print_input_error(script_report_name(sources.script), input_error_of(run.script, chart));
-        return exit_failure;
-    }
-    if (run.script_has_data) {
-        print_report_line("orvilo: " + std::string(command) + ": " + script_report_name(sources.script) +
-                          " has data lines of its own, and --data " + script_report_name(sources.data.file) +
-                          " would take their place; leave one of them out");
-        return exit_usage;
-    }
-    InputError error = input_error_after(run.script, chart, run.data.error);
-    error.line = run.data.line;
-    print_input_error(script_report_name(sources.data.file), error);
-    return exit_failure;
-}
-
 } // namespace
 
 bool names_standard_input(const char* script)
@@ -105,24 +85,51 @@ bool sources_can_be_read(const char* command, const ChartSources& sources)
            (sources.data.file == nullptr || input_can_be_read(command, sources.data.file, "the data"));
 }
 
-std::optional<ScriptRun> load_chart_sources(CGraph& chart, const ChartSources& sources, const char* command,
-                                            int* status)
+ChartSourcesRead read_chart_sources(CGraph& chart, const ChartSources& sources)
 {
+    ChartSourcesRead read;
     if (sources.data.file == nullptr) {
         ScriptRun run = load_named_script(chart, sources.script, sources.encoding);
         if (run.error == 0)
-            return run;
-        print_input_error(script_report_name(sources.script), input_error_of(run, chart));
-        *status = exit_failure;
-        return std::nullopt;
+            read.run = run;
+        else
+            read.failure = {exit_failure, script_report_name(sources.script), input_error_of(run, chart), {}};
+        return read;
     }
     const SourceStream script(sources.script);
     const SourceStream data(sources.data.file);
     reset_model(chart);
     const ScriptWithDataRun run = read_script_with_data(chart, script.get(), data.get(),
                                                         sources.data.chosen_format(), sources.encoding);
-    if (run.ok())
-        return run.script;
-    *status = report_failed_pair(run, chart, sources, command);
+    if (run.ok()) {
+        read.run = run.script;
+    } else if (run.script.error != 0) {
+        read.failure = {
+            exit_failure, script_report_name(sources.script), input_error_of(run.script, chart), {}};
+    } else if (run.script_has_data) {
+        read.failure = {
+            exit_usage, nullptr, std::nullopt,
+            std::string(script_report_name(sources.script)) + " has data lines of its own, and --data " +
+                script_report_name(sources.data.file) + " would take their place; leave one of them out"};
+    } else {
+        InputError error = input_error_after(run.script, chart, run.data.error);
+        error.line = run.data.line;
+        read.failure = {exit_failure, script_report_name(sources.data.file), error, {}};
+    }
+    return read;
+}
+
+std::optional<ScriptRun> load_chart_sources(CGraph& chart, const ChartSources& sources, const char* command,
+                                            int* status)
+{
+    ChartSourcesRead read = read_chart_sources(chart, sources);
+    if (read.run)
+        return read.run;
+    const SourcesFailure& failure = read.failure;
+    if (failure.error)
+        print_input_error(failure.file, *failure.error);
+    else
+        print_report_line("orvilo: " + std::string(command) + ": " + failure.refusal);
+    *status = failure.status;
     return std::nullopt;
 }

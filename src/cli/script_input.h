@@ -9,8 +9,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "cli/data_arguments.h"
+#include "script/input_error_report.h"
 #include "script/script_encoding.h"
 #include "script/script_run.h"
 
@@ -48,6 +50,25 @@ struct ChartSources {
 
 // script_input_can_be_read for the script and the data file alike.
 bool sources_can_be_read(const char* command, const ChartSources& sources);
+
+// Why the sources gave no chart: an error in one of the two files, with the
+// file as reports name it, or a command line that would drop one of them.
+struct SourcesFailure {
+    int status = 0;                  // exit_failure for a file's error, exit_usage for a refusal
+    const char* file = nullptr;      // the file at fault, as reports name it
+    std::optional<InputError> error; // what is wrong in it
+    std::string refusal;             // else why the two cannot go together, in one line
+};
+
+struct ChartSourcesRead {
+    std::optional<ScriptRun> run; // the chart's run when both were read
+    SourcesFailure failure;       // else why not
+};
+
+// read_chart_sources reads the chart as load_chart_sources does, and says
+// what went wrong instead of printing it, for a caller with words of its own
+// (a line of a list of exports).
+ChartSourcesRead read_chart_sources(CGraph& chart, const ChartSources& sources);
 
 // Reads the chart the sources give into chart, from the defaults: the
 // script alone, or the script and its data file (script/script_with_data.h).

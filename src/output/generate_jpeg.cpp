@@ -41,14 +41,14 @@ JpegPixels image_pixels(const OffscreenImage& offscreen)
 
 // The stream of the pixels in buffer, or false when it could not be made;
 // large images on several threads (jpeg_parallel.h).
-bool compress_pixels(const JpegPixels& pixels, JpegBuffer& buffer)
+bool compress_pixels(const JpegPixels& pixels, JpegBuffer& buffer, CompressionThreads allowed)
 {
     // The first window; the destination grows the buffer when a stream needs more.
     buffer.data = static_cast<unsigned char*>(std::malloc(jpeg_window_size));
     buffer.capacity = buffer.data ? jpeg_window_size : 0;
     if (!buffer.data)
         return false;
-    const int threads = jpeg_thread_count(pixels.width, pixels.height);
+    const int threads = jpeg_thread_count(pixels.width, pixels.height, allowed);
     if (threads > 1) {
         const SharedCompression shared = compress_to_jpeg_in_parallel(&buffer, pixels, threads);
         if (shared != SharedCompression::not_possible)
@@ -70,13 +70,14 @@ OutputResult write_stream(const JpegBuffer& stream, const char* file_name)
     return output_written(ran_to_end);
 }
 
+template <CompressionThreads allowed>
 OutputResult write_jpeg_file(OffscreenImage&& offscreen, const char* file_name)
 {
     const JpegPixels pixels = image_pixels(offscreen);
     if (pixels.empty())
         return output_not_made(ran_to_end, cannot_write(file_name, write_problem(ENOMEM)));
     BufferOwner stream;
-    const bool compressed = compress_pixels(pixels, stream.buffer);
+    const bool compressed = compress_pixels(pixels, stream.buffer, allowed);
     offscreen = {}; // the image's memory is not held while the file is written
     if (!compressed)
         return output_not_made(ran_to_end, cannot_write(file_name, "the JPEG compression failed"));
@@ -85,7 +86,16 @@ OutputResult write_jpeg_file(OffscreenImage&& offscreen, const char* file_name)
 
 } // namespace
 
+OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height,
+                           CompressionThreads threads)
+{
+    const ImageFileWriter writer = threads == CompressionThreads::calling_thread_only
+                                       ? write_jpeg_file<CompressionThreads::calling_thread_only>
+                                       : write_jpeg_file<CompressionThreads::as_the_size_merits>;
+    return write_chart_image(drawing, file_name, width, height, SizeRule::jpeg_rounded, writer);
+}
+
 OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height)
 {
-    return write_chart_image(drawing, file_name, width, height, SizeRule::jpeg_rounded, write_jpeg_file);
+    return generate_jpeg(drawing, file_name, width, height, CompressionThreads::as_the_size_merits);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/renderers.h"
+#include "output/jpeg_parallel.h"
 #include "output/output_result.h"
 
 // Renders at width x height, each rounded down to a multiple of 4, where a
@@ -11,3 +12,7 @@
 // (image_not_drawn), 4 when the file could not be created, else 1 (whether
 // or not the compression and the writing succeeded).
 OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height);
+
+// The same bytes, with the threads the compression may take (jpeg_parallel.h).
+OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height,
+                           CompressionThreads threads);

@@ -23,8 +23,13 @@ namespace {
 // The image rows one band of the forward pass reads, about.
 constexpr long band_bytes = 2L << 20;
 
-// Below this many pixels the threads' start costs more than they save.
-constexpr long smallest_shared_image = 256 * 256;
+// Below this many pixels the threads' start and the memory they touch cost
+// more than they save. Measured on whole exports of a bar chart, one thread
+// against all fifteen of a shared machine: at 640 x 480 the threads took
+// longer (0.82 s against 0.62 s for 40 charts) and 2.7 times the processor
+// time; at 800 x 600 they gained a tenth of the time for 1.8 times the
+// processor time, at 1150 x 600 a fifth.
+constexpr long smallest_shared_image = 800 * 600;
 
 // Runs task(0) .. task(count - 1), each once, on up to `threads` threads,
 // the calling one among them. A thread the system refuses leaves its share
@@ -175,9 +180,10 @@ bool join_scans(const std::vector<ScanStream>& scans, JpegBuffer* buffer)
 
 } // namespace
 
-int jpeg_thread_count(int width, int height)
+int jpeg_thread_count(int width, int height, CompressionThreads allowed)
 {
-    if (long(width) * height < smallest_shared_image || !jpeg_internals_match(running_jpeg_version()))
+    if (allowed == CompressionThreads::calling_thread_only || long(width) * height < smallest_shared_image ||
+        !jpeg_internals_match(running_jpeg_version()))
         return 1;
     return std::max(1, QThread::idealThreadCount());
 }

@@ -15,9 +15,15 @@
 #include "output/jpeg_memory_destination.h"
 #include "output/jpeg_pixels.h"
 
+// Whether a compression may share its work among threads. Inside a list of
+// exports drawn on several jobs every processor already has a chart of its
+// own, and the threads' start and joins would only add to the work.
+enum class CompressionThreads { as_the_size_merits, calling_thread_only };
+
 // How many threads an image of this size is worth on this machine's
 // processors available to the program; 1 means the one-thread compression.
-int jpeg_thread_count(int width, int height);
+int jpeg_thread_count(int width, int height,
+                      CompressionThreads allowed = CompressionThreads::as_the_size_merits);
 
 enum class SharedCompression {
     compressed,   // buffer->size holds the length of the stream at the start of buffer->data

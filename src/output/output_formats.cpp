@@ -23,6 +23,11 @@ OutputResult write_drawing(const OutputRequest& request)
     return generate(request.drawing, request.file_name, request.width, request.height);
 }
 
+OutputResult write_jpeg(const OutputRequest& request)
+{
+    return generate_jpeg(request.drawing, request.file_name, request.width, request.height, request.threads);
+}
+
 constexpr std::string_view script_endings[] = {"orv"};
 constexpr std::string_view bitmap_endings[] = {"bmp"};
 constexpr std::string_view jpeg_endings[] = {"jpg", "jpeg"};
@@ -35,8 +40,7 @@ constexpr OutputFormatRow rows[] = {
      write_script},
     {OutputFormat::bitmap, bitmap_endings, "Bitmap", "מפת סיביות", OutputContent::binary, true,
      write_drawing<generate_bitmap>},
-    {OutputFormat::jpeg, jpeg_endings, "Jpeg", "Jpeg", OutputContent::binary, true,
-     write_drawing<generate_jpeg>},
+    {OutputFormat::jpeg, jpeg_endings, "Jpeg", "Jpeg", OutputContent::binary, true, write_jpeg},
     {OutputFormat::png, png_endings, "PNG image", "תמונת PNG", OutputContent::binary, true,
      write_drawing<generate_png>},
     {OutputFormat::svg, svg_endings, "SVG drawing", "ציור SVG", OutputContent::text, true,

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/renderers.h"
+#include "output/jpeg_parallel.h"
 #include "output/output_result.h"
 
 struct ScriptRun;
@@ -21,13 +22,15 @@ enum class OutputContent { text, binary };
 
 // What a writer needs: the file, the chart drawn or written (with its chart
 // type and language), the script run a script is written from, and the size
-// an image or drawing is made at (0: the chart view's side).
+// an image or drawing is made at (0: the chart view's side), and whether a
+// JPEG's compression may take threads of its own.
 struct OutputRequest {
     const char* file_name;
     const DrawRequest& drawing;
     const ScriptRun& run;
     int width;
     int height;
+    CompressionThreads threads = CompressionThreads::as_the_size_merits;
 };
 
 using OutputWriter = OutputResult (*)(const OutputRequest& request);

@@ -74,6 +74,15 @@ bool needs_no_rules(FcConfig* config, std::string_view face)
     return is_installed(config, family);
 }
 
+bool needs_no_rules_for_any(FcConfig* config, std::span<const std::string_view> faces)
+{
+    for (std::string_view face : faces) {
+        if (!needs_no_rules(config, face))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool use_program_font_configuration_for(std::span<const std::string_view> faces)
@@ -81,11 +90,9 @@ bool use_program_font_configuration_for(std::span<const std::string_view> faces)
     FcConfig* config = make_program_configuration();
     if (!config)
         return false;
-    for (std::string_view face : faces) {
-        if (!needs_no_rules(config, face)) {
-            FcConfigDestroy(config);
-            return false;
-        }
+    if (!needs_no_rules_for_any(config, faces)) {
+        FcConfigDestroy(config);
+        return false;
     }
     // Ours is kept for the whole run, whether or not fontconfig takes a
     // reference of its own: Qt's font database reads it until the end.
@@ -101,4 +108,27 @@ bool use_program_font_configuration_for_chart(const CGraph& chart)
     const std::string_view faces[] = {chart.main_title_font, chart.sub_title_font, chart.legend_font,
                                       chart.graph_font};
     return use_program_font_configuration_for(faces);
+}
+
+FontConfigurationJudge::FontConfigurationJudge() : config_(make_program_configuration())
+{
+}
+
+FontConfigurationJudge::~FontConfigurationJudge()
+{
+    if (config_)
+        FcConfigDestroy(config_);
+}
+
+bool FontConfigurationJudge::program_configuration_suits(const CGraph& chart)
+{
+    const Faces faces{chart.main_title_font, chart.sub_title_font, chart.legend_font, chart.graph_font};
+    const std::lock_guard lock(mutex_);
+    if (!config_)
+        return false;
+    const auto known = answers_.find(faces);
+    if (known != answers_.end())
+        return known->second;
+    const std::string_view views[] = {faces[0], faces[1], faces[2], faces[3]};
+    return answers_[faces] = needs_no_rules_for_any(config_, views);
 }

@@ -20,10 +20,15 @@
 // shows. The window then shows its charts in the same configuration.
 #pragma once
 
+#include <array>
+#include <map>
+#include <mutex>
 #include <span>
+#include <string>
 #include <string_view>
 
 struct CGraph;
+struct _FcConfig;
 
 // Call before the application object exists. True when the program's
 // configuration became fontconfig's current one.
@@ -31,3 +36,24 @@ bool use_program_font_configuration_for(std::span<const std::string_view> faces)
 
 // The same for the faces the calling thread's chart names (model/graph.h).
 bool use_program_font_configuration_for_chart(const CGraph& chart);
+
+// Whether a chart's faces would have the program's configuration taken, for
+// a run that draws many charts in the configuration the first one chose: a
+// chart that would choose the other is not drawn in it. Asks a configuration
+// of its own and leaves the current one as it is; the answer for a set of
+// faces is kept, as a list's charts mostly share theirs. Any thread.
+class FontConfigurationJudge {
+public:
+    FontConfigurationJudge();
+    ~FontConfigurationJudge();
+    FontConfigurationJudge(const FontConfigurationJudge&) = delete;
+    FontConfigurationJudge& operator=(const FontConfigurationJudge&) = delete;
+
+    bool program_configuration_suits(const CGraph& chart);
+
+private:
+    using Faces = std::array<std::string, 4>;
+    std::mutex mutex_;
+    _FcConfig* config_ = nullptr; // none: the program's cannot be made, and suits no chart
+    std::map<Faces, bool> answers_;
+};

@@ -7,11 +7,13 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QSysInfo>
+#include <QThread>
 #include <string>
 
 #include "output/bitmap_to_dib.h"
 #include "output/fatal_error_report.h"
 #include "output/jpeg_compressor.h"
+#include "output/jpeg_library_version.h"
 #include "output/jpeg_parallel.h"
 #include "output/output_test_support.h"
 
@@ -95,8 +97,18 @@ TEST(jpeg_parallel, the_image_rows_give_the_bytes_of_its_dib)
 
 TEST(jpeg_parallel, small_images_stay_on_one_thread)
 {
-    EXPECT_EQ(jpeg_thread_count(100, 100), 1);
-    EXPECT_EQ(jpeg_thread_count(0, 0), 1);
+    // The charts of reports (400 x 300, 640 x 480) cost more on threads than on one.
+    for (const QSize size : {QSize(0, 0), QSize(100, 100), QSize(400, 300), QSize(640, 480), QSize(799, 600)})
+        EXPECT_EQ(jpeg_thread_count(size.width(), size.height()), 1) << size.width() << "x" << size.height();
+}
+
+TEST(jpeg_parallel, a_large_image_takes_threads_unless_kept_to_the_calling_one)
+{
+    if (!jpeg_internals_match(running_jpeg_version()) || QThread::idealThreadCount() < 2)
+        GTEST_SKIP() << "this library or machine compresses on one thread";
+    EXPECT_GT(jpeg_thread_count(800, 600), 1);
+    EXPECT_GT(jpeg_thread_count(4000, 2000), 1);
+    EXPECT_EQ(jpeg_thread_count(4000, 2000, CompressionThreads::calling_thread_only), 1);
 }
 
 std::string reported_text;

@@ -45,8 +45,13 @@ expect()
     expect_words "$2" "${words[@]:1}"
 }
 
-expect "orvilo --" "--check --export --help --version"
-expect "orvilo --e" "--export"
+expect "orvilo --" "--check --export --export-list --help --version"
+expect "orvilo --e" "--export --export-list"
+expect "orvilo --export-list n" "notes.txt"
+expect "orvilo --export-list notes.txt " "--jobs"
+expect "orvilo --export-list notes.txt --jobs " "$(printf '%s
+' 1 "$(nproc)" | sort -u | paste -sd ' ')"
+expect "orvilo --export-list notes.txt --jobs 2 " ""
 expect "orvilo " "OLD.ORV charts sales.orv spaced.orv template.orv three.orv"
 expect "orvilo sa" "sales.orv"
 expect "orvilo --check " "OLD.ORV charts sales.orv spaced.orv template.orv three.orv"

@@ -24,7 +24,9 @@ done
 options="$("$program" --help | grep -o -- '--[a-z][a-z0-9-]*' | sort -u)"
 [[ -n $options ]] || fail "$program --help names no option"
 for option in $options; do
-    grep -q "^\.BI\? \\\\-\\\\-${option#--}\b" "$page" || fail "no entry for $option"
+    # groff's own minus signs, \-, in a name of several words too
+    name="$(sed 's/-/\\\\-/g' <<<"${option#--}")"
+    grep -q "^\.BI\? \\\\-\\\\-${name}\b" "$page" || fail "no entry for $option"
 done
 # The synopsis names every option too, the export settings included.
 synopsis="$(sed -n '/^SYNOPSIS$/,/^DESCRIPTION$/p' <<<"$text")"

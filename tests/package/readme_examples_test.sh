@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The README's complete script and its many-charts recipe, taken from the
+# The README's complete script and its many-charts recipes, taken from the
 # README itself and run as a user would: readme_examples_test.sh README PROGRAM EXAMPLES
 set -uo pipefail
 readme="$1" program="$2" examples="$3"
@@ -53,15 +53,35 @@ grep -q '<svg' quick/pie.svg 2>/dev/null || fail "the quick start wrote no pie.s
 [[ $(file -b quick/orders.jpg 2>/dev/null) == *", 800x400,"* ]] || fail "the quick start's batch wrote no 800 x 400 orders.jpg"
 [[ $(file -b quick/shops.png 2>/dev/null) == "PNG image data, 1150 x 600,"* ]] || fail "the quick start drew no shops.png from its CSV file"
 
-# The recipe, run over a folder of the examples, one with a blank in its name.
+# The list recipe, run over a folder of the examples, one with a blank and a
+# quote in its name.
 mkdir reports
 cp "$examples"/*.orv reports/
-cp "$examples/sales.orv" "reports/sales copy.orv"
-recipe="$(block "### Many charts at once" "^find " "sh {}$")"
-[[ -n $recipe ]] || fail "no recipe under 'Many charts at once'"
-PATH="$(dirname "$program"):$PATH" QT_QPA_PLATFORM=offscreen bash -c "$recipe" || fail "the recipe ends with status $?"
+cp "$examples/sales.orv" "reports/sales it's copy.orv"
+recipe="$(block "### Many charts at once" "^for script " "--export-list -$")"
+[[ -n $recipe ]] || fail "no list recipe under 'Many charts at once'"
+PATH="$(dirname "$program"):$PATH" QT_QPA_PLATFORM=offscreen bash -c "$recipe" || fail "the list recipe ends with status $?"
 for script in reports/*.orv; do
-    [[ -s ${script%.orv}.png ]] || fail "the recipe made no ${script%.orv}.png"
+    [[ $(file -b "${script%.orv}.jpg" 2>/dev/null) == *", 400x300,"* ]] || fail "the recipe made no 400 x 300 ${script%.orv}.jpg"
+done
+
+# The recipe for several machines, split over three runs on this one: a
+# stand-in orvilo on the PATH notes each run before it runs the program.
+mkdir bin
+printf '#!/bin/sh\necho run >>"%s/runs"\nexec "%s" "$@"\n' "$scratch" "$program" >bin/orvilo
+chmod +x bin/orvilo
+echo "3/:" >hosts.txt
+for ((i = 0; i < 90; i++)); do
+    printf "'%s' 'part %d.png' --size 200x100 --type %s\n" "$examples/sales.orv" "$i" "$([[ $((i % 2)) == 0 ]] && echo pie || echo bar)"
+done >nightly.list
+split="$(block "### Many charts at once" "^parallel " "--export-list -$")"
+[[ -n $split ]] || fail "no GNU parallel recipe under 'Many charts at once'"
+mkdir -p parallel-home/.parallel && touch parallel-home/.parallel/will-cite
+HOME="$scratch/parallel-home" PATH="$scratch/bin:$PATH" QT_QPA_PLATFORM=offscreen bash -c "$split" ||
+    fail "the GNU parallel recipe ends with status $?"
+[[ $(wc -l <runs 2>/dev/null) == 3 ]] || fail "the list was not split into three runs: $(wc -l <runs 2>/dev/null)"
+for ((i = 0; i < 90; i++)); do
+    [[ $(file -b "part $i.png" 2>/dev/null) == "PNG image data, 200 x 100,"* ]] || fail "the split list made no 'part $i.png'"
 done
 
 ((failures == 0)) && echo "the README's script and recipe do what it says"

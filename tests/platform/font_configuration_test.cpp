@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fontconfig/fontconfig.h>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unistd.h>
 #include <vector>
 
+#include "model/graph.h"
 #include "platform/font_configuration.h"
 #include "support/scratch_dir.h"
 
@@ -113,6 +116,35 @@ TEST(program_font_configuration, is_not_taken_for_a_face_only_the_systems_rules_
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::_Exit(taken_with_a_face_not_installed()), testing::ExitedWithCode(0), "");
+}
+
+// A list's run asks of each chart whether it would take the program's
+// configuration, after the run took one: asking changes nothing.
+TEST(font_configuration_judge, answers_for_a_charts_faces_and_leaves_the_current_configuration)
+{
+    struct Case {
+        const char* faces[4];
+        bool suits;
+    };
+    const Case cases[] = {
+        {{"", "", "", ""}, true},
+        {{"Arial", "Times New Roman", "Liberation Serif", "Courier New"}, true},
+        {{"Arial", "No Such Face Anywhere", "", ""}, false},
+        {{"", "", "", "Tahoma Nowhere"}, false},
+    };
+    FcConfig* before = FcConfigGetCurrent();
+    FontConfigurationJudge judge;
+    for (int round = 0; round < 2; ++round) { // the second time from what it kept
+        for (const Case& c : cases) {
+            auto chart = std::make_unique<CGraph>();
+            std::strcpy(chart->main_title_font, c.faces[0]);
+            std::strcpy(chart->sub_title_font, c.faces[1]);
+            std::strcpy(chart->legend_font, c.faces[2]);
+            std::strcpy(chart->graph_font, c.faces[3]);
+            EXPECT_EQ(judge.program_configuration_suits(*chart), c.suits) << c.faces[0] << " " << c.faces[1];
+        }
+    }
+    EXPECT_EQ(FcConfigGetCurrent(), before);
 }
 
 } // namespace

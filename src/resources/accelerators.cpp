@@ -12,7 +12,7 @@ constexpr auto main_keys =
     joined(chart_type_entries<Accelerator>([](const ChartTypeRow& row, const ChartTypeResources& shown) {
                return Accelerator{shown.key, row.english_command};
            }),
-           std::array<Accelerator, 18>{{
+           std::to_array<Accelerator>({
                {"Left", cmd_scroll_left},
                {"Right", cmd_scroll_right},
                {"Home", cmd_scroll_home},
@@ -31,7 +31,7 @@ constexpr auto main_keys =
                {"Alt+Backspace", cmd_edit_undo},
                {"F6", cmd_next_pane},
                {"Shift+F6", cmd_prev_pane},
-           }});
+           }));
 
 constexpr AcceleratorTable tables[] = {
     {accelerators_main, main_keys},

@@ -38,12 +38,12 @@ constexpr auto graph_menu =
     joined(chart_type_entries<MenuItem>([](const ChartTypeRow& row, const ChartTypeResources& shown) {
                return menu_command(shown.english_item, row.english_command);
            }),
-           std::array<MenuItem, 4>{
+           std::to_array<MenuItem>({
                menu_separator(),
                menu_popup("S&eries", series_menu),
                menu_separator(),
                menu_command("&Settings...", cmd_settings),
-           });
+           }));
 
 constexpr MenuItem help_menu[] = {
     menu_command("&About Orvilo...", cmd_about),

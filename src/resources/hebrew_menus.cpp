@@ -39,12 +39,12 @@ constexpr auto graph_menu =
     joined(chart_type_entries<MenuItem>([](const ChartTypeRow& row, const ChartTypeResources& shown) {
                return menu_command(shown.hebrew_item, row.hebrew_command);
            }),
-           std::array<MenuItem, 4>{
+           std::to_array<MenuItem>({
                menu_separator(),
                menu_popup("&סידרה", series_menu),
                menu_separator(),
                menu_command("&הגדרות...", cmd_settings),
-           });
+           }));
 
 constexpr MenuItem help_menu[] = {
     menu_command("&אודות Orvilo...", cmd_heb_about),

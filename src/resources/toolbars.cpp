@@ -17,24 +17,24 @@ constexpr auto english_buttons =
     joined(chart_type_entries<ToolbarButton>([](const ChartTypeRow& row, const ChartTypeResources& shown) {
                return ToolbarButton{row.english_command, shown.icon};
            }),
-           std::array<ToolbarButton, 6>{{
+           std::to_array<ToolbarButton>({
                separator,
                {cmd_scroll_left, "scroll_left"},
                {cmd_scroll_right, "scroll_right"},
                separator,
                {cmd_print_item, "print"},
                {cmd_app_exit, "exit"},
-           }});
+           }));
 
 // Mirrored: the chart types' buttons come last, the line's first of them.
-constexpr auto hebrew_buttons = joined(std::array<ToolbarButton, 6>{{
+constexpr auto hebrew_buttons = joined(std::to_array<ToolbarButton>({
                                            {cmd_heb_exit, "exit"},
                                            {cmd_heb_print, "print"},
                                            separator,
                                            {cmd_heb_scroll_left, "scroll_left"},
                                            {cmd_heb_scroll_right, "scroll_right"},
                                            separator,
-                                       }},
+                                       }),
                                        chart_type_entries<ToolbarButton>(
                                            [](const ChartTypeRow& row, const ChartTypeResources& shown) {
                                                return ToolbarButton{row.hebrew_command, shown.icon};

@@ -1,5 +1,5 @@
 // The lists of chart types a user reads (--help, the manual page, the
-// completion) name exactly the types of the chart-type table, by the words
+// completion, the README) name exactly the types of the chart-type table, by the words
 // the program takes for them, and the script keys each type has.
 // GCC 12 with the sanitizers warns that std::regex's own automaton states
 // may be used uninitialized: a false -Wmaybe-uninitialized inside the
@@ -107,6 +107,20 @@ TEST(chart_type_lists, the_manual_page_names_every_script_word_and_key)
               table_words(&ChartTypeRow::values_in_view_key));
     EXPECT_EQ(captured(declarations, R"(\b([A-Za-z0-9]+_Values)\b)"),
               table_words(&ChartTypeRow::show_values_key));
+}
+
+TEST(chart_type_lists, the_readme_names_every_word_of_type_and_batch_command)
+{
+    const std::string readme = file_text(ORV_DOCS_DIR "/../README.md");
+    ASSERT_FALSE(readme.empty());
+    const std::string types = between(readme, "`--type ", "`");
+    EXPECT_EQ(captured("|" + types, R"(\|([a-z0-9]+))"), table_words(&ChartTypeRow::command_line_word));
+    // The batch table's row of the chart-type commands.
+    const auto effect = readme.find(" | the chart type of the outputs that follow |");
+    ASSERT_NE(effect, std::string::npos);
+    const auto row_start = readme.rfind("\n| ", effect);
+    const std::string batch_row = readme.substr(row_start, effect - row_start);
+    EXPECT_EQ(captured(batch_row, R"(`([A-Za-z0-9]+)`)"), table_words(&ChartTypeRow::script_word));
 }
 
 } // namespace

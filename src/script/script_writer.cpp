@@ -41,6 +41,7 @@ std::string_view chart_type_word(int chart_type)
     const ChartTypeRow* row = find_chart_type(chart_type);
     return (row != nullptr ? *row : chart_type_row(chart_bar3d)).script_word;
 }
+
 constexpr ValueWord on_off_words[] = {{1, "On"}, {0, "Off"}};
 constexpr ValueWord yes_no_words[] = {{1, "Yes"}, {0, "No"}};
 constexpr ValueWord window_size_words[] = {

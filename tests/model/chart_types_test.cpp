@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/chart_types.h"
+#include "model/reset_model.h"
 
 TEST(chart_types, each_type_keeps_its_words_opcode_and_command_ids)
 {
@@ -79,4 +80,22 @@ TEST(chart_types, a_script_lists_them_bar_bar3d_pie_pie3d_line)
     for (const ChartTypeRow* row : chart_types_in_script_order())
         words.emplace_back(row->script_word);
     EXPECT_EQ(words, (std::vector<std::string>{"Bar", "Bar3D", "Pie", "Pie3D", "Line"}));
+}
+
+// The window redraws when a chart differs from its copy: each type's own
+// count and switch count as much as any other field.
+TEST(chart_types, a_chart_differs_by_any_types_count_or_switch)
+{
+    const auto chart = std::make_unique<CGraph>();
+    reset_model(*chart);
+    for (const ChartTypeRow& row : chart_types) {
+        auto changed = std::make_unique<CGraph>(*chart);
+        changed.get()->*row.show_values = 0;
+        EXPECT_FALSE(*changed == *chart) << row.script_word;
+        if (row.values_in_view != nullptr) {
+            changed = std::make_unique<CGraph>(*chart);
+            changed.get()->*row.values_in_view = 9;
+            EXPECT_FALSE(*changed == *chart) << row.values_in_view_key;
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/renderers.h"
+#include "model/chart_types.h"
 #include "model/graph.h"
 #include "script/read_script.h"
 #include "support/byte_stream.h"
@@ -32,7 +33,8 @@ DrawSetting draw_setting(const std::uint8_t* data, std::size_t size)
 
 void draw_every_type(CGraph& chart, ChartLanguage language, const DrawSetting& setting)
 {
-    for (int chart_type = chart_bar; chart_type <= chart_line; ++chart_type) {
+    for (const ChartTypeRow& row : chart_types) {
+        const int chart_type = row.number;
         chart.first_row = setting.first_row;
         RecordingSurface surface;
         draw_chart_of_type(surface, {chart, chart_type, language}, setting.width, setting.height);

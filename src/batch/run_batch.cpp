@@ -1,6 +1,7 @@
 #include "batch/run_batch.h"
 
 #include "batch/batch_outputs.h"
+#include "model/chart_types.h"
 #include "model/graph.h"
 #include "script/batch_decoder.h"
 #include "script/batch_format.h"
@@ -8,25 +9,13 @@
 
 namespace {
 
-struct ChartTypeCommand {
-    std::uint8_t opcode;
-    int chart_type;
-};
-
-constexpr ChartTypeCommand chart_type_commands[] = {
-    {batch_bar, chart_bar},     {batch_bar3d, chart_bar3d}, {batch_pie, chart_pie},
-    {batch_pie3d, chart_pie3d}, {batch_line, chart_line},
-};
-
 bool set_chart_type(std::uint8_t opcode, int& chart_type_on_screen)
 {
-    for (const ChartTypeCommand& command : chart_type_commands) {
-        if (command.opcode == opcode) {
-            chart_type_on_screen = command.chart_type;
-            return true;
-        }
-    }
-    return false;
+    const ChartTypeRow* chart_type = chart_type_of_batch_opcode(opcode);
+    if (chart_type == nullptr)
+        return false;
+    chart_type_on_screen = chart_type->number;
+    return true;
 }
 
 // The batch's file outputs and the formats they write (output_formats.h).

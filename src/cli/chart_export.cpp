@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "cli/script_input.h"
+#include "model/chart_types.h"
 #include "model/graph.h"
 #include "output/atomic_file.h"
 #include "output/chart_image_file.h"
@@ -66,7 +67,7 @@ void ensure_gui_application(const CGraph& chart)
 // for on the command line, such a pie would show nonsense shares.
 bool pie_of_a_series_that_cannot_be_one(const CGraph& chart, int chart_type)
 {
-    return (chart_type == chart_pie || chart_type == chart_pie3d) && !chart.pie_ok[chart.current_series];
+    return is_pie_chart(chart_type) && !chart.pie_ok[chart.current_series];
 }
 
 // A script needs no drawing, so no application object either.

@@ -4,21 +4,11 @@
 #include <cstring>
 #include <string_view>
 
-#include "model/graph.h"
+#include "model/chart_types.h"
 #include "output/atomic_file.h"
 #include "script/script_words.h"
 
 namespace {
-
-struct NamedValue {
-    std::string_view name;
-    int value;
-};
-
-constexpr NamedValue chart_types[] = {
-    {"bar", chart_bar},     {"pie", chart_pie},   {"bar3d", chart_bar3d},
-    {"pie3d", chart_pie3d}, {"line", chart_line},
-};
 
 // "A, B or C" of the endings, with their dots or without: the images and
 // drawings first, then the script.
@@ -29,11 +19,23 @@ std::string ending_list(bool with_dots)
 
 std::optional<int> chart_type_named(std::string_view name)
 {
-    for (const NamedValue& type : chart_types) {
-        if (equals_ignoring_case(name, type.name))
-            return type.value;
+    for (const ChartTypeRow& type : chart_types) {
+        if (equals_ignoring_case(name, type.command_line_word))
+            return type.number;
     }
     return std::nullopt;
+}
+
+// "a, b or c" of the words of --type, in chart-type order.
+std::string chart_type_word_list()
+{
+    std::string text;
+    for (std::size_t at = 0; at < chart_type_count; ++at) {
+        if (at > 0)
+            text += at + 1 == chart_type_count ? " or " : ", ";
+        text += chart_types[at].command_line_word;
+    }
+    return text;
 }
 
 bool parse_side(std::string_view text, int* side)
@@ -63,7 +65,7 @@ bool take_option(ExportArguments& arguments, std::string_view option, const char
             arguments.chart_type = *type;
             return true;
         }
-        *problem = "unknown chart type '" + std::string(value) + "' (bar, pie, bar3d, pie3d or line)";
+        *problem = "unknown chart type '" + std::string(value) + "' (" + chart_type_word_list() + ")";
         return false;
     }
     if (option == "--format") {

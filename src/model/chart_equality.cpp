@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "model/chart_types.h"
 #include "model/graph.h"
 
 namespace {
@@ -69,17 +70,25 @@ bool same_data(const CGraph& a, const CGraph& b)
            same(a.min_value, b.min_value);
 }
 
+// Each chart type's count and value switch, from the chart-type table.
+bool same_chart_type_fields(const CGraph& a, const CGraph& b)
+{
+    for (const ChartTypeRow& row : chart_types) {
+        if (row.values_in_view != nullptr && !same(a.*row.values_in_view, b.*row.values_in_view))
+            return false;
+        if (!same(a.*row.show_values, b.*row.show_values))
+            return false;
+    }
+    return true;
+}
+
 bool same_switches(const CGraph& a, const CGraph& b)
 {
     return same(a.current_series, b.current_series) && same(a.pie_series_count, b.pie_series_count) &&
-           same(a.pie_ok, b.pie_ok) && same(a.values_in_bar, b.values_in_bar) &&
-           same(a.values_in_bar3d, b.values_in_bar3d) && same(a.values_in_line, b.values_in_line) &&
-           same(a.bar_values, b.bar_values) && same(a.bar3d_values, b.bar3d_values) &&
-           same(a.line_values, b.line_values) && same(a.pie_values, b.pie_values) &&
-           same(a.pie3d_values, b.pie3d_values) && same(a.series_names_count, b.series_names_count) &&
-           same(a.pie_legend, b.pie_legend) && same(a.series_names_given, b.series_names_given) &&
-           same(a.no_pie_series, b.no_pie_series) && same(a.default_series_given, b.default_series_given) &&
-           same(a.first_row, b.first_row);
+           same(a.pie_ok, b.pie_ok) && same_chart_type_fields(a, b) &&
+           same(a.series_names_count, b.series_names_count) && same(a.pie_legend, b.pie_legend) &&
+           same(a.series_names_given, b.series_names_given) && same(a.no_pie_series, b.no_pie_series) &&
+           same(a.default_series_given, b.default_series_given) && same(a.first_row, b.first_row);
 }
 
 bool same_batch(const CGraph& a, const CGraph& b)

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "model/chart_types.h"
 #include "model/graph.h"
 
 void reset_model(CGraph& g)
@@ -16,7 +17,8 @@ void reset_model(CGraph& g)
     g.axis_min = float_max;
 
     g.ystep = 0;
-    g.bar_values = g.bar3d_values = g.line_values = g.pie_values = g.pie3d_values = 1;
+    for (const ChartTypeRow& row : chart_types)
+        g.*row.show_values = 1;
     g.pie_legend = pie_legend_values;
 
     g.row_count = g.series_count = g.current_series = g.pie_series_count = 0;
@@ -29,7 +31,9 @@ void reset_model(CGraph& g)
         std::snprintf(g.series_names[i], name_size, "#%d", i + 1);
     }
 
-    g.values_in_bar = g.values_in_bar3d = g.values_in_line = 0;
+    for (const ChartTypeRow& row : chart_types)
+        if (row.values_in_view != nullptr)
+            g.*row.values_in_view = 0;
 }
 
 void reset_model()

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
+#include "model/chart_types.h"
 #include "model/graph.h"
 #include "model/value_scale.h"
 #include "model/values_in_view.h"
@@ -11,6 +13,36 @@
 namespace {
 
 constexpr int grid_steps = 10;
+
+// The pages' field for each chart type's count (an axis chart's) and value
+// switch, row by row beside the chart-type table.
+struct ChartTypePageFields {
+    int chart_type;
+    int LayoutValues::*count;
+    int LegendValues::*show_values;
+};
+
+constexpr ChartTypePageFields page_fields[] = {
+    {chart_bar, &LayoutValues::bar_count, &LegendValues::bar_values},
+    {chart_pie, nullptr, &LegendValues::pie_values},
+    {chart_bar3d, &LayoutValues::bar3d_count, &LegendValues::bar3d_values},
+    {chart_pie3d, nullptr, &LegendValues::pie3d_values},
+    {chart_line, &LayoutValues::line_count, &LegendValues::line_values},
+};
+
+constexpr bool page_fields_for_every_chart_type()
+{
+    if (std::size(page_fields) != chart_type_count)
+        return false;
+    for (std::size_t i = 0; i < chart_type_count; ++i) {
+        const ChartTypePageFields& fields = page_fields[i];
+        if (fields.chart_type != chart_types[i].number || fields.show_values == nullptr ||
+            (fields.count == nullptr) != (chart_types[i].values_in_view == nullptr))
+            return false;
+    }
+    return true;
+}
+static_assert(page_fields_for_every_chart_type());
 
 std::string field_text(const char* field, int size)
 {
@@ -57,14 +89,11 @@ bool usable_step(double step)
 
 void apply_counts_and_switches(const SettingsValues& page)
 {
-    graph.values_in_bar = page.layout.bar_count;
-    graph.values_in_bar3d = page.layout.bar3d_count;
-    graph.values_in_line = page.layout.line_count;
-    graph.bar_values = page.legend.bar_values;
-    graph.bar3d_values = page.legend.bar3d_values;
-    graph.line_values = page.legend.line_values;
-    graph.pie_values = page.legend.pie_values;
-    graph.pie3d_values = page.legend.pie3d_values;
+    for (std::size_t i = 0; i < chart_type_count; ++i) {
+        if (page_fields[i].count != nullptr)
+            graph.*chart_types[i].values_in_view = page.layout.*page_fields[i].count;
+        graph.*chart_types[i].show_values = page.legend.*page_fields[i].show_values;
+    }
     graph.pie_legend = page.legend.pie_legend;
 }
 
@@ -99,10 +128,14 @@ bool apply_step(float step)
 SettingsValues settings_from_model()
 {
     SettingsValues v;
-    v.layout = {static_cast<float>(graph.axis_min), static_cast<float>(graph.axis_step), graph.values_in_bar,
-                graph.values_in_bar3d, graph.values_in_line};
-    v.legend = {graph.pie_legend,  graph.bar_values, graph.bar3d_values,
-                graph.line_values, graph.pie_values, graph.pie3d_values};
+    v.layout.min_value = static_cast<float>(graph.axis_min);
+    v.layout.step = static_cast<float>(graph.axis_step);
+    v.legend.pie_legend = graph.pie_legend;
+    for (std::size_t i = 0; i < chart_type_count; ++i) {
+        if (page_fields[i].count != nullptr)
+            v.layout.*page_fields[i].count = graph.*chart_types[i].values_in_view;
+        v.legend.*page_fields[i].show_values = graph.*chart_types[i].show_values;
+    }
     for (int k = 0; k < 4; ++k) {
         v.titles.titles[k] = field_text(title_field(k), title_size);
         v.fonts.faces[k] = field_text(face_field(k), face_size);
@@ -140,8 +173,13 @@ LayoutValues default_layout(const LayoutValues& page)
             break;
         }
     }
-    const int count = values_in_view_for(graph.series_count);
-    return {static_cast<float>(min), static_cast<float>(step), count, count, count};
+    LayoutValues layout;
+    layout.min_value = static_cast<float>(min);
+    layout.step = static_cast<float>(step);
+    for (const ChartTypePageFields& fields : page_fields)
+        if (fields.count != nullptr)
+            layout.*fields.count = values_in_view_for(graph.series_count);
+    return layout;
 }
 
 SettingsRefusals apply_settings(const SettingsValues& filled, const SettingsValues& page,

@@ -1,19 +1,14 @@
 #include "model/value_window.h"
 
+#include "model/chart_types.h"
 #include "model/graph.h"
 
 int values_shown_at_once(const CGraph& chart, int chart_type)
 {
-    switch (chart_type) {
-    case chart_bar:
-        return chart.values_in_bar;
-    case chart_bar3d:
-        return chart.values_in_bar3d;
-    case chart_line:
-        return chart.values_in_line;
-    default:
+    const ChartTypeRow* row = find_chart_type(chart_type);
+    if (row == nullptr || row->values_in_view == nullptr)
         return 0;
-    }
+    return chart.*row->values_in_view;
 }
 
 namespace {

@@ -1,7 +1,9 @@
 // Every format the program writes a chart in, one row each: the command
 // line's --export and --format, the window's Save and Save As, and the lists
 // in --help, the manual page and the completion all name the formats this
-// table holds. A new format is a row in output_formats.cpp and its writer.
+// table holds. A new format is a value of OutputFormat below, a row in
+// output_formats.cpp and its writer; the lists in the manual page, the
+// completion and --help are held to the table by tests/cli/format_lists_test.cpp.
 #pragma once
 
 #include <optional>

@@ -9,7 +9,9 @@
 // has started; the main window applies language, menus and show state.
 constexpr int cmd_document_ready = 1040;
 
-// Chart types, English ids (Alt+1 .. Alt+5), in chart-type order 1..5.
+// Chart types, English ids (Alt+1 .. Alt+5), in chart-type order 1..5: the
+// ids the chart-type table gives (model/chart_types.h), named for the places
+// that mean one type (command_ids.cpp holds them to the table).
 constexpr int cmd_graph_bar = 32771;
 constexpr int cmd_graph_pie = 32772;
 constexpr int cmd_graph_bar3d = 32773;
@@ -24,7 +26,7 @@ constexpr int cmd_scroll_end = 32791;
 
 constexpr int cmd_about = 32793;
 
-// Chart types, Hebrew ids, in chart-type order 1..5.
+// Chart types, Hebrew ids, in chart-type order 1..5, as the table gives them.
 constexpr int cmd_heb_graph_bar = 32822;
 constexpr int cmd_heb_graph_pie = 32823;
 constexpr int cmd_heb_graph_bar3d = 32824;
@@ -70,12 +72,7 @@ constexpr int cmd_prev_pane = 57681; // key only; always disabled (no panes)
 constexpr int cmd_view_toolbar = 59392;
 constexpr int cmd_view_status_bar = 59393;
 
-// The English and Hebrew id of chart type n (1..5).
-constexpr int graph_command(int chart_type)
-{
-    return cmd_graph_bar + chart_type - 1;
-}
-constexpr int heb_graph_command(int chart_type)
-{
-    return cmd_heb_graph_bar + chart_type - 1;
-}
+// The English and Hebrew id of chart type n, from the chart-type table; 0
+// for a number that is no chart type.
+int graph_command(int chart_type);
+int heb_graph_command(int chart_type);

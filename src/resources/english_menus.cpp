@@ -1,5 +1,6 @@
 // The English menu bar (128) and right-button menu (152).
 #include "platform/command_ids.h"
+#include "resources/chart_type_resources.h"
 #include "resources/menu_tables.h"
 
 namespace {
@@ -32,13 +33,17 @@ constexpr MenuItem series_menu[] = {
     menu_separator(),
 };
 
-constexpr MenuItem graph_menu[] = {
-    menu_command("&Bar", cmd_graph_bar),        menu_command("&Pie", cmd_graph_pie),
-    menu_command("3-D B&ar", cmd_graph_bar3d),  menu_command("3-D P&ie", cmd_graph_pie3d),
-    menu_command("&Line", cmd_graph_line),      menu_separator(),
-    menu_popup("S&eries", series_menu),         menu_separator(),
-    menu_command("&Settings...", cmd_settings),
-};
+// The chart types first, from the chart-type table.
+constexpr auto graph_menu =
+    joined(chart_type_entries<MenuItem>([](const ChartTypeRow& row, const ChartTypeResources& shown) {
+               return menu_command(shown.english_item, row.english_command);
+           }),
+           std::to_array<MenuItem>({
+               menu_separator(),
+               menu_popup("S&eries", series_menu),
+               menu_separator(),
+               menu_command("&Settings...", cmd_settings),
+           }));
 
 constexpr MenuItem help_menu[] = {
     menu_command("&About Orvilo...", cmd_about),

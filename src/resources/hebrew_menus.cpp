@@ -2,6 +2,7 @@
 // the English menus, except that Print Preview stands before Print; Close
 // and About carry their own ids.
 #include "platform/command_ids.h"
+#include "resources/chart_type_resources.h"
 #include "resources/menu_tables.h"
 
 namespace {
@@ -33,17 +34,17 @@ constexpr MenuItem series_menu[] = {
     menu_separator(),
 };
 
-constexpr MenuItem graph_menu[] = {
-    menu_command("&עמודות", cmd_heb_graph_bar),
-    menu_command("&פאי", cmd_heb_graph_pie),
-    menu_command("ע&מודות תלת-מימדי", cmd_heb_graph_bar3d),
-    menu_command("פ&אי תלת-מימדי", cmd_heb_graph_pie3d),
-    menu_command("&קווים", cmd_heb_graph_line),
-    menu_separator(),
-    menu_popup("&סידרה", series_menu),
-    menu_separator(),
-    menu_command("&הגדרות...", cmd_settings),
-};
+// The chart types first, from the chart-type table.
+constexpr auto graph_menu =
+    joined(chart_type_entries<MenuItem>([](const ChartTypeRow& row, const ChartTypeResources& shown) {
+               return menu_command(shown.hebrew_item, row.hebrew_command);
+           }),
+           std::to_array<MenuItem>({
+               menu_separator(),
+               menu_popup("&סידרה", series_menu),
+               menu_separator(),
+               menu_command("&הגדרות...", cmd_settings),
+           }));
 
 constexpr MenuItem help_menu[] = {
     menu_command("&אודות Orvilo...", cmd_heb_about),

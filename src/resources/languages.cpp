@@ -1,23 +1,35 @@
 // Which resources and ids each language uses.
+#include "model/chart_types.h"
 #include "platform/command_ids.h"
 #include "resources/resources.h"
 
 namespace {
 
-constexpr LanguageResources english = {
-    menu_english,    popup_english,    toolbar_english, "Main Bar",     "&Series", cmd_graph_bar,
-    cmd_scroll_left, cmd_scroll_right, cmd_print_item,  cmd_file_close, cmd_about, false,
+constexpr LanguageResources english_resources = {
+    menu_english,    popup_english,    toolbar_english,
+    "Main Bar",      "&Series",        &ChartTypeRow::english_command,
+    cmd_scroll_left, cmd_scroll_right, cmd_print_item,
+    cmd_file_close,  cmd_about,        false,
 };
 
-constexpr LanguageResources hebrew = {
-    menu_hebrew,   popup_hebrew,      toolbar_hebrew,      "לוח שליטה",
-    "&סידרה",      cmd_heb_graph_bar, cmd_heb_scroll_left, cmd_heb_scroll_right,
-    cmd_heb_print, cmd_heb_close,     cmd_heb_about,       true,
+constexpr LanguageResources hebrew_resources = {
+    menu_hebrew,
+    popup_hebrew,
+    toolbar_hebrew,
+    "לוח שליטה",
+    "&סידרה",
+    &ChartTypeRow::hebrew_command,
+    cmd_heb_scroll_left,
+    cmd_heb_scroll_right,
+    cmd_heb_print,
+    cmd_heb_close,
+    cmd_heb_about,
+    true,
 };
 
 } // namespace
 
 const LanguageResources& language_resources(bool is_hebrew)
 {
-    return is_hebrew ? hebrew : english;
+    return is_hebrew ? hebrew_resources : english_resources;
 }

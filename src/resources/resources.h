@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+struct ChartTypeRow; // model/chart_types.h
+
 // ---- resource ids ----
 constexpr int menu_english = 128;
 constexpr int menu_hebrew = 140;
@@ -243,8 +245,8 @@ struct LanguageResources {
     int popup_menu;
     int toolbar;
     const char* toolbar_caption;
-    const char* series_placeholder; // the grayed Series item of a one-series chart
-    int first_graph_command;        // chart type n is first_graph_command + n - 1
+    const char* series_placeholder;   // the grayed Series item of a one-series chart
+    int ChartTypeRow::*graph_command; // which of a chart type's two ids its menus carry
     int scroll_left;
     int scroll_right;
     int print_item;

@@ -1,6 +1,8 @@
 // The string table: the application's name, the document type, and each
-// command's status-bar prompt and tooltip ("prompt\ntooltip").
+// command's status-bar prompt and tooltip ("prompt\ntooltip"); those of the
+// chart-type commands come from the chart types' resources.
 #include "platform/command_ids.h"
+#include "resources/chart_type_resources.h"
 #include "resources/find_by_id.h"
 #include "resources/resources.h"
 
@@ -9,19 +11,9 @@ namespace {
 constexpr StringEntry strings[] = {
     {string_document, "Orv\n\nOrv\n\n\nOrv.Document\nOrv Document"},
     {string_app_name, "Orv"},
-    {cmd_graph_bar, "Display a Bar Graph  (Alt+1)\nBar Graph"},
-    {cmd_graph_pie, "Display a Pie Graph (Alt+2)\nPie Graph"},
-    {cmd_graph_bar3d, "Display a 3-D Bar Graph (Alt+3)\n3-D Bar Graph"},
-    {cmd_graph_pie3d, "Display a 3-D Pie Graph (Alt+4)\n3-D Pie Graph"},
-    {cmd_graph_line, "Display a Line Graph (Alt+5)\nLine Graph"},
     {cmd_scroll_left, "Scroll Values Left\nScroll Left"},
     {cmd_scroll_right, "Scroll Values Right\nScroll Right"},
     {cmd_print_item, "Print the active graph\nPrint"},
-    {cmd_heb_graph_bar, "(Alt+1) הצגת גרף עמודות\nגרף עמודות"},
-    {cmd_heb_graph_pie, "(Alt+2) הצגת גרף פאי \nגרף פאי"},
-    {cmd_heb_graph_bar3d, "(Alt+3) הצגת גרף עמודות תלת-מימדי\nגרף עמודות תלת-מימדי"},
-    {cmd_heb_graph_pie3d, "(Alt+4) הצגת גרף פאי תלת-מימדי\nגרף פאי תלת-מימדי"},
-    {cmd_heb_graph_line, "(Alt+5) הצגת גרף קווים\nגרף קווים"},
     {cmd_heb_scroll_right, "הזזת ערכי הגרף ימינה\nדפדף ימינה"},
     {cmd_heb_scroll_left, "הזזת ערכי הגרף שמאלה\nדפדף שמאלה"},
     {cmd_heb_print, "הדפסת הגרף הנוכחי\nהדפסה"},
@@ -39,10 +31,23 @@ constexpr StringEntry strings[] = {
     {cmd_view_status_bar, "Show or hide the status bar\nToggle StatusBar"},
 };
 
+const char* chart_type_string(int id)
+{
+    for (std::size_t i = 0; i < chart_type_count; ++i) {
+        if (id == chart_types[i].english_command)
+            return chart_type_resources[i].english_tip;
+        if (id == chart_types[i].hebrew_command)
+            return chart_type_resources[i].hebrew_tip;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 const char* find_string(int id)
 {
+    if (const char* text = chart_type_string(id))
+        return text;
     const StringEntry* found = find_by_id(strings, id);
     return found == nullptr ? nullptr : found->text;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "model/chart_types.h"
 #include "model/graph.h"
 #include "script/batch_format.h"
 
@@ -15,15 +16,27 @@ struct OperandShape {
     bool has_size;
 };
 
+// The commands besides those that choose a chart type, which take nothing.
 constexpr OperandShape operand_shapes[] = {
-    {batch_bar, false, false},         {batch_bar3d, false, false}, {batch_pie, false, false},
-    {batch_pie3d, false, false},       {batch_line, false, false},  {batch_series, true, false},
-    {batch_print, false, false},       {batch_copy, false, true},   {batch_generate_bitmap, true, true},
-    {batch_generate_jpeg, true, true}, {batch_exit, false, false},
+    {batch_series, true, false},         {batch_print, false, false},       {batch_copy, false, true},
+    {batch_generate_bitmap, true, true}, {batch_generate_jpeg, true, true}, {batch_exit, false, false},
 };
+
+constexpr OperandShape no_operands = {0, false, false};
+
+constexpr bool no_chart_type_has_another_commands_opcode()
+{
+    for (const OperandShape& shape : operand_shapes)
+        if (chart_type_of_batch_opcode(shape.opcode) != nullptr)
+            return false;
+    return true;
+}
+static_assert(no_chart_type_has_another_commands_opcode());
 
 const OperandShape* shape_of(std::uint8_t opcode)
 {
+    if (chart_type_of_batch_opcode(opcode) != nullptr)
+        return &no_operands;
     for (const OperandShape& shape : operand_shapes)
         if (shape.opcode == opcode)
             return &shape;

@@ -5,12 +5,16 @@
 
 #include <cstdint>
 
+#include "model/chart_types.h"
+
+// The commands that choose a chart type have the opcodes of the chart-type
+// table, 0x65 to 0x69; the names below are for the places that mean one.
 enum BatchOpcode : std::uint8_t {
-    batch_bar = 0x65,
-    batch_bar3d = 0x66,
-    batch_pie = 0x67,
-    batch_pie3d = 0x68,
-    batch_line = 0x69,
+    batch_bar = chart_type_row(chart_bar).batch_opcode,
+    batch_bar3d = chart_type_row(chart_bar3d).batch_opcode,
+    batch_pie = chart_type_row(chart_pie).batch_opcode,
+    batch_pie3d = chart_type_row(chart_pie3d).batch_opcode,
+    batch_line = chart_type_row(chart_line).batch_opcode,
     batch_series = 0x6A, // name
     batch_print = 0x70,
     batch_copy = 0x71,            // width, height

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "model/chart_types.h"
 #include "script/batch_format.h"
 #include "script/script_line_reader.h"
 
@@ -12,12 +13,8 @@ struct CommandWord {
     const char* word;
 };
 
+// Besides the chart types, whose word is their script word.
 constexpr CommandWord command_words[] = {
-    {batch_bar, "Bar"},
-    {batch_bar3d, "Bar3D"},
-    {batch_pie, "Pie"},
-    {batch_pie3d, "Pie3D"},
-    {batch_line, "Line"},
     {batch_series, "Series"},
     {batch_print, "Print"},
     {batch_copy, "Copy"},
@@ -28,6 +25,8 @@ constexpr CommandWord command_words[] = {
 
 std::string_view word_of(std::uint8_t opcode)
 {
+    if (const ChartTypeRow* chart_type = chart_type_of_batch_opcode(opcode))
+        return chart_type->script_word;
     for (const CommandWord& command : command_words)
         if (command.opcode == opcode)
             return command.word;

@@ -2,6 +2,7 @@
 // holds the arguments; the command is compiled into the chart's program.
 #include <cstring>
 
+#include "model/chart_types.h"
 #include "script/batch_arguments.h"
 #include "script/batch_command_builder.h"
 #include "script/batch_format.h"
@@ -51,12 +52,9 @@ struct BatchCommandRule {
     int (*compile)(CGraph& chart, std::uint8_t opcode, char* arguments);
 };
 
+// Besides the chart types: each is chosen by its script word and takes no
+// arguments.
 constexpr BatchCommandRule batch_commands[] = {
-    {"Bar", batch_bar, compile_plain},
-    {"Bar3D", batch_bar3d, compile_plain},
-    {"Pie", batch_pie, compile_plain},
-    {"Pie3D", batch_pie3d, compile_plain},
-    {"Line", batch_line, compile_plain},
     {"Series", batch_series, compile_series},
     {"Print", batch_print, compile_plain},
     {"Copy", batch_copy, compile_copy},
@@ -71,6 +69,9 @@ int compile_batch_line(CGraph& chart, char* line)
 {
     std::string_view word = first_word(line);
     char* arguments = line + word.size();
+    for (const ChartTypeRow& chart_type : chart_types)
+        if (equals_ignoring_case(word, chart_type.script_word))
+            return compile_plain(chart, chart_type.batch_opcode, arguments);
     for (const BatchCommandRule& command : batch_commands)
         if (equals_ignoring_case(word, command.word))
             return command.compile(chart, command.opcode, arguments);

@@ -1,5 +1,9 @@
 #include "script/declaration_table.h"
 
+#include <array>
+#include <utility>
+
+#include "model/chart_types.h"
 #include "script/error_table.h"
 #include "script/script_words.h"
 
@@ -7,10 +11,12 @@ namespace {
 
 using enum DeclarationKind;
 
-constexpr ValueWord chart_type_words[] = {
-    {"Bar", chart_bar},     {"Pie", chart_pie},   {"Bar3D", chart_bar3d},
-    {"Pie3D", chart_pie3d}, {"Line", chart_line},
-};
+constexpr auto chart_type_words = [] {
+    std::array<ValueWord, chart_type_count> words{};
+    for (std::size_t i = 0; i < chart_type_count; ++i)
+        words[i] = {chart_types[i].script_word, chart_types[i].number};
+    return words;
+}();
 constexpr ValueWord pie_legend_words[] = {
     {"Values", pie_legend_values}, {"Percentage", pie_legend_percentage}, {"Both", pie_legend_both}};
 constexpr ValueWord on_off_words[] = {{"On", 1}, {"Off", 0}};
@@ -41,19 +47,19 @@ template <auto field> std::int32_t* run_setting_field(CGraph&, RunSettings& sett
     return &(settings.*field);
 }
 
-constexpr DeclarationRule text_rule(const char* key, TextField field, int empty_error)
+constexpr DeclarationRule text_rule(std::string_view key, TextField field, int empty_error)
 {
     return {
         .key = key, .kind = chart_text, .text = field, .text_size = title_size, .empty_error = empty_error};
 }
 
-constexpr DeclarationRule face_rule(const char* key, TextField field, int empty_error)
+constexpr DeclarationRule face_rule(std::string_view key, TextField field, int empty_error)
 {
     return {.key = key, .kind = face_name, .text = field, .text_size = face_size, .empty_error = empty_error};
 }
 
-constexpr DeclarationRule word_rule(const char* key, SettingField setting, std::span<const ValueWord> words,
-                                    int empty_error, int other_error)
+constexpr DeclarationRule word_rule(std::string_view key, SettingField setting,
+                                    std::span<const ValueWord> words, int empty_error, int other_error)
 {
     return {.key = key,
             .kind = value_word,
@@ -64,13 +70,13 @@ constexpr DeclarationRule word_rule(const char* key, SettingField setting, std::
 }
 
 // Most keys give one code for an empty value and an unknown word alike.
-constexpr DeclarationRule word_rule(const char* key, SettingField setting, std::span<const ValueWord> words,
-                                    int error)
+constexpr DeclarationRule word_rule(std::string_view key, SettingField setting,
+                                    std::span<const ValueWord> words, int error)
 {
     return word_rule(key, setting, words, error, error);
 }
 
-constexpr DeclarationRule number_rule(const char* key, NumberField number, SettingField given, int error)
+constexpr DeclarationRule number_rule(std::string_view key, NumberField number, SettingField given, int error)
 {
     return {.key = key,
             .kind = DeclarationKind::number,
@@ -79,7 +85,7 @@ constexpr DeclarationRule number_rule(const char* key, NumberField number, Setti
             .empty_error = error};
 }
 
-constexpr DeclarationRule values_in_rule(const char* key, SettingField setting)
+constexpr DeclarationRule values_in_rule(std::string_view key, SettingField setting)
 {
     return {.key = key,
             .kind = values_in_view,
@@ -88,7 +94,7 @@ constexpr DeclarationRule values_in_rule(const char* key, SettingField setting)
             .other_error = error_values_in_view_out_of_range};
 }
 
-constexpr DeclarationRule plain_rule(const char* key, DeclarationKind kind, int empty_error)
+constexpr DeclarationRule plain_rule(std::string_view key, DeclarationKind kind, int empty_error)
 {
     return {.key = key, .kind = kind, .empty_error = empty_error};
 }
@@ -111,14 +117,6 @@ const DeclarationRule rules[] = {
     number_rule("YStep", chart_number_field<&CGraph::ystep>, nullptr, error_step_expected),
     plain_rule("Default_Series", default_series, 0),
     plain_rule("default_pie", default_series, 0),
-    values_in_rule("Values_In_Bar", chart_int_field<&CGraph::values_in_bar>),
-    values_in_rule("Values_In_Bar3D", chart_int_field<&CGraph::values_in_bar3d>),
-    values_in_rule("Values_In_Line", chart_int_field<&CGraph::values_in_line>),
-    word_rule("Bar_Values", chart_int_field<&CGraph::bar_values>, on_off_words, error_bad_show_values),
-    word_rule("Bar3D_Values", chart_int_field<&CGraph::bar3d_values>, on_off_words, error_bad_show_values),
-    word_rule("Line_Values", chart_int_field<&CGraph::line_values>, on_off_words, error_bad_show_values),
-    word_rule("Pie_Values", chart_int_field<&CGraph::pie_values>, on_off_words, error_bad_show_values),
-    word_rule("Pie3D_Values", chart_int_field<&CGraph::pie3d_values>, on_off_words, error_bad_show_values),
     word_rule("Language", run_setting_field<&RunSettings::hebrew>, language_words, error_bad_language),
     word_rule("Allow_Open_File", run_setting_field<&RunSettings::allow_open_file>, yes_no_words,
               error_bad_allow_open_file),
@@ -133,11 +131,58 @@ const DeclarationRule rules[] = {
     plain_rule("sets_names", series_names, error_bad_series_names),
 };
 
+// Each chart type's own keys, from its row of the chart-type table: how many
+// lines it shows at once (the axis charts) and whether it writes its values.
+template <std::size_t type> std::int32_t* values_in_view_field(CGraph& chart, RunSettings&)
+{
+    return &(chart.*chart_types[type].values_in_view);
+}
+
+template <std::size_t type> std::int32_t* show_values_field(CGraph& chart, RunSettings&)
+{
+    return &(chart.*chart_types[type].show_values);
+}
+
+struct ChartTypeFields {
+    SettingField values_in_view;
+    SettingField show_values;
+};
+
+template <std::size_t... type>
+constexpr std::array<ChartTypeFields, chart_type_count> chart_type_fields(std::index_sequence<type...>)
+{
+    return {{{values_in_view_field<type>, show_values_field<type>}...}};
+}
+
+constexpr std::size_t axis_chart_count = [] {
+    std::size_t count = 0;
+    for (const ChartTypeRow& row : chart_types)
+        count += row.values_in_view != nullptr ? 1 : 0;
+    return count;
+}();
+
+constexpr auto chart_type_rules = [] {
+    constexpr auto fields = chart_type_fields(std::make_index_sequence<chart_type_count>());
+    std::array<DeclarationRule, axis_chart_count + chart_type_count> type_rules{};
+    std::size_t at = 0;
+    for (std::size_t type = 0; type < chart_type_count; ++type) {
+        if (chart_types[type].values_in_view != nullptr)
+            type_rules[at++] =
+                values_in_rule(chart_types[type].values_in_view_key, fields[type].values_in_view);
+        type_rules[at++] = word_rule(chart_types[type].show_values_key, fields[type].show_values,
+                                     on_off_words, error_bad_show_values);
+    }
+    return type_rules;
+}();
+
 } // namespace
 
 const DeclarationRule* find_declaration_rule(std::string_view key)
 {
     for (const DeclarationRule& rule : rules)
+        if (equals_ignoring_case(key, rule.key))
+            return &rule;
+    for (const DeclarationRule& rule : chart_type_rules)
         if (equals_ignoring_case(key, rule.key))
             return &rule;
     return nullptr;

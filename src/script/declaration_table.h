@@ -21,7 +21,7 @@ enum class DeclarationKind {
 };
 
 struct ValueWord {
-    const char* word;
+    std::string_view word;
     std::int32_t value;
 };
 
@@ -32,7 +32,7 @@ using SettingField = std::int32_t* (*)(CGraph& chart, RunSettings& settings);
 using NumberField = double* (*)(CGraph& chart);
 
 struct DeclarationRule {
-    const char* key;
+    std::string_view key;
     DeclarationKind kind;
     TextField text = nullptr; // chart_text, face_name
     int text_size = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/chart_types.h"
 #include "model/graph.h"
 #include "model/value_scale.h"
 #include "model/values_in_view.h"
@@ -42,9 +43,9 @@ int choose_default_series(CGraph& g)
 void default_values_in_view(CGraph& chart)
 {
     std::int32_t fitting = values_in_view_for(chart.series_count);
-    for (std::int32_t* count : {&chart.values_in_bar, &chart.values_in_bar3d, &chart.values_in_line})
-        if (*count == 0)
-            *count = fitting;
+    for (const ChartTypeRow& row : chart_types)
+        if (row.values_in_view != nullptr && chart.*row.values_in_view == 0)
+            chart.*row.values_in_view = fitting;
 }
 
 int apply_ystep(CGraph& chart)
@@ -97,8 +98,7 @@ int finish_model(CGraph& chart, RunSettings& settings)
     if (int error = choose_default_series(chart))
         return error;
     default_values_in_view(chart);
-    if (chart.no_pie_series == 1 &&
-        (settings.default_graph == chart_pie || settings.default_graph == chart_pie3d))
+    if (chart.no_pie_series == 1 && is_pie_chart(settings.default_graph))
         settings.default_graph = chart_bar3d;
     compute_axis_scale(chart);
     if (int error = apply_ystep(chart))

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "model/chart_types.h"
 #include "model/graph.h"
 #include "model/value_scale.h"
 #include "script/batch_lines.h"
@@ -33,10 +34,14 @@ template <std::size_t N> const char* word_for(std::int32_t value, const ValueWor
     return words[0].word;
 }
 
-constexpr ValueWord chart_type_words[] = {
-    {chart_bar3d, "Bar3D"}, {chart_bar, "Bar"},   {chart_pie, "Pie"},
-    {chart_pie3d, "Pie3D"}, {chart_line, "Line"},
-};
+// The script word of a chart type; the 3-D bar, the chart a script opens
+// with when it names none, stands for a number that is no chart type.
+std::string_view chart_type_word(int chart_type)
+{
+    const ChartTypeRow* row = find_chart_type(chart_type);
+    return (row != nullptr ? *row : chart_type_row(chart_bar3d)).script_word;
+}
+
 constexpr ValueWord on_off_words[] = {{1, "On"}, {0, "Off"}};
 constexpr ValueWord yes_no_words[] = {{1, "Yes"}, {0, "No"}};
 constexpr ValueWord window_size_words[] = {
@@ -99,7 +104,7 @@ void add_font_faces(ScriptLines& lines, const CGraph& chart)
 void add_axis_and_series(ScriptLines& lines, const CGraph& chart, int graph_type_on_screen,
                          int current_series)
 {
-    lines.add(key_line("Default_Graph", word_for(graph_type_on_screen, chart_type_words)));
+    lines.add(key_line("Default_Graph", chart_type_word(graph_type_on_screen)));
     lines.add(key_line("Min_Value", axis_value_text(chart.axis_min)));
     if (step_fits(chart.axis_step))
         lines.add(key_line("YStep", axis_value_text(chart.axis_step)));
@@ -110,24 +115,16 @@ void add_axis_and_series(ScriptLines& lines, const CGraph& chart, int graph_type
 void add_values_in_view(ScriptLines& lines, const CGraph& chart)
 {
     lines.add_blank();
-    lines.add(key_line("Values_In_Bar", std::to_string(chart.values_in_bar)));
-    lines.add(key_line("Values_In_Bar3D", std::to_string(chart.values_in_bar3d)));
-    lines.add(key_line("Values_In_Line", std::to_string(chart.values_in_line)));
+    for (const ChartTypeRow* row : chart_types_in_script_order())
+        if (row->values_in_view != nullptr)
+            lines.add(key_line(row->values_in_view_key, std::to_string(chart.*row->values_in_view)));
     lines.add_blank();
 }
 
 void add_show_values(ScriptLines& lines, const CGraph& chart)
 {
-    const struct {
-        const char* key;
-        std::int32_t flag;
-    } switches[] = {
-        {"Bar_Values", chart.bar_values},   {"Bar3D_Values", chart.bar3d_values},
-        {"Pie_Values", chart.pie_values},   {"Pie3D_Values", chart.pie3d_values},
-        {"Line_Values", chart.line_values},
-    };
-    for (const auto& s : switches)
-        lines.add(key_line(s.key, word_for(as_flag(s.flag), on_off_words)));
+    for (const ChartTypeRow* row : chart_types_in_script_order())
+        lines.add(key_line(row->show_values_key, word_for(as_flag(chart.*row->show_values), on_off_words)));
 }
 
 // The restrictions as the chart holds them: a script saved with

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "model/chart_types.h"
 #include "model/graph.h"
 #include "model/run_settings.h"
 #include "model/value_window.h"
@@ -26,7 +27,7 @@ bool have_data()
 
 bool axis_chart_shown()
 {
-    return graph_type != chart_pie && graph_type != chart_pie3d;
+    return !is_pie_chart(graph_type);
 }
 
 CommandState pie_rule()
@@ -92,16 +93,6 @@ std::vector<EnableRuleEntry> rule_table(const RunSettings& settings, QToolBar* t
 {
     const RestrictionsWhileShown restrictions(settings, toolbar->window());
     std::vector<EnableRuleEntry> table = {
-        {cmd_graph_bar, data_rule},
-        {cmd_graph_pie, pie_rule},
-        {cmd_graph_bar3d, data_rule},
-        {cmd_graph_pie3d, pie_rule},
-        {cmd_graph_line, data_rule},
-        {cmd_heb_graph_bar, data_rule},
-        {cmd_heb_graph_pie, pie_rule},
-        {cmd_heb_graph_bar3d, data_rule},
-        {cmd_heb_graph_pie3d, pie_rule},
-        {cmd_heb_graph_line, data_rule},
         {cmd_scroll_left, scroll_left_rule},
         {cmd_heb_scroll_left, scroll_left_rule},
         {cmd_scroll_right, scroll_right_rule},
@@ -122,6 +113,11 @@ std::vector<EnableRuleEntry> rule_table(const RunSettings& settings, QToolBar* t
         {cmd_view_toolbar, bar_shown_rule(toolbar)},
         {cmd_view_status_bar, bar_shown_rule(status_bar)},
     };
+    // A chart type is offered once there is data; a pie only when some
+    // series can be one.
+    for (int ChartTypeRow::*command : {&ChartTypeRow::english_command, &ChartTypeRow::hebrew_command})
+        for (const ChartTypeRow& row : chart_types)
+            table.push_back({row.*command, row.pie ? EnableRule(pie_rule) : EnableRule(data_rule)});
     for (int k = 0; k < max_series; ++k)
         table.push_back({cmd_series_first + k, [k] { return when(graph.pie_ok[k] != 0); }});
     return table;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "model/chart_types.h"
 #include "model/graph.h"
 #include "model/value_window.h"
 #include "platform/command_ids.h"
@@ -14,17 +15,14 @@ namespace {
 
 bool pie_shown()
 {
-    return graph_type == chart_pie || graph_type == chart_pie3d;
+    return is_pie_chart(graph_type);
 }
 
 // The chart type of a chart-type command in either language, or 0.
 int chart_type_of(int id)
 {
-    for (int type = chart_bar; type <= chart_line; ++type) {
-        if (id == graph_command(type) || id == heb_graph_command(type))
-            return type;
-    }
-    return 0;
+    const ChartTypeRow* row = chart_type_of_command(id);
+    return row != nullptr ? row->number : 0;
 }
 
 void set_command_check(QWidget* menu, int id, bool checked)
@@ -70,9 +68,9 @@ GraphCommandResult scroll_to(int row)
 
 void update_chart_type_checks(QWidget* main_menu)
 {
-    const int first = language_resources(hebrew != 0).first_graph_command;
-    for (int i = 0; i < 5; ++i)
-        set_command_check(main_menu, first + i, graph_type == i + 1);
+    const int ChartTypeRow::*command = language_resources(hebrew != 0).graph_command;
+    for (const ChartTypeRow& row : chart_types)
+        set_command_check(main_menu, row.*command, graph_type == row.number);
 }
 
 GraphCommandResult select_series(int k, const ChartMenus& menus)

@@ -99,8 +99,10 @@ void ScriptFollower::show_status(const QString& text)
         status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         frame->statusBar()->addWidget(status_, 1);
     }
+    // The word stands where the window's language starts reading, and reads
+    // in its own direction: the error's English words in a Hebrew window too.
     const bool hebrew_window = document_.run_settings().hebrew != 0;
-    status_->setLayoutDirection(hebrew_window ? Qt::RightToLeft : Qt::LeftToRight);
+    status_->setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     status_->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute |
                           (hebrew_window ? Qt::AlignRight : Qt::AlignLeft));
     status_->setText(text);

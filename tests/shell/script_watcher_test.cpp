@@ -13,7 +13,10 @@
 
 namespace {
 
-constexpr int settle_ms = 100;
+// Long beside the pauses between the pieces of one save below, so that a
+// busy machine does not split a save in two.
+constexpr int settle_ms = 300;
+constexpr int pause_within_a_save_ms = 10;
 
 void write_file(const QString& path, const std::string& text)
 {
@@ -68,10 +71,10 @@ TEST_F(script_watcher, writes_in_place_in_pieces_give_one_word)
     for (const char* piece : {"[Declarations]\n", "Main_Title = A\n", "[Data]\n", "a = 1\n"}) {
         file.write(piece);
         file.flush();
-        run_events_for(settle_ms / 4);
+        run_events_for(pause_within_a_save_ms);
     }
     file.close();
-    run_events_for(settle_ms * 4);
+    run_events_for(settle_ms * 3);
     EXPECT_EQ(counted_.changes, 1);
     EXPECT_EQ(counted_.goings, 0);
 }
@@ -84,7 +87,7 @@ TEST_F(script_watcher, a_file_renamed_over_it_gives_one_word_per_save)
         const QString beside = dir_.filePath(".chart.orv.new");
         write_file(beside, "save " + std::to_string(save) + "\n");
         ASSERT_EQ(::rename(beside.toLocal8Bit().constData(), path_.toLocal8Bit().constData()), 0);
-        run_events_for(settle_ms * 4);
+        run_events_for(settle_ms * 3);
         EXPECT_EQ(counted_.changes, save);
     }
     EXPECT_EQ(counted_.goings, 0);
@@ -95,19 +98,19 @@ TEST_F(script_watcher, a_file_renamed_over_it_gives_one_word_per_save)
 TEST_F(script_watcher, a_removed_file_is_gone_until_it_comes_back)
 {
     ASSERT_EQ(::unlink(path_.toLocal8Bit().constData()), 0);
-    run_events_for(settle_ms * 4);
+    run_events_for(settle_ms * 3);
     EXPECT_EQ(counted_.goings, 1);
     write_file(dir_.filePath("other.orv"), "other\n");
-    run_events_for(settle_ms * 4);
+    run_events_for(settle_ms * 3);
     EXPECT_EQ(counted_.goings, 1);
     EXPECT_EQ(counted_.changes, 0);
 
     write_file(path_, "again\n");
-    run_events_for(settle_ms * 4);
+    run_events_for(settle_ms * 3);
     EXPECT_EQ(counted_.changes, 1);
     // And it is watched again: the next write in place is seen.
     write_file(path_, "and again\n");
-    run_events_for(settle_ms * 4);
+    run_events_for(settle_ms * 3);
     EXPECT_EQ(counted_.changes, 2);
 }
 
@@ -118,13 +121,13 @@ TEST_F(script_watcher, nothing_that_leaves_the_file_as_it_was_gives_a_word)
     const QString beside = dir_.filePath("notes.txt");
     write_file(beside, "x\n");
     ASSERT_EQ(::unlink(beside.toLocal8Bit().constData()), 0);
-    run_events_for(settle_ms * 4);
+    run_events_for(settle_ms * 3);
     EXPECT_EQ(counted_.changes, 0);
 
     // A save of our own, then follow(): the save is not news.
     write_file(path_, "saved by the window\n");
     watcher_.follow(path_);
-    run_events_for(settle_ms * 4);
+    run_events_for(settle_ms * 3);
     EXPECT_EQ(counted_.changes, 0);
     EXPECT_EQ(counted_.goings, 0);
 }

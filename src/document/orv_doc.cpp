@@ -75,6 +75,7 @@ OpenResult COrvDoc::open_document_file(const QString& path)
     if (!empty && !load_document(full))
         return OpenResult::load_failed;
     set_path_name(full, true);
+    follow_script(full);
     return OpenResult::opened;
 }
 
@@ -102,6 +103,7 @@ bool COrvDoc::load_document(const QString& full)
     }
     wait.restore();
     script_run_ = run;
+    series_as_read_ = graph.current_series;
     hebrew = run.settings.hebrew;
     set_path_name(full, false);
     graph_type = run.settings.default_graph;
@@ -117,6 +119,7 @@ void COrvDoc::close_document()
     // A single blank: a path that names no file and matches no file's path.
     path_name_ = QStringLiteral(" ");
     script_run_.settings = settings_after_close(script_run_.settings);
+    follow_script(QString());
     host_.post_document_ready();
     host_.invalidate_main_window();
 }
@@ -125,6 +128,7 @@ void COrvDoc::on_new_document()
 {
     path_name_.clear();
     set_title(QStringLiteral("Untitled"));
+    follow_script(QString());
 }
 
 void COrvDoc::set_path_name(const QString& path, bool add_to_recent)
@@ -133,6 +137,12 @@ void COrvDoc::set_path_name(const QString& path, bool add_to_recent)
     set_title(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
     if (add_to_recent)
         host_.add_to_recent_files(path);
+}
+
+void COrvDoc::follow_script(const QString& path)
+{
+    followed_script_ = path;
+    host_.followed_script_changed();
 }
 
 void COrvDoc::set_title(const QString& title)

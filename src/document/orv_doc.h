@@ -36,6 +36,9 @@ public:
     virtual void end_program(int exit_code) = 0;
     virtual void report_open_failure(const QString& path, const QString& reason) = 0;
     virtual void add_to_recent_files(const QString& path) = 0;
+    // The script the chart follows on disk is another now, or was written
+    // again by a save (COrvDoc::followed_script).
+    virtual void followed_script_changed() {}
 };
 
 enum class OpenResult {
@@ -43,6 +46,17 @@ enum class OpenResult {
     already_open, // the same full path: not read again
     cannot_open,  // the file could not be opened; nothing changed
     load_failed,  // the script has an error; the program is ending
+};
+
+// What reading the followed script again came to.
+struct RereadOutcome {
+    enum Kind {
+        reread,     // the new chart is shown
+        left_alone, // nothing to read (no script, an empty file, not a file): nothing changed
+        failed,     // the script has an error; the chart shown stays
+    };
+    Kind kind = left_alone;
+    InputError error; // where and why, when failed
 };
 
 class COrvDoc {
@@ -81,6 +95,17 @@ public:
     // and the language its script chose. Every output of the window draws it.
     DrawRequest shown_chart() const;
 
+    // The script the chart was last read from or saved as, which the window
+    // follows on disk; empty without one. Save As to an image leaves it.
+    const QString& followed_script() const { return followed_script_; }
+    // The followed script read again after it changed on disk: not an open.
+    // The batch is not run, nothing asks the user, the path and the recent
+    // files stay, and so do the user's chart type, series and value window
+    // where the new chart allows them (document/reread_choices.h). A script
+    // with an error changes nothing: the new chart is read into one of its
+    // own and takes the shown one's place only when it was read whole.
+    RereadOutcome reread_script();
+
     const QString& path_name() const { return path_name_; }
     const QString& title() const { return title_; }
 
@@ -90,9 +115,12 @@ public:
 private:
     void set_path_name(const QString& path, bool add_to_recent);
     void set_title(const QString& title);
+    void follow_script(const QString& path);
 
     DocumentHost& host_;
     QString path_name_;
     QString title_;
     ScriptRun script_run_;
+    QString followed_script_;
+    std::int32_t series_as_read_ = 0; // the script's own series, before any batch chose one
 };

@@ -32,6 +32,9 @@ OutputResult COrvDoc::save_to_path(const QString& path, QSize client_size)
         path_name_ = full;
         // The window's caption puts the title in brackets after the program's name.
         set_title(full);
+        // The chart is now that script's; an image is no script to follow.
+        if (*format == OutputFormat::script)
+            follow_script(full);
     }
     return result;
 }

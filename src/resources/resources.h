@@ -29,6 +29,13 @@ constexpr int dialog_about = 144;
 constexpr int icon_application = 128;
 constexpr int string_document = 128;   // the document type's seven fields
 constexpr int string_app_name = 57344; // "Orv", also the message box caption
+// The status bar's words about the script the window follows on disk: gone
+// (%1 its name), in English and in Hebrew; and a script read again with an
+// error (%1 the line, %2 the message), in the input-error box's own words,
+// which are English in both languages as the box is.
+constexpr int string_script_gone = 1200;
+constexpr int string_heb_script_gone = 1201;
+constexpr int string_script_error = 1202;
 
 // Control ids inside dialogs.
 constexpr int control_none = -1;

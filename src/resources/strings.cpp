@@ -1,5 +1,6 @@
-// The string table: the application's name, the document type, and each
-// command's status-bar prompt and tooltip ("prompt\ntooltip"); those of the
+// The string table: the application's name, the document type, each
+// command's status-bar prompt and tooltip ("prompt\ntooltip"), and the
+// status bar's words about the script the window follows; those of the
 // chart-type commands come from the chart types' resources.
 #include "platform/command_ids.h"
 #include "resources/chart_type_resources.h"
@@ -29,6 +30,9 @@ constexpr StringEntry strings[] = {
     {cmd_app_exit, "Quit Orvilo\nExit Orvilo"},
     {cmd_view_toolbar, "Show or hide the toolbar\nToggle ToolBar"},
     {cmd_view_status_bar, "Show or hide the status bar\nToggle StatusBar"},
+    {string_script_gone, "%1 is gone (removed or moved); the chart stays as it was last read"},
+    {string_heb_script_gone, "הקובץ %1 נמחק או הועבר; התרשים נשאר כפי שנקרא לאחרונה"},
+    {string_script_error, "Input file error at line %1: %2"},
 };
 
 const char* chart_type_string(int id)

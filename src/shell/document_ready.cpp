@@ -35,7 +35,29 @@ void CMainFrame::on_document_ready()
     batch_exiting_ = false;
     if (graph.batch_count > 0)
         run_batch_program();
+    dress_for_script();
 
+    print_pending_ = false;
+    set_title_text(document_title());
+
+    if (!batch_exiting_)
+        show_in_window_size();
+}
+
+// The script read again after it changed on disk: the window is dressed for
+// it as at an open, but the batch is not run again and the window keeps
+// its size and place.
+void CMainFrame::on_document_reread()
+{
+    dress_for_script();
+    update();
+    view()->update();
+}
+
+// The menus and toolbar in the script's language, less what it forbids,
+// with its series and the checks of what is shown.
+void CMainFrame::dress_for_script()
+{
     // Kept menus need only what rebuilt ones get: buttons that follow the
     // script now read.
     if (menus_as_built_for_language())
@@ -49,12 +71,6 @@ void CMainFrame::on_document_ready()
     update_chart_type_checks(main_menu());
     if (QMenuBar* bar = main_menu())
         bar->update();
-
-    print_pending_ = false;
-    set_title_text(document_title());
-
-    if (!batch_exiting_)
-        show_in_window_size();
 }
 
 void CMainFrame::show_in_window_size()

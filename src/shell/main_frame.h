@@ -66,6 +66,8 @@ public:
     QSize chart_size() const;
 
     void set_title_text(const QString& document_title);
+    // The document's script was read again (COrvDoc::reread_script).
+    void on_document_reread();
 
     COrvView* view() const { return view_; }
     QToolBar* toolbar() const { return toolbar_; }
@@ -126,6 +128,7 @@ protected:
 private:
     bool names_the_script(const char* file_name) const;
     void on_document_ready();
+    void dress_for_script();
     void load_language_resources(bool in_hebrew);
     bool menus_as_built_for_language() const;
     void place_bars_for_language(bool in_hebrew);

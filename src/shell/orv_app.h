@@ -25,6 +25,7 @@
 #include "shell/background_drawing.h"
 #include "shell/doc_template.h"
 #include "shell/save_dialogs.h"
+#include "shell/script_follower.h"
 
 class COrvApp : public QObject, public CommandTarget, public DocumentHost {
     Q_OBJECT
@@ -77,6 +78,10 @@ public:
     void end_program(int exit_code) override;
     void report_open_failure(const QString& path, const QString& reason) override;
     void add_to_recent_files(const QString& path) override;
+    void followed_script_changed() override { follower_.follow_document_script(); }
+
+    // The window following its script on disk.
+    const ScriptFollower& follower() const { return follower_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -95,6 +100,7 @@ private:
     int idle_end_status_ = 0; // the status of a run that ends by itself
     bool ended_by_itself_ = false;
     SavePathAsker ask_save_path_ = ask_save_path;
+    ScriptFollower follower_{template_.document(), [this] { return frame(); }};
 };
 
 // Everything from the QApplication to the exit status, for the script path

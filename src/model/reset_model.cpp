@@ -31,8 +31,3 @@ void reset_model(CGraph& g)
 
     g.values_in_bar = g.values_in_bar3d = g.values_in_line = 0;
 }
-
-void reset_model()
-{
-    reset_model(graph);
-}

@@ -25,15 +25,18 @@ void store_text(char* field, int size, const std::string& text)
     field[length] = '\0';
 }
 
-char* title_field(int k)
+// Of a chart or of a chart read only, its title or face field k.
+template <typename Chart> auto title_field(Chart& chart, int k)
 {
-    char* fields[] = {graph.main_title, graph.sub_title, graph.x_title, graph.y_title};
+    decltype(&chart.main_title[0]) fields[] = {chart.main_title, chart.sub_title, chart.x_title,
+                                               chart.y_title};
     return fields[k];
 }
 
-char* face_field(int k)
+template <typename Chart> auto face_field(Chart& chart, int k)
 {
-    char* fields[] = {graph.main_title_font, graph.sub_title_font, graph.legend_font, graph.graph_font};
+    decltype(&chart.main_title_font[0]) fields[] = {chart.main_title_font, chart.sub_title_font,
+                                                    chart.legend_font, chart.graph_font};
     return fields[k];
 }
 
@@ -55,71 +58,71 @@ bool usable_step(double step)
     return std::isfinite(step) && step > 0;
 }
 
-void apply_counts_and_switches(const SettingsValues& page)
+void apply_counts_and_switches(CGraph& chart, const SettingsValues& page)
 {
-    graph.values_in_bar = page.layout.bar_count;
-    graph.values_in_bar3d = page.layout.bar3d_count;
-    graph.values_in_line = page.layout.line_count;
-    graph.bar_values = page.legend.bar_values;
-    graph.bar3d_values = page.legend.bar3d_values;
-    graph.line_values = page.legend.line_values;
-    graph.pie_values = page.legend.pie_values;
-    graph.pie3d_values = page.legend.pie3d_values;
-    graph.pie_legend = page.legend.pie_legend;
+    chart.values_in_bar = page.layout.bar_count;
+    chart.values_in_bar3d = page.layout.bar3d_count;
+    chart.values_in_line = page.layout.line_count;
+    chart.bar_values = page.legend.bar_values;
+    chart.bar3d_values = page.legend.bar3d_values;
+    chart.line_values = page.legend.line_values;
+    chart.pie_values = page.legend.pie_values;
+    chart.pie3d_values = page.legend.pie3d_values;
+    chart.pie_legend = page.legend.pie_legend;
 }
 
 // A new minimum recomputes the axis from it; a step that does not fit the
 // new axis gives way to the automatic one.
 // A minimum beyond the double range (from Default on data at the edge of
 // it) is passed over rather than reported: it is below every value.
-bool apply_min_value(float min_value, float* step)
+bool apply_min_value(CGraph& chart, float min_value, float* step)
 {
     if (!std::isfinite(min_value))
         return true;
-    if (min_value > graph.data_min)
+    if (min_value > chart.data_min)
         return false;
-    graph.min_value_given = 1;
-    graph.min_value = min_value;
-    compute_axis_scale();
-    if (!step_fits(*step))
-        *step = static_cast<float>(graph.axis_step);
+    chart.min_value_given = 1;
+    chart.min_value = min_value;
+    compute_axis_scale(chart);
+    if (!step_fits(chart, *step))
+        *step = static_cast<float>(chart.axis_step);
     return true;
 }
 
-bool apply_step(float step)
+bool apply_step(CGraph& chart, float step)
 {
-    if (!usable_step(step) || !step_fits(step))
+    if (!usable_step(step) || !step_fits(chart, step))
         return false;
-    graph.axis_step = step;
+    chart.axis_step = step;
     return true;
 }
 
 } // namespace
 
-SettingsValues settings_from_model()
+SettingsValues settings_from_model(const CGraph& chart)
 {
     SettingsValues v;
-    v.layout = {static_cast<float>(graph.axis_min), static_cast<float>(graph.axis_step), graph.values_in_bar,
-                graph.values_in_bar3d, graph.values_in_line};
-    v.legend = {graph.pie_legend,  graph.bar_values, graph.bar3d_values,
-                graph.line_values, graph.pie_values, graph.pie3d_values};
+    v.layout = {static_cast<float>(chart.axis_min), static_cast<float>(chart.axis_step), chart.values_in_bar,
+                chart.values_in_bar3d, chart.values_in_line};
+    v.legend = {chart.pie_legend,  chart.bar_values, chart.bar3d_values,
+                chart.line_values, chart.pie_values, chart.pie3d_values};
     for (int k = 0; k < 4; ++k) {
-        v.titles.titles[k] = field_text(title_field(k), title_size);
-        v.fonts.faces[k] = field_text(face_field(k), face_size);
+        v.titles.titles[k] = field_text(title_field(chart, k), title_size);
+        v.fonts.faces[k] = field_text(face_field(chart, k), face_size);
     }
     return v;
 }
 
-LayoutValues default_layout(const LayoutValues& page)
+LayoutValues default_layout(const CGraph& chart, const LayoutValues& page)
 {
-    const double data_min = graph.data_min;
-    const double data_max = graph.data_max;
+    const double data_min = chart.data_min;
+    const double data_max = chart.data_max;
     double min = page.min_value;
     double step = 0;
     int from = 0;
     if (data_min >= 0) {
         min = 0;
-        step = (data_max - graph.axis_min) * 0.1;
+        step = (data_max - chart.axis_min) * 0.1;
     } else {
         const int k = default_steps_below_zero(data_min, data_max);
         from = nice_step_count;
@@ -140,11 +143,11 @@ LayoutValues default_layout(const LayoutValues& page)
             break;
         }
     }
-    const int count = values_in_view_for(graph.series_count);
+    const int count = values_in_view_for(chart.series_count);
     return {static_cast<float>(min), static_cast<float>(step), count, count, count};
 }
 
-SettingsRefusals apply_settings(const SettingsValues& filled, const SettingsValues& page,
+SettingsRefusals apply_settings(CGraph& chart, const SettingsValues& filled, const SettingsValues& page,
                                 const SettingsRefusalReport& report)
 {
     const auto refused = [&report](SettingsRefusal refusal) {
@@ -155,15 +158,15 @@ SettingsRefusals apply_settings(const SettingsValues& filled, const SettingsValu
     SettingsRefusals refusals;
     const bool min_changed = page.layout.min_value != filled.layout.min_value;
     const bool step_changed = page.layout.step != filled.layout.step;
-    apply_counts_and_switches(page);
+    apply_counts_and_switches(chart, page);
     float step = page.layout.step;
-    if (min_changed && !apply_min_value(page.layout.min_value, &step))
+    if (min_changed && !apply_min_value(chart, page.layout.min_value, &step))
         refusals.min_value_above_data = refused(SettingsRefusal::min_value_above_data);
-    if (step_changed && !apply_step(step))
+    if (step_changed && !apply_step(chart, step))
         refusals.step_too_small = refused(SettingsRefusal::step_too_small);
     for (int k = 0; k < 4; ++k) {
-        store_text(title_field(k), longest_title + 1, page.titles.titles[k]);
-        store_text(face_field(k), longest_face + 1, page.fonts.faces[k]);
+        store_text(title_field(chart, k), longest_title + 1, page.titles.titles[k]);
+        store_text(face_field(chart, k), longest_face + 1, page.fonts.faces[k]);
     }
     return refusals;
 }

@@ -101,7 +101,7 @@ void add_axis_and_series(ScriptLines& lines, const CGraph& chart, int graph_type
 {
     lines.add(key_line("Default_Graph", word_for(graph_type_on_screen, chart_type_words)));
     lines.add(key_line("Min_Value", axis_value_text(chart.axis_min)));
-    if (step_fits(chart.axis_step))
+    if (step_fits(chart, chart.axis_step))
         lines.add(key_line("YStep", axis_value_text(chart.axis_step)));
     if (auto line = default_series_line(chart, current_series))
         lines.add(*line);

@@ -6,7 +6,7 @@
 #include <QPrintPreviewWidget>
 #include <cstdio>
 
-#include "model/graph.h"
+#include "document/orv_doc.h"
 #include "output/print_chart.h"
 #include "output/print_spooler.h"
 #include "output/printer_paper.h"
@@ -178,7 +178,7 @@ void ChartPrinting::setup()
     if (no_display())
         return; // nobody to choose; the setup stays as it is
     const std::optional<PrintSetupChoice> choice =
-        ask_print_setup(current_print_setup(printer()), &frame_, hebrew != 0);
+        ask_print_setup(current_print_setup(printer()), &frame_, frame_.document().hebrew() != 0);
     if (choice)
         apply_print_setup(printer(), *choice);
 }

@@ -1,7 +1,5 @@
 #include "shell/doc_template.h"
 
-#include "model/graph.h"
-
 SingleDocTemplate::SingleDocTemplate(DocumentHost& host, CommandTarget* app, CMainFrame::FileOpener open_file,
                                      bool hebrew_menus_first)
     : document_(host), app_(app), open_file_(std::move(open_file)), hebrew_menus_first_(hebrew_menus_first)
@@ -13,8 +11,8 @@ SingleDocTemplate::~SingleDocTemplate() = default;
 void SingleDocTemplate::create_frame()
 {
     if (!frame_)
-        frame_ =
-            std::make_unique<CMainFrame>(document_, app_, open_file_, hebrew_menus_first_ || hebrew != 0);
+        frame_ = std::make_unique<CMainFrame>(document_, app_, open_file_,
+                                              hebrew_menus_first_ || document_.hebrew() != 0);
 }
 
 OpenResult SingleDocTemplate::open_document_file(const QString& path)

@@ -14,7 +14,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "model/graph.h"
+#include "document/orv_doc.h"
+#include "shell/main_frame.h"
 
 namespace {
 
@@ -99,9 +100,23 @@ FrameworkDialogLanguage::~FrameworkDialogLanguage()
         QCoreApplication::removeTranslator(translator_.get());
 }
 
+bool shown_in_hebrew(const QWidget* widget)
+{
+    for (const QWidget* owner = widget; owner != nullptr; owner = owner->parentWidget()) {
+        if (const auto* frame = qobject_cast<const CMainFrame*>(owner))
+            return frame->document().hebrew() != 0;
+    }
+    return false;
+}
+
 void dress_framework_dialog(QDialog& dialog)
 {
-    dialog.setLayoutDirection(hebrew != 0 ? Qt::RightToLeft : Qt::LeftToRight);
+    dress_framework_dialog(dialog, shown_in_hebrew(dialog.parentWidget()));
+}
+
+void dress_framework_dialog(QDialog& dialog, bool hebrew)
+{
+    dialog.setLayoutDirection(hebrew ? Qt::RightToLeft : Qt::LeftToRight);
     pass_direction_to_owned_dialogs(dialog);
     if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
         files->setOption(QFileDialog::DontUseNativeDialog);

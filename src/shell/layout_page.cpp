@@ -41,9 +41,10 @@ std::optional<QString> read_count(const QLineEdit* edit, int* count, const Setti
 
 } // namespace
 
-CGraphSettingsLayout::CGraphSettingsLayout(LayoutValues& values, bool hebrew, QWidget* parent)
+CGraphSettingsLayout::CGraphSettingsLayout(LayoutValues& values, const CGraph& chart, bool hebrew,
+                                           QWidget* parent)
     : SettingsPage(hebrew ? dialog_layout_hebrew : dialog_layout_english, parent), values_(values),
-      hebrew_(hebrew)
+      chart_(chart), hebrew_(hebrew)
 {
     if (auto* button = control<QPushButton>(control_default))
         connect(button, &QPushButton::clicked, this, &CGraphSettingsLayout::on_default);
@@ -86,6 +87,6 @@ std::optional<FieldProblem> CGraphSettingsLayout::read_controls()
 
 void CGraphSettingsLayout::on_default()
 {
-    values_ = default_layout(values_);
+    values_ = default_layout(chart_, values_);
     fill_controls();
 }

@@ -7,9 +7,12 @@
 #include "model/settings_values.h"
 #include "shell/settings_page.h"
 
+struct CGraph;
+
 class CGraphSettingsLayout : public SettingsPage {
 public:
-    CGraphSettingsLayout(LayoutValues& values, bool hebrew, QWidget* parent);
+    // chart: the chart the Default button computes its axis and counts from.
+    CGraphSettingsLayout(LayoutValues& values, const CGraph& chart, bool hebrew, QWidget* parent);
 
 protected:
     void fill_controls() override;
@@ -19,6 +22,7 @@ private:
     void on_default();
 
     LayoutValues& values_;
+    const CGraph& chart_;
     bool hebrew_;
     // The axis texts as the page last showed them: left so, they stand for
     // the values they were made from, even those no text can bring back.

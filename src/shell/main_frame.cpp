@@ -12,7 +12,6 @@
 #include <QUrl>
 
 #include "document/orv_doc.h"
-#include "model/graph.h"
 #include "output/chart_view_size.h"
 #include "platform/command_ids.h"
 #include "platform/file_name_text.h"
@@ -39,12 +38,12 @@ ViewSize view_size_of_newest_frame()
 
 } // namespace
 
-CMainFrame::CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener open_file)
-    : CMainFrame(document, next, std::move(open_file), hebrew != 0)
+CMainFrame::CMainFrame(COrvDoc& document, CommandTarget* next, FileOpener open_file)
+    : CMainFrame(document, next, std::move(open_file), document.hebrew() != 0)
 {
 }
 
-CMainFrame::CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener open_file, bool hebrew_menus)
+CMainFrame::CMainFrame(COrvDoc& document, CommandTarget* next, FileOpener open_file, bool hebrew_menus)
     : document_(document), next_(next), open_file_(std::move(open_file))
 {
     toolbar_ = new QToolBar(this);
@@ -61,7 +60,7 @@ CMainFrame::CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener 
     view_ = new COrvView(this);
     setCentralWidget(view_);
 
-    install_enable_rules(document_.run_settings(), toolbar_, statusBar());
+    install_enable_rules(document_, toolbar_, statusBar());
     if (const AcceleratorTable* keys = find_accelerators(accelerators_main))
         build_shortcuts(*keys, this, this);
     load_language_resources(hebrew_menus);
@@ -169,7 +168,7 @@ void CMainFrame::load_language_resources(bool in_hebrew)
 // would only cost the window's first frame time.
 bool CMainFrame::menus_as_built_for_language() const
 {
-    return language_of_untouched_menus_ == (hebrew != 0 ? 1 : 0);
+    return language_of_untouched_menus_ == (document_.hebrew() != 0 ? 1 : 0);
 }
 
 // A Hebrew window reads from the right: its toolbar, grip first, stands at
@@ -209,12 +208,12 @@ bool CMainFrame::carry_out_own_command(int id)
         statusBar()->setVisible(statusBar()->isHidden());
         return true;
     case cmd_settings:
-        carry_out_settings_command(this, view_);
+        carry_out_settings_command(document_, this, view_);
         return true;
     default:
         break;
     }
-    const GraphCommandResult result = carry_out_graph_command(id, chart_menus());
+    const GraphCommandResult result = carry_out_graph_command(document_, id, chart_menus());
     if (result == GraphCommandResult::redraw)
         view_->update();
     return result != GraphCommandResult::not_a_graph_command;
@@ -233,7 +232,7 @@ bool CMainFrame::on_command(int id)
 
 void CMainFrame::refresh_bar_heights()
 {
-    update_chart_type_checks(main_menu());
+    update_chart_type_checks(document_, main_menu());
     const bool docked = toolbar_->isVisible() && !toolbar_->isFloating();
     toolbar_height_ = docked ? toolbar_->height() : 0;
     // Measured also while hidden: a hidden status bar keeps its band.

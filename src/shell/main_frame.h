@@ -51,11 +51,11 @@ public:
     // document: the one the window shows; next: where the commands this
     // window and its view do not carry out go; open_file: the ordinary open
     // path, for dropped files.
-    // The menus are first built in the chart's language as it stands.
-    CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener open_file);
+    // The menus are first built in the document's language as it stands.
+    CMainFrame(COrvDoc& document, CommandTarget* next, FileOpener open_file);
     // hebrew_menus: the language the menus are first built in; the
     // document-ready step rebuilds them when its script asks for the other.
-    CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener open_file, bool hebrew_menus);
+    CMainFrame(COrvDoc& document, CommandTarget* next, FileOpener open_file, bool hebrew_menus);
     ~CMainFrame() override;
 
     bool on_command(int id) override;
@@ -84,8 +84,10 @@ public:
 
     // The open document, as the window shows it and the printer names it.
     QString document_title() const;
-    // The document the window shows, whose chart its outputs draw.
+    // The document the window shows, whose chart its outputs draw and its
+    // commands change.
     const COrvDoc& document() const { return document_; }
+    COrvDoc& document() { return document_; }
     QString document_path() const;
 
     // A batch program failed: the run's Exit then ends with status 1, so an
@@ -136,7 +138,7 @@ private:
     void run_batch_program();
     void open_dropped_files(const QStringList& paths);
 
-    const COrvDoc& document_;
+    COrvDoc& document_;
     CommandTarget* next_;
     FileOpener open_file_;
     COrvView* view_ = nullptr;

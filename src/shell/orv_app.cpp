@@ -211,8 +211,8 @@ void COrvApp::report_open_failure(const QString& path, const QString& reason)
     const QString shown_path = QChar(0x202A) + file_name_shown(path) + QChar(0x202C);
     const QString box_text = QCoreApplication::translate("QFile", "Cannot open %1 for input").arg(shown_path);
     show_framework_message(frame(),
-                           box_text + QStringLiteral(":\n") + failure_reason_text(reason, hebrew != 0) +
-                               QLatin1Char('.'),
+                           box_text + QStringLiteral(":\n") +
+                               failure_reason_text(reason, document().hebrew() != 0) + QLatin1Char('.'),
                            error_line);
 }
 
@@ -256,17 +256,19 @@ int COrvApp::status_after_clipboard_handoff(int status)
 
 int run_orv_app(const std::string& command_line_path)
 {
-    const std::optional<RunSettings> chart_read = read_command_line_chart(command_line_path);
+    // The script read ahead goes into a chart of its own; the document reads
+    // it again as any later open does, from an empty chart in the language a
+    // run starts in.
+    auto read_ahead = std::make_unique<CGraph>();
+    reset_model(*read_ahead);
+    const std::optional<RunSettings> chart_read = read_command_line_chart(*read_ahead, command_line_path);
     const bool hebrew_chart = chart_read && chart_read->hebrew != 0;
     if (chart_read)
-        use_program_font_configuration_for_chart(graph);
+        use_program_font_configuration_for_chart(*read_ahead);
     const auto application = start_application<QApplication>(WindowUse::shows_windows_on_a_display);
     std::unique_ptr<BackgroundDrawing> first_picture =
-        chart_read ? start_first_picture(*chart_read) : nullptr;
-    // Start-up opens the script as any later open does, from an empty chart
-    // in the language a run starts in.
-    reset_model();
-    hebrew = 0;
+        chart_read ? start_first_picture(*read_ahead, *chart_read) : nullptr;
+    read_ahead.reset();
     give_program_icon_after_first_paint();
     COrvApp app(COrvApp::Options{.hebrew_menus_first = hebrew_chart});
     if (!app.init_instance(file_name_text(command_line_path), std::move(first_picture)))

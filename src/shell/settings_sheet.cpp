@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "document/orv_doc.h"
 #include "model/graph.h"
 #include "resources/builder.h"
 #include "resources/resources.h"
@@ -17,13 +18,13 @@
 #include "shell/legend_page.h"
 #include "shell/titles_page.h"
 
-CGraphSettingsDlg::CGraphSettingsDlg(QWidget* owner, bool hebrew, FieldMessage message)
-    : QDialog(owner), filled_(settings_from_model()), values_(filled_), message_(std::move(message))
+CGraphSettingsDlg::CGraphSettingsDlg(QWidget* owner, const CGraph& chart, bool hebrew, FieldMessage message)
+    : QDialog(owner), filled_(settings_from_model(chart)), values_(filled_), message_(std::move(message))
 {
     const SettingsSheetTexts& texts = settings_sheet_texts(hebrew);
     setWindowTitle(QString::fromUtf8(texts.caption));
     tabs_ = new QTabWidget(this);
-    pages_ = {new CGraphSettingsLayout(values_.layout, hebrew, tabs_),
+    pages_ = {new CGraphSettingsLayout(values_.layout, chart, hebrew, tabs_),
               new CGraphSettingsLegend(values_.legend, hebrew, tabs_),
               new CGraphTitles(values_.titles, hebrew, tabs_),
               new CGraphFontsSettings(values_.fonts, hebrew, tabs_)};
@@ -91,26 +92,26 @@ void show_settings_refusal(QWidget* owner, SettingsRefusal refusal, bool hebrew)
     box.exec();
 }
 
-void apply_sheet(QWidget* owner, QWidget* view, const SettingsValues& filled, const SettingsValues& page,
-                 bool hebrew, const SettingsRefusalBox& box)
+void apply_sheet(CGraph& chart, QWidget* owner, QWidget* view, const SettingsValues& filled,
+                 const SettingsValues& page, bool hebrew, const SettingsRefusalBox& box)
 {
-    (void)apply_settings(filled, page, [&](SettingsRefusal refusal) { box(owner, refusal, hebrew); });
+    (void)apply_settings(chart, filled, page, [&](SettingsRefusal refusal) { box(owner, refusal, hebrew); });
     view->update();
 }
 
-void carry_out_settings_command(QWidget* owner, QWidget* view)
+void carry_out_settings_command(COrvDoc& document, QWidget* owner, QWidget* view)
 {
     if (no_display())
         return;
-    const bool hebrew_sheet = hebrew != 0;
+    const bool hebrew_sheet = document.hebrew() != 0;
     SettingsValues filled;
     SettingsValues page;
     {
-        CGraphSettingsDlg sheet(owner, hebrew_sheet);
+        CGraphSettingsDlg sheet(owner, document.chart(), hebrew_sheet);
         if (sheet.exec() != QDialog::Accepted)
             return;
         filled = sheet.filled();
         page = sheet.values();
     }
-    apply_sheet(owner, view, filled, page, hebrew_sheet);
+    apply_sheet(document.chart(), owner, view, filled, page, hebrew_sheet);
 }

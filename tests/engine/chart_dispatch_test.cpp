@@ -59,7 +59,7 @@ TEST(draw_chart_of_type, returns_the_largest_first_row_the_chart_type_allows)
 TEST(axis_charts, an_empty_model_draws_the_frame_and_no_rows)
 {
     for (auto render : {draw_bar_chart, draw_line_chart}) {
-        reset_model(); // no rows, no series, no window size, no scale yet
+        reset_model(graph); // no rows, no series, no window size, no scale yet
         RecordingSurface s;
         render(s, graph, chart_language(hebrew), 1150, 600);
         EXPECT_TRUE(s.faults().empty());

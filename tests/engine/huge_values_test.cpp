@@ -8,11 +8,11 @@
 
 #include "engine/format_value.h"
 #include "engine/renderers.h"
-#include "model/graph.h"
 #include "script/error_table.h"
 #include "script/read_script.h"
 #include "support/byte_stream.h"
 #include "support/recording_surface.h"
+#include "support/test_chart.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-// The chart the tests fill in the program's own chart, as the window would
-// show it: the drawing every output test hands the output it calls.
+// The chart a test fills (support/test_chart.h), as the window would show
+// it: the drawing every output test hands the output it calls.
 #pragma once
 
 #include "engine/chart_drawing.h"
 #include "engine/renderers.h"
-#include "model/graph.h"
+#include "support/test_chart.h"
 
 inline DrawRequest shown_chart()
 {

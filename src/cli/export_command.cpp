@@ -62,8 +62,7 @@ void ensure_gui_application(const CGraph& chart)
     // The chart's own faces decide whether the program's font configuration
     // can stand in for the system's (font_configuration.h).
     use_program_font_configuration_for_chart(chart);
-    static const std::unique_ptr<QGuiApplication> application =
-        start_application<QGuiApplication>(WindowUse::never_shows_windows);
+    static const auto application = start_application<QGuiApplication>(WindowUse::never_shows_windows);
 }
 
 // The window never offers the pies for a series that cannot be one; asked

@@ -81,7 +81,8 @@ bool COrvApp::init_instance(const QString& command_line_path,
     frame()->setAcceptDrops(true);
     chart_printing(*frame()).keep_preview_pages_in(&settings_.preview_pages);
     send_command(frame(), cmd_document_ready);
-    if (no_display() && !offscreen_asked_for() && !frame()->batch_exiting() && !frame()->batch_failed()) {
+    if (no_display() && !options_.offscreen_asked_for && !frame()->batch_exiting() &&
+        !frame()->batch_failed()) {
         // Somebody expected a window; say why none comes and what does work.
         print_report_line("orvilo: there is no display, so no chart window can be shown; "
                           "orvilo --export SCRIPT OUTPUT writes a chart to a file (see orvilo --help)");
@@ -270,7 +271,8 @@ int run_orv_app(const std::string& command_line_path)
         chart_read ? start_first_picture(*read_ahead, *chart_read) : nullptr;
     read_ahead.reset();
     give_program_icon_after_first_paint();
-    COrvApp app(COrvApp::Options{.hebrew_menus_first = hebrew_chart});
+    COrvApp app(COrvApp::Options{.hebrew_menus_first = hebrew_chart,
+                                 .offscreen_asked_for = application->offscreen_asked_for()});
     if (!app.init_instance(file_name_text(command_line_path), std::move(first_picture)))
         return app.exit_code();
     return app.status_after_clipboard_handoff(app.run());

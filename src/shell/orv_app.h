@@ -35,6 +35,9 @@ public:
         // script named on the command line asks for, so the document-ready
         // step finds them built.
         bool hebrew_menus_first = false;
+        // The offscreen platform is the user's own choice (QT_QPA_PLATFORM),
+        // not the fallback for want of a display: nobody expected a window.
+        bool offscreen_asked_for = false;
     };
 
     COrvApp();

@@ -33,7 +33,7 @@ LoadedChart load_pie_chart(int type)
     const ScriptRun run = load_script(*chart, ORV_BENCH_PIE_SCRIPT);
     if (run.error != 0)
         std::abort();
-    const DrawRequest shown{*chart, type, chart_language(run.settings.hebrew)};
+    const DrawRequest shown{*chart, type, language_of_switch(run.settings.hebrew)};
     return {std::move(chart), shown};
 }
 

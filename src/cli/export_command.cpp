@@ -117,7 +117,7 @@ int run_export_command(int operand_count, char** operands)
     if (run.error != 0)
         return report_input_error(arguments->script, input_error_of(run, *chart));
     const int chart_type = arguments->chart_type ? arguments->chart_type : run.settings.default_graph;
-    const bool hebrew_chart = run.settings.hebrew != 0;
+    const bool hebrew_chart = uses_windows_1255(run.settings.language());
     if (arguments->series) {
         if (int code =
                 select_named_series(*chart, stored_series_name(*chart, hebrew_chart, arguments->series)))
@@ -126,8 +126,7 @@ int run_export_command(int operand_count, char** operands)
     if (pie_of_a_series_that_cannot_be_one(*chart, chart_type))
         return report_input_error(arguments->script, input_error_after(run, *chart, error_series_not_pie));
 
-    const OutputResult written =
-        write_output(*arguments, {*chart, chart_type, chart_language(run.settings.hebrew)}, run);
+    const OutputResult written = write_output(*arguments, {*chart, chart_type, run.settings.language()}, run);
     if (!written.ok()) {
         print_report_line("orvilo: " + written.problem);
         return exit_not_written;

@@ -87,7 +87,7 @@ OpenResult COrvDoc::open_document_file(const QString& path)
 
 DrawRequest COrvDoc::shown_chart() const
 {
-    return {*chart_, chart_type_, chart_language(hebrew_)};
+    return {*chart_, chart_type_, language_};
 }
 
 bool COrvDoc::load_document(const QString& full)
@@ -109,7 +109,7 @@ bool COrvDoc::load_document(const QString& full)
     }
     wait.restore();
     script_run_ = run;
-    hebrew_ = run.settings.hebrew;
+    language_ = run.settings.language();
     set_path_name(full, false);
     chart_type_ = run.settings.default_graph;
     if (host_.has_main_window())

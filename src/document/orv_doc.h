@@ -15,7 +15,6 @@
 
 #include <QSize>
 #include <QString>
-#include <cstdint>
 #include <memory>
 
 #include "engine/renderers.h"
@@ -95,9 +94,9 @@ public:
     // The same, for the batch program, which changes it between the outputs
     // it asks the window for, and they draw the document's chart.
     int& chart_type_on_screen() { return chart_type_; }
-    // 1: the script read last chose Hebrew (menus, faces, text order). Close
-    // leaves it as it was.
-    std::int32_t hebrew() const { return hebrew_; }
+    // The language the script read last chose (menus, faces, text order);
+    // Close leaves it as it was.
+    Language language() const { return language_; }
 
     // The chart as the window shows it: the chart, the chart type on screen
     // and the language its script chose. Every output of the window draws it.
@@ -119,5 +118,5 @@ private:
     ScriptRun script_run_;
     std::unique_ptr<CGraph> chart_; // about 50 KB: on the heap
     int chart_type_ = chart_bar3d;
-    std::int32_t hebrew_ = 0;
+    Language language_ = Language::english;
 };

@@ -26,7 +26,7 @@ std::string print_problem(const QString& printer_name, const std::string& reason
 
 void draw_chart_on_page(const DrawRequest& drawing, QPainter& painter, QSize page_size)
 {
-    PainterSurface surface(painter, drawing.language == ChartLanguage::hebrew);
+    PainterSurface surface(painter, uses_windows_1255(drawing.language));
     draw_chart_of_type(surface, drawing, page_size.width(), page_size.height());
 }
 

@@ -17,7 +17,8 @@ constexpr LanguageResources hebrew = {
 
 } // namespace
 
-const LanguageResources& language_resources(bool is_hebrew)
+const LanguageResources& language_resources(Language language)
 {
-    return is_hebrew ? hebrew : english;
+    const LanguageResources* const sets[] = {&english, &hebrew};
+    return *sets[language_profile(language).resource_set];
 }

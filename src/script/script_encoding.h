@@ -47,5 +47,6 @@ PreparedScript prepare_script(std::string bytes, EncodingChoice choice);
 // encoding given.
 std::string encoded_for_saving(std::string_view code_page_text, ScriptEncoding encoding, bool hebrew_text);
 
-// Whether a "Language = Hebrew" line (any case, any blanks) stands anywhere.
+// Whether a Language line (any case, any blanks) naming a language whose
+// texts are in Windows-1255, "Language = Hebrew", stands anywhere.
 bool names_hebrew_language(std::string_view text);

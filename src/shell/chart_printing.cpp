@@ -178,7 +178,7 @@ void ChartPrinting::setup()
     if (no_display())
         return; // nobody to choose; the setup stays as it is
     const std::optional<PrintSetupChoice> choice =
-        ask_print_setup(current_print_setup(printer()), &frame_, frame_.document().hebrew() != 0);
+        ask_print_setup(current_print_setup(printer()), &frame_, frame_.document().language());
     if (choice)
         apply_print_setup(printer(), *choice);
 }

@@ -52,7 +52,7 @@ std::unique_ptr<BackgroundDrawing> start_first_picture(CGraph& chart, const RunS
         batch_changes_what_the_window_shows(chart))
         return nullptr;
     // The chart as the document leaves it once read, and as the view draws it.
-    const DrawRequest shown{chart, settings.default_graph, chart_language(settings.hebrew)};
+    const DrawRequest shown{chart, settings.default_graph, settings.language()};
     clamp_value_window(chart, shown.chart_type);
     auto drawing = std::make_unique<BackgroundDrawing>(nullptr);
     drawing->request(

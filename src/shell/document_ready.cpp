@@ -42,8 +42,8 @@ void CMainFrame::on_document_ready()
     if (menus_as_built_for_language())
         refresh_actions(toolbar()->actions());
     else
-        load_language_resources(document_.hebrew() != 0);
-    language_of_untouched_menus_ = -1; // what follows edits them for this script
+        load_language_resources(document_.language());
+    language_of_untouched_menus_.reset(); // what follows edits them for this script
     apply_restrictions(document_.run_settings(), main_menu(), popup_menu_);
     build_series_menus(document_, main_menu(), popup_menu_, this);
     check_current_series(document_.chart(), main_menu(), popup_menu_);

@@ -72,7 +72,7 @@ GraphCommandResult scroll_to(COrvDoc& document, int row)
 
 void update_chart_type_checks(const COrvDoc& document, QWidget* main_menu)
 {
-    const int first = language_resources(document.hebrew() != 0).first_graph_command;
+    const int first = language_resources(document.language()).first_graph_command;
     for (int i = 0; i < 5; ++i)
         set_command_check(main_menu, first + i, document.chart_type() == i + 1);
 }

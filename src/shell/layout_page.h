@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/language.h"
 #include "model/settings_values.h"
 #include "shell/settings_page.h"
 
@@ -12,7 +13,7 @@ struct CGraph;
 class CGraphSettingsLayout : public SettingsPage {
 public:
     // chart: the chart the Default button computes its axis and counts from.
-    CGraphSettingsLayout(LayoutValues& values, const CGraph& chart, bool hebrew, QWidget* parent);
+    CGraphSettingsLayout(LayoutValues& values, const CGraph& chart, Language language, QWidget* parent);
 
 protected:
     void fill_controls() override;
@@ -23,7 +24,7 @@ private:
 
     LayoutValues& values_;
     const CGraph& chart_;
-    bool hebrew_;
+    Language language_;
     // The axis texts as the page last showed them: left so, they stand for
     // the values they were made from, even those no text can bring back.
     QString shown_min_;

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QMainWindow>
 #include <QString>
@@ -27,6 +28,7 @@
 
 #include "batch/batch_outputs.h"
 #include "engine/logical_plane.h"
+#include "model/language.h"
 #include "output/chart_view_size.h"
 #include "platform/commands.h"
 #include "shell/graph_commands.h"
@@ -53,9 +55,9 @@ public:
     // path, for dropped files.
     // The menus are first built in the document's language as it stands.
     CMainFrame(COrvDoc& document, CommandTarget* next, FileOpener open_file);
-    // hebrew_menus: the language the menus are first built in; the
-    // document-ready step rebuilds them when its script asks for the other.
-    CMainFrame(COrvDoc& document, CommandTarget* next, FileOpener open_file, bool hebrew_menus);
+    // menus_language: the language the menus are first built in; the
+    // document-ready step rebuilds them when its script asks for another.
+    CMainFrame(COrvDoc& document, CommandTarget* next, FileOpener open_file, Language menus_language);
     ~CMainFrame() override;
 
     bool on_command(int id) override;
@@ -128,9 +130,9 @@ protected:
 private:
     bool names_the_script(const char* file_name) const;
     void on_document_ready();
-    void load_language_resources(bool in_hebrew);
+    void load_language_resources(Language menus_language);
     bool menus_as_built_for_language() const;
-    void place_bars_for_language(bool in_hebrew);
+    void place_bars_for_language(bool right_to_left);
     void show_in_window_size();
     void refresh_bar_heights();
     void size_for_default_chart();
@@ -147,9 +149,9 @@ private:
     // Qt's own texts in the chart's language, for as long as it holds.
     std::unique_ptr<FrameworkDialogLanguage> framework_language_;
     // The menus, toolbar and Qt's texts stand as load_language_resources
-    // left them, in this language (1 Hebrew, 0 English); -1 once a command
-    // or a document-ready step may have changed them.
-    int language_of_untouched_menus_ = -1;
+    // left them, in this language; none once a command or a document-ready
+    // step may have changed them.
+    std::optional<Language> language_of_untouched_menus_;
     int toolbar_height_ = initial_toolbar_height;
     int status_bar_height_ = initial_status_bar_height;
     bool print_pending_ = false;

@@ -39,8 +39,8 @@ void delete_entries(QMenu* menu, int position, int count)
 QString series_item_text(const COrvDoc& document, int i)
 {
     const char* name = document.chart().series_names[i];
-    QString text =
-        decode_chart_text(name, static_cast<int>(strnlen(name, name_size)), document.hebrew() != 0);
+    QString text = decode_chart_text(name, static_cast<int>(strnlen(name, name_size)),
+                                     uses_windows_1255(document.language()));
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
@@ -53,7 +53,7 @@ QAction* series_action(const COrvDoc& document, int i, QObject* target, QObject*
 
 void replace_by_placeholder(const COrvDoc& document, QMenu* graph_menu, QAction* series_entry)
 {
-    const LanguageResources& language = language_resources(document.hebrew() != 0);
+    const LanguageResources& language = language_resources(document.language());
     auto* placeholder =
         new QAction(resource_text(language.series_placeholder, language.right_to_left), graph_menu);
     placeholder->setEnabled(false); // id 0: no rule ever enables it

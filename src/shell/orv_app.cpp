@@ -49,7 +49,7 @@ COrvApp::COrvApp(Options options)
                                  open_document_file(path);
                                  return !ended_;
                              },
-                             options.hebrew_menus_first)
+                             options.menus_language_first)
 {
     install_fatal_error_display();
 }
@@ -213,7 +213,7 @@ void COrvApp::report_open_failure(const QString& path, const QString& reason)
     const QString box_text = QCoreApplication::translate("QFile", "Cannot open %1 for input").arg(shown_path);
     show_framework_message(frame(),
                            box_text + QStringLiteral(":\n") +
-                               failure_reason_text(reason, document().hebrew() != 0) + QLatin1Char('.'),
+                               failure_reason_text(reason, document().language()) + QLatin1Char('.'),
                            error_line);
 }
 
@@ -263,7 +263,6 @@ int run_orv_app(const std::string& command_line_path)
     auto read_ahead = std::make_unique<CGraph>();
     reset_model(*read_ahead);
     const std::optional<RunSettings> chart_read = read_command_line_chart(*read_ahead, command_line_path);
-    const bool hebrew_chart = chart_read && chart_read->hebrew != 0;
     if (chart_read)
         use_program_font_configuration_for_chart(*read_ahead);
     const auto application = start_application<QApplication>(WindowUse::shows_windows_on_a_display);
@@ -271,8 +270,9 @@ int run_orv_app(const std::string& command_line_path)
         chart_read ? start_first_picture(*read_ahead, *chart_read) : nullptr;
     read_ahead.reset();
     give_program_icon_after_first_paint();
-    COrvApp app(COrvApp::Options{.hebrew_menus_first = hebrew_chart,
-                                 .offscreen_asked_for = application->offscreen_asked_for()});
+    COrvApp app(
+        COrvApp::Options{.menus_language_first = chart_read ? chart_read->language() : Language::english,
+                         .offscreen_asked_for = application->offscreen_asked_for()});
     if (!app.init_instance(file_name_text(command_line_path), std::move(first_picture)))
         return app.exit_code();
     return app.status_after_clipboard_handoff(app.run());

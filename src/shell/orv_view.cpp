@@ -74,7 +74,7 @@ QImage COrvView::picture_to_copy() const
 QPoint COrvView::popup_position(QPoint p, int menu_width) const
 {
     const QPoint screen_point = mapToGlobal(p);
-    if (frame_->document().hebrew() != 0)
+    if (reads_right_to_left(frame_->document().language()))
         return {screen_point.x() - menu_width, screen_point.y()};
     return screen_point;
 }

@@ -17,7 +17,7 @@ void report_failed_save(CMainFrame& frame, const QString& path, const OutputResu
     const QString shown_path = file_name_shown(COrvDoc::full_path(path));
     show_framework_message(
         &frame,
-        failed_save_text(shown_path, file_name_shown(reason).toStdString(), frame.document().hebrew() != 0),
+        failed_save_text(shown_path, file_name_shown(reason).toStdString(), frame.document().language()),
         error_line);
 }
 

@@ -17,17 +17,17 @@ struct SaveDialogLook {
 
 SaveDialogLook look_of(SaveDialog dialog, const QWidget* parent)
 {
-    return {save_dialog_filters(dialog, shown_in_hebrew(parent)), dialog == SaveDialog::save_as ? "orv" : ""};
+    return {save_dialog_filters(dialog, language_shown(parent)), dialog == SaveDialog::save_as ? "orv" : ""};
 }
 
 } // namespace
 
-QStringList save_dialog_filters(SaveDialog dialog, bool hebrew)
+QStringList save_dialog_filters(SaveDialog dialog, Language language)
 {
     if (dialog != SaveDialog::save_as)
         return {QStringLiteral("All Files (*.*)")};
     QStringList filters;
-    for (const std::string& filter : save_as_filters(hebrew))
+    for (const std::string& filter : save_as_filters(language))
         filters.append(QString::fromStdString(filter));
     return filters;
 }

@@ -14,6 +14,7 @@
 
 #include <QDialog>
 
+#include "model/language.h"
 #include "model/settings_values.h"
 #include "shell/field_message.h"
 
@@ -28,7 +29,7 @@ public:
     enum Tab { layout_tab, legend_tab, titles_tab, fonts_tab };
 
     // The pages are filled from chart, which the sheet reads and never changes.
-    CGraphSettingsDlg(QWidget* owner, const CGraph& chart, bool hebrew,
+    CGraphSettingsDlg(QWidget* owner, const CGraph& chart, Language language,
                       FieldMessage message = show_field_message);
 
     // What the pages were filled with, and what they hold now.
@@ -59,12 +60,12 @@ private:
 void carry_out_settings_command(COrvDoc& document, QWidget* owner, QWidget* view);
 
 // The box of one thing OK could not apply, owned by owner.
-void show_settings_refusal(QWidget* owner, SettingsRefusal refusal, bool hebrew);
-using SettingsRefusalBox = std::function<void(QWidget* owner, SettingsRefusal refusal, bool hebrew)>;
+void show_settings_refusal(QWidget* owner, SettingsRefusal refusal, Language language);
+using SettingsRefusalBox = std::function<void(QWidget* owner, SettingsRefusal refusal, Language language)>;
 
 // What OK gives the chart, in the sheet's order: each refusal's box comes up
 // at its own step, while the chart still shows as it was (the titles and
 // faces not yet changed, nothing redrawn), and view is redrawn at the end.
 void apply_sheet(CGraph& chart, QWidget* owner, QWidget* view, const SettingsValues& filled,
-                 const SettingsValues& page, bool hebrew,
+                 const SettingsValues& page, Language language,
                  const SettingsRefusalBox& box = show_settings_refusal);

@@ -24,9 +24,12 @@ struct RecordingHost : DocumentHost {
         error_code = error.code;
         error_text_hebrew = error.texts_hebrew;
         const CGraph& chart = document->chart();
-        shown_while_error = {chart.row_count,     chart.main_title,
-                             chart.error_message, document->chart_type(),
-                             document->hebrew(),  document->run_settings().allow_settings,
+        shown_while_error = {chart.row_count,
+                             chart.main_title,
+                             chart.error_message,
+                             document->chart_type(),
+                             language_profile(document->language()).script_switch,
+                             document->run_settings().allow_settings,
                              error.line};
     }
     void end_program(int code) override { exit_code = code; }
@@ -80,7 +83,7 @@ TEST_F(document, open_reads_the_script_keeps_its_run_settings_and_picks_the_defa
     ASSERT_EQ(doc_.open_document_file(path), OpenResult::opened);
     EXPECT_EQ(doc_.chart().row_count, 2);
     EXPECT_EQ(doc_.chart_type(), 5);
-    EXPECT_EQ(doc_.hebrew(), 1);
+    EXPECT_EQ(doc_.language(), Language::hebrew);
     EXPECT_EQ(doc_.run_settings().allow_open_file, 0);
     EXPECT_EQ(doc_.run_settings().allow_settings, 0);
     EXPECT_EQ(doc_.run_settings().window_size, SW_SHOWMAXIMIZED);
@@ -104,7 +107,7 @@ TEST_F(document, close_keeps_language_and_window_size_and_lifts_the_restrictions
     doc_.close_document();
     EXPECT_EQ(doc_.chart().row_count, 0);
     EXPECT_EQ(doc_.chart().main_title[0], '\0');
-    EXPECT_EQ(doc_.hebrew(), 1);
+    EXPECT_EQ(doc_.language(), Language::hebrew);
     const RunSettings& settings = doc_.run_settings();
     EXPECT_EQ(settings.hebrew, 1);
     EXPECT_EQ(settings.window_size, SW_SHOWMAXIMIZED);
@@ -151,7 +154,7 @@ TEST_F(document, an_empty_file_takes_the_name_and_keeps_the_chart)
     EXPECT_EQ(doc_.path_name(), empty);
     EXPECT_EQ(doc_.chart().row_count, 2);
     EXPECT_STREQ(doc_.chart().main_title, "Sales");
-    EXPECT_EQ(doc_.hebrew(), 1);
+    EXPECT_EQ(doc_.language(), Language::hebrew);
     EXPECT_EQ(host_.ready_posts, 1);
 }
 
@@ -232,7 +235,7 @@ TEST_F(document, the_report_reads_the_failed_scripts_text_as_that_script_declare
         EXPECT_EQ(doc_.open_document_file(write("failing.orv", c.failing)), OpenResult::load_failed)
             << c.what;
         EXPECT_EQ(host_.error_text_hebrew, c.hebrew_text) << c.what;
-        EXPECT_EQ(doc_.hebrew(), c.hebrew_window ? 1 : 0) << c.what;
+        EXPECT_EQ(doc_.language(), c.hebrew_window ? Language::hebrew : Language::english) << c.what;
         doc_.close_document();
     }
 }

@@ -71,7 +71,7 @@ protected:
     }
 
     ShellFixture shell;
-    std::optional<ChartLanguage> language;
+    std::optional<Language> language;
     ChartPicture picture;
     qint64 last_key = 0;
     bool drawn_afresh = false;
@@ -95,7 +95,7 @@ TEST_F(chart_picture, every_change_of_the_model_draws_it_again)
         [this] { chart().values_in_bar = 5; },
         [this] { chart().first_row = 4; },
         [this] { chart().current_series = 2; },
-        [this] { language = ChartLanguage::hebrew; },
+        [this] { language = Language::hebrew; },
     };
     shell.document().set_chart_type(chart_bar);
     shown();

@@ -234,7 +234,7 @@ TEST_F(frame_alone, every_later_document_ready_gets_the_menus_built_anew)
 TEST_F(frame_alone, menus_first_built_in_hebrew_are_kept_for_a_hebrew_script)
 {
     frame_ = std::make_unique<CMainFrame>(
-        document_, &next_, [](const QString&) { return true; }, true);
+        document_, &next_, [](const QString&) { return true; }, Language::hebrew);
     const QPointer<QMenuBar> built = frame_->main_menu();
     load("[Declarations]\nLanguage = Hebrew\n[Data]\na = 1\n");
     send_command(frame_.get(), cmd_document_ready);

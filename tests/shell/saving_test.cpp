@@ -135,7 +135,8 @@ TEST(save_as_dialog, offers_every_form_it_saves_in_with_its_filter)
     const OutputFormat every_format[] = {OutputFormat::script, OutputFormat::bitmap, OutputFormat::jpeg,
                                          OutputFormat::png,    OutputFormat::svg,    OutputFormat::pdf};
     for (bool hebrew_window : {false, true}) {
-        const QStringList filters = save_dialog_filters(SaveDialog::save_as, hebrew_window);
+        const QStringList filters =
+            save_dialog_filters(SaveDialog::save_as, hebrew_window ? Language::hebrew : Language::english);
         std::vector<OutputFormat> offered;
         for (const QString& filter : filters) {
             const qsizetype star = filter.indexOf(QStringLiteral("(*."));
@@ -149,7 +150,7 @@ TEST(save_as_dialog, offers_every_form_it_saves_in_with_its_filter)
         for (OutputFormat format : every_format)
             EXPECT_EQ(std::count(offered.begin(), offered.end(), format), 1) << hebrew_window;
     }
-    EXPECT_EQ(save_dialog_filters(SaveDialog::save_as, false),
+    EXPECT_EQ(save_dialog_filters(SaveDialog::save_as, Language::english),
               QStringList({"Orvilo file (*.orv)", "Bitmap (*.bmp)", "Jpeg (*.jpg)", "PNG image (*.png)",
                            "SVG drawing (*.svg)", "PDF document (*.pdf)"}));
 }

@@ -40,7 +40,7 @@ struct SheetFixture {
     {
         EXPECT_TRUE(shell.start_with(script_text(declarations, data)));
         sheet = std::make_unique<CGraphSettingsDlg>(
-            &shell.frame(), shell.chart(), shell.document().hebrew() != 0,
+            &shell.frame(), shell.chart(), shell.document().language(),
             [this](QWidget*, const QString& text) { messages.push_back(text); });
         sheet->show();
         QApplication::setActiveWindow(sheet.get());
@@ -200,7 +200,7 @@ TEST(settings_sheet, an_axis_beyond_single_precision_left_as_shown_passes_and_st
     SheetFixture f;
     f.shell.chart().axis_min = -1e300;
     f.shell.chart().axis_step = 1e-300;
-    CGraphSettingsDlg sheet(&f.shell.frame(), f.shell.chart(), false,
+    CGraphSettingsDlg sheet(&f.shell.frame(), f.shell.chart(), Language::english,
                             [&f](QWidget*, const QString& text) { f.messages.push_back(text); });
     sheet.accept();
     EXPECT_TRUE(f.messages.empty());
@@ -216,7 +216,7 @@ TEST(settings_sheet, ok_without_changes_leaves_an_axis_that_needs_many_digits)
     f.shell.chart().min_value_given = 0;
     f.shell.chart().axis_min = 1234567.125;
     f.shell.chart().axis_step = 3.3;
-    CGraphSettingsDlg sheet(&f.shell.frame(), f.shell.chart(), false,
+    CGraphSettingsDlg sheet(&f.shell.frame(), f.shell.chart(), Language::english,
                             [&f](QWidget*, const QString& text) { f.messages.push_back(text); });
     auto* min_edit = sheet.page(CGraphSettingsDlg::layout_tab)->control<QLineEdit>(control_min_value);
     EXPECT_EQ(min_edit->text(), "1234567.1");
@@ -482,8 +482,8 @@ TEST(settings_sheet, ok_shows_both_axis_boxes_before_the_titles_change_and_the_c
         int paints;
     };
     std::vector<Box> boxes;
-    apply_sheet(f.shell.chart(), &f.shell.frame(), view, filled, page, false,
-                [&](QWidget* owner, SettingsRefusal refusal, bool) {
+    apply_sheet(f.shell.chart(), &f.shell.frame(), view, filled, page, Language::english,
+                [&](QWidget* owner, SettingsRefusal refusal, Language) {
                     EXPECT_EQ(owner, &f.shell.frame());
                     // What a box's own event loop would let happen meanwhile.
                     ShellFixture::settle();

@@ -19,7 +19,7 @@
 
 // A renderer as the tests hand it around; they draw the test's chart,
 // graph, in the test's language (support/test_chart.h).
-using Renderer = void (*)(Surface&, const CGraph&, ChartLanguage, int, int);
+using Renderer = void (*)(Surface&, const CGraph&, Language, int, int);
 
 // The test's chart emptied, with English faces, eight values per window and an axis
 // from 0 to 150 in steps of 15.

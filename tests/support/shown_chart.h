@@ -8,5 +8,5 @@
 
 inline DrawRequest shown_chart()
 {
-    return {graph, graph_type, chart_language(hebrew)};
+    return {graph, graph_type, language_of_switch(hebrew)};
 }

@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     if (run.error != 0)
         return 1;
     // The chart loaded, as the window would show it.
-    const DrawRequest shown{*chart, run.settings.default_graph, chart_language(run.settings.hebrew)};
+    const DrawRequest shown{*chart, run.settings.default_graph, language_of_switch(run.settings.hebrew)};
     const int width = std::atoi(argv[2]);
     const int height = std::atoi(argv[3]);
     QGuiApplication application(argc, argv);

@@ -58,7 +58,8 @@ public:
 
     // The open sequence for a file chosen, dropped or named at start-up.
     OpenResult open_document_file(const QString& path);
-    // Empties the model, reads the script and picks the default chart type.
+    // Empties the chart, reads the script into it and picks the default chart
+    // type and the language.
     bool load_document(const QString& full_path);
     void close_document();
     // New: no path, the title "Untitled"; the chart model is left as it is.

@@ -23,7 +23,7 @@ namespace {
 struct LoadedChart {
     std::unique_ptr<CGraph> chart = std::make_unique<CGraph>();
     int chart_type = chart_bar;
-    ChartLanguage language = ChartLanguage::english;
+    Language language = Language::english;
 
     DrawRequest drawing() const { return {*chart, chart_type, language}; }
 };
@@ -35,7 +35,7 @@ LoadedChart load_chart(const char* script = ORV_BENCH_SCRIPT, int type = chart_b
     if (run.error != 0)
         std::abort();
     loaded.chart_type = type;
-    loaded.language = chart_language(run.settings.hebrew);
+    loaded.language = language_of_switch(run.settings.hebrew);
     return loaded;
 }
 

@@ -8,8 +8,10 @@
 
 #include <QPainter>
 #include <cstdlib>
+#include <memory>
 
 #include "model/graph.h"
+#include "model/reset_model.h"
 #include "script/read_script.h"
 #include "shell/chart_picture.h"
 
@@ -17,36 +19,45 @@ namespace {
 
 const QSize screen_size(1920, 1080);
 
-void load_pie_chart(int type)
+// The 500-line pie script, read into a chart of the benchmark's own and
+// shown as type.
+struct LoadedChart {
+    std::unique_ptr<CGraph> chart;
+    DrawRequest shown;
+};
+
+LoadedChart load_pie_chart(int type)
 {
-    const ScriptRun run = load_script(graph, ORV_BENCH_PIE_SCRIPT);
+    auto chart = std::make_unique<CGraph>();
+    reset_model(*chart);
+    const ScriptRun run = load_script(*chart, ORV_BENCH_PIE_SCRIPT);
     if (run.error != 0)
         std::abort();
-    hebrew = run.settings.hebrew;
-    graph_type = type;
+    const DrawRequest shown{*chart, type, language_of_switch(run.settings.hebrew)};
+    return {std::move(chart), shown};
 }
 
 // Each iteration draws afresh: the size changes by a pixel every time.
 void draw_picture(benchmark::State& state, int type, DrawQuality quality)
 {
-    load_pie_chart(type);
+    const LoadedChart loaded = load_pie_chart(type);
     ChartPicture picture;
     const QSize sizes[2] = {screen_size, screen_size - QSize(1, 1)};
     int turn = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(picture.picture(sizes[turn], 1, quality).constBits());
+        benchmark::DoNotOptimize(picture.picture(loaded.shown, sizes[turn], 1, quality).constBits());
         turn ^= 1;
     }
 }
 
 void repaint_from_picture(benchmark::State& state, int type)
 {
-    load_pie_chart(type);
+    const LoadedChart loaded = load_pie_chart(type);
     ChartPicture picture;
     QImage window(screen_size, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&window);
-        painter.drawImage(QPoint(0, 0), picture.picture(screen_size, 1, DrawQuality::finished));
+        painter.drawImage(QPoint(0, 0), picture.picture(loaded.shown, screen_size, 1, DrawQuality::finished));
     }
 }
 
@@ -55,15 +66,15 @@ void repaint_from_picture(benchmark::State& state, int type)
 // thread spends while the background draws the finished picture.
 void paint_at_a_new_size(benchmark::State& state, int type)
 {
-    load_pie_chart(type);
+    const LoadedChart loaded = load_pie_chart(type);
     ChartPicture picture([] {});
     QImage window(screen_size, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&window);
-    picture.paint(painter, screen_size, 1);
-    picture.paint(painter, screen_size - QSize(1, 1), 1); // the draft, tried once
+    picture.paint(painter, loaded.shown, screen_size, 1);
+    picture.paint(painter, loaded.shown, screen_size - QSize(1, 1), 1); // the draft, tried once
     int shrink = 2;
     for (auto _ : state) {
-        picture.paint(painter, screen_size - QSize(shrink, shrink), 1);
+        picture.paint(painter, loaded.shown, screen_size - QSize(shrink, shrink), 1);
         shrink = shrink % 200 + 1;
     }
 }

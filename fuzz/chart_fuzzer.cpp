@@ -31,7 +31,7 @@ DrawSetting draw_setting(const std::uint8_t* data, std::size_t size)
     return {1 + byte(0) * 16 + byte(1) % 16, 1 + byte(2) * 8 + byte(3) % 8, byte(4) * 2 - 20};
 }
 
-void draw_every_type(CGraph& chart, ChartLanguage language, const DrawSetting& setting)
+void draw_every_type(CGraph& chart, Language language, const DrawSetting& setting)
 {
     for (const ChartTypeRow& row : chart_types) {
         const int chart_type = row.number;
@@ -57,6 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto chart = std::make_unique<CGraph>();
     const ScriptRun run = load_script(*chart, script.get());
     if (run.error == 0)
-        draw_every_type(*chart, chart_language(run.settings.hebrew), draw_setting(data, size));
+        draw_every_type(*chart, language_of_switch(run.settings.hebrew), draw_setting(data, size));
     return 0;
 }

@@ -5,7 +5,6 @@
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "cli/script_path.h"
-#include "model/reset_model.h"
 #include "output/clipboard_keeper.h"
 #include "output/write_signals.h"
 #include "platform/script_file_open.h"
@@ -23,9 +22,7 @@ int main(int argc, char** argv)
     report_file_size_limit_as_error();
     if (is_clipboard_keeper_call(argc, argv))
         return run_clipboard_keeper(); // the program's own, started as it ends (clipboard_keeper.h)
-    // The chart starts empty before anything else runs.
-    reset_model();
-    use_script_file_open(); // a named pipe as the script never blocks the open
+    use_script_file_open();            // a named pipe as the script never blocks the open
 
     if (const auto status = run_command(argc, argv))
         return *status;

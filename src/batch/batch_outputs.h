@@ -19,10 +19,10 @@ class BatchOutputs {
 public:
     virtual ~BatchOutputs() = default;
 
-    // The chart of the current graph_type (for pies, of current_series) as a
-    // bitmap of width x height on the clipboard, or as a file in one of the
-    // formats drawn at a size (the batch writes BMP and JPEG); a 0 stands for
-    // the view's side.
+    // The chart as the window shows it, of the chart type on screen (for pies,
+    // of current_series), as a bitmap of width x height on the clipboard, or
+    // as a file in one of the formats drawn at a size (the batch writes BMP
+    // and JPEG); a 0 stands for the view's side.
     virtual OutputResult copy_chart_to_clipboard(int width, int height) = 0;
     virtual OutputResult generate_file(OutputFormat format, const char* file_name, int width, int height) = 0;
     // A print on the default printer without the print dialog. It comes out

@@ -59,8 +59,7 @@ void ensure_gui_application(const CGraph& chart)
     // The chart's own faces decide whether the program's font configuration
     // can stand in for the system's (font_configuration.h).
     use_program_font_configuration_for_chart(chart);
-    static const std::unique_ptr<QGuiApplication> application =
-        start_application<QGuiApplication>(WindowUse::never_shows_windows);
+    static const auto application = start_application<QGuiApplication>(WindowUse::never_shows_windows);
 }
 
 // The window never offers the pies for a series that cannot be one; asked
@@ -99,7 +98,7 @@ ExportResult export_chart(const ExportArguments& arguments, const ExportChoices&
     }
     const ScriptRun& run = *read.run;
     const int chart_type = arguments.chart_type ? arguments.chart_type : run.settings.default_graph;
-    const bool hebrew_chart = run.settings.hebrew != 0;
+    const bool hebrew_chart = uses_windows_1255(run.settings.language());
     if (arguments.series) {
         if (int code =
                 select_named_series(*chart, stored_series_name(*chart, hebrew_chart, arguments.series)))
@@ -113,7 +112,7 @@ ExportResult export_chart(const ExportArguments& arguments, const ExportChoices&
         !choices.can_be_drawn_here(*chart))
         return {ExportOutcome::needs_a_process_of_its_own, {}, std::nullopt};
     const OutputResult written = write_output(
-        arguments, {*chart, chart_type, chart_language(run.settings.hebrew)}, run, choices.threads);
+        arguments, {*chart, chart_type, run.settings.language()}, run, choices.threads);
     if (!written.ok())
         return {ExportOutcome::not_written, written.problem, std::nullopt};
     return {};

@@ -44,7 +44,7 @@ void add_line(std::string& report, std::string_view name, const std::string& val
 
 std::string check_report(const CGraph& chart, const ScriptRun& run)
 {
-    const bool hebrew_chart = run.settings.hebrew == 1;
+    const bool hebrew_chart = uses_windows_1255(run.settings.language());
     std::string report;
     add_line(report, "rows", std::to_string(chart.row_count));
     add_line(report, "series", std::to_string(chart.series_count));

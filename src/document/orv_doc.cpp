@@ -40,6 +40,13 @@ private:
 
 } // namespace
 
+COrvDoc::COrvDoc(DocumentHost& host) : host_(host), chart_(std::make_unique<CGraph>())
+{
+    reset_model(*chart_);
+}
+
+COrvDoc::~COrvDoc() = default;
+
 QString COrvDoc::full_path(const QString& path)
 {
     return full_file_name(path);
@@ -81,32 +88,32 @@ OpenResult COrvDoc::open_document_file(const QString& path)
 
 DrawRequest COrvDoc::shown_chart() const
 {
-    return {graph, graph_type, chart_language(hebrew)};
+    return {*chart_, chart_type_, language_};
 }
 
 bool COrvDoc::load_document(const QString& full)
 {
     const auto before = std::make_unique<ModelState>();
-    save_model_state(*before);
-    reset_model();
+    save_model_state(*before, *chart_);
+    reset_model(*chart_);
     WaitCursor wait;
-    const ScriptRun run = read_script(graph, file_name_bytes(full).constData());
+    const ScriptRun run = read_script(*chart_, file_name_bytes(full).constData());
     if (run.error != 0) {
         // The window may repaint, and its buttons ask their rules, while the
         // box is up: they see the chart as it was, never the half-read one,
         // and the run settings of the script shown before.
-        restore_model_state_after_failed_read(*before);
-        host_.show_input_error(full, input_error_of(run, graph));
+        restore_model_state_after_failed_read(*before, *chart_);
+        host_.show_input_error(full, input_error_of(run, *chart_));
         wait.restore();
         host_.end_program(1);
         return false;
     }
     wait.restore();
     script_run_ = run;
-    series_as_read_ = graph.current_series;
-    hebrew = run.settings.hebrew;
+    series_as_read_ = chart_->current_series;
+    language_ = run.settings.language();
     set_path_name(full, false);
-    graph_type = run.settings.default_graph;
+    chart_type_ = run.settings.default_graph;
     if (host_.has_main_window())
         host_.post_document_ready();
     return true;
@@ -114,7 +121,7 @@ bool COrvDoc::load_document(const QString& full)
 
 void COrvDoc::close_document()
 {
-    reset_model();
+    reset_model(*chart_);
     set_title(QString());
     // A single blank: a path that names no file and matches no file's path.
     path_name_ = QStringLiteral(" ");

@@ -1,9 +1,10 @@
-// The document: the chart model bound to a script file.
+// The document: the window's chart bound to a script file.
 //
-// The chart model itself lives in the one CGraph object; the document keeps
-// the file's path and title, and what reading its script told about the run
-// (the settings it set, its encoding, its last line), and decides when the
-// model is emptied and read. It never marks itself modified, so nothing ever
+// The document owns the chart the window shows, the chart type on screen
+// and the language; everything in the window that reads or changes them
+// reaches them here. It keeps the file's path and title, and what reading
+// its script told about the run (the settings it set, its encoding, its last
+// line), and decides when the chart is emptied and read. It never marks itself modified, so nothing ever
 // asks to save changes.
 //
 // The document sits below the window layer, so everything it needs from the
@@ -14,6 +15,7 @@
 
 #include <QSize>
 #include <QString>
+#include <memory>
 
 #include "engine/renderers.h"
 #include "output/output_result.h"
@@ -61,11 +63,17 @@ struct RereadOutcome {
 
 class COrvDoc {
 public:
-    explicit COrvDoc(DocumentHost& host) : host_(host) {}
+    // An empty chart, shown as the default chart type, in English.
+    explicit COrvDoc(DocumentHost& host);
+    ~COrvDoc();
+
+    COrvDoc(const COrvDoc&) = delete;
+    COrvDoc& operator=(const COrvDoc&) = delete;
 
     // The open sequence for a file chosen, dropped or named at start-up.
     OpenResult open_document_file(const QString& path);
-    // Empties the model, reads the script and picks the default chart type.
+    // Empties the chart, reads the script into it and picks the default chart
+    // type and the language.
     bool load_document(const QString& full_path);
     void close_document();
     // New: no path, the title "Untitled"; the chart model is left as it is.
@@ -90,6 +98,20 @@ public:
     // script, the restrictions and default chart type lifted by Close.
     const ScriptRun& script_run() const { return script_run_; }
     const RunSettings& run_settings() const { return script_run_.settings; }
+
+    // The window's chart. The graph commands, the batch program and the
+    // settings sheet change it; reading a script replaces it.
+    CGraph& chart() { return *chart_; }
+    const CGraph& chart() const { return *chart_; }
+    // The chart type on screen, chart_bar..chart_line.
+    int chart_type() const { return chart_type_; }
+    void set_chart_type(int type) { chart_type_ = type; }
+    // The same, for the batch program, which changes it between the outputs
+    // it asks the window for, and they draw the document's chart.
+    int& chart_type_on_screen() { return chart_type_; }
+    // The language the script read last chose (menus, faces, text order);
+    // Close leaves it as it was.
+    Language language() const { return language_; }
 
     // The chart as the window shows it: the chart, the chart type on screen
     // and the language its script chose. Every output of the window draws it.
@@ -123,4 +145,7 @@ private:
     ScriptRun script_run_;
     QString followed_script_;
     std::int32_t series_as_read_ = 0; // the script's own series, before any batch chose one
+    std::unique_ptr<CGraph> chart_; // about 50 KB: on the heap
+    int chart_type_ = chart_bar3d;
+    Language language_ = Language::english;
 };

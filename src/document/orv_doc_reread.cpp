@@ -28,16 +28,16 @@ RereadOutcome COrvDoc::reread_script()
     if (run.error != 0)
         return {RereadOutcome::failed, input_error_of(run, *chart)};
 
-    const ChartChoices kept = choices_after_reread({graph_type, graph.current_series},
+    const ChartChoices kept = choices_after_reread({chart_type_, chart_->current_series},
                                                    {script_run_.settings.default_graph, series_as_read_},
                                                    *chart, run.settings.default_graph);
     series_as_read_ = chart->current_series;
     chart->current_series = kept.series;
-    chart->first_row = graph.first_row;
+    chart->first_row = chart_->first_row;
     clamp_value_window(*chart, kept.chart_type);
-    graph = *chart;
-    graph_type = kept.chart_type;
-    hebrew = run.settings.hebrew;
+    *chart_ = *chart;
+    chart_type_ = kept.chart_type;
+    language_ = run.settings.language();
     script_run_ = run;
     return {RereadOutcome::reread, {}};
 }

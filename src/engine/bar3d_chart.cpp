@@ -193,7 +193,7 @@ void draw_positive_pass(Surface& surface, RenderObjects& objects, const ChartDra
 
 } // namespace
 
-void draw_bar3d_chart(Surface& surface, const CGraph& chart, ChartLanguage language, int width, int height)
+void draw_bar3d_chart(Surface& surface, const CGraph& chart, Language language, int width, int height)
 {
     ChartDrawing drawing(chart, language);
     RenderObjects objects(surface);

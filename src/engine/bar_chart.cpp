@@ -40,7 +40,7 @@ void draw_bars(Surface& surface, const ChartDrawing& drawing, const AxisLayout& 
 
 } // namespace
 
-void draw_bar_chart(Surface& surface, const CGraph& chart, ChartLanguage language, int width, int height)
+void draw_bar_chart(Surface& surface, const CGraph& chart, Language language, int width, int height)
 {
     ChartDrawing drawing(chart, language);
     RenderObjects objects(surface);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using ChartRenderer = void (*)(Surface& surface, const CGraph& chart, ChartLanguage language, int width,
+using ChartRenderer = void (*)(Surface& surface, const CGraph& chart, Language language, int width,
                                int height);
 
 struct RendererRow {

@@ -15,7 +15,7 @@ LOGFONT starting_font()
 
 } // namespace
 
-ChartDrawing::ChartDrawing(const CGraph& chart_to_draw, ChartLanguage language_to_draw)
+ChartDrawing::ChartDrawing(const CGraph& chart_to_draw, Language language_to_draw)
     : chart(chart_to_draw), language(language_to_draw), font(starting_font())
 {
     for (int i = 0; i < series_color_count; ++i)

@@ -91,7 +91,7 @@ void draw_series_markers(Surface& surface, const CGraph& chart, const AxisLayout
 
 } // namespace
 
-void draw_line_chart(Surface& surface, const CGraph& chart, ChartLanguage language, int width, int height)
+void draw_line_chart(Surface& surface, const CGraph& chart, Language language, int width, int height)
 {
     ChartDrawing drawing(chart, language);
     RenderObjects objects(surface);

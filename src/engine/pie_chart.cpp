@@ -36,7 +36,7 @@ void draw_slices(Surface& surface, const CGraph& chart, const RunningSums& sums,
 
 } // namespace
 
-void draw_pie_chart(Surface& surface, const CGraph& chart, ChartLanguage language, int width, int height)
+void draw_pie_chart(Surface& surface, const CGraph& chart, Language language, int width, int height)
 {
     const RunningSums sums = running_sums_of_current_series(chart);
     if (!sums.has_total())

@@ -8,17 +8,17 @@
 #include "engine/surface.h"
 #include "model/graph.h"
 
-void draw_bar_chart(Surface& surface, const CGraph& chart, ChartLanguage language, int width, int height);
-void draw_pie_chart(Surface& surface, const CGraph& chart, ChartLanguage language, int width, int height);
-void draw_bar3d_chart(Surface& surface, const CGraph& chart, ChartLanguage language, int width, int height);
-void draw_pie3d_chart(Surface& surface, const CGraph& chart, ChartLanguage language, int width, int height);
-void draw_line_chart(Surface& surface, const CGraph& chart, ChartLanguage language, int width, int height);
+void draw_bar_chart(Surface& surface, const CGraph& chart, Language language, int width, int height);
+void draw_pie_chart(Surface& surface, const CGraph& chart, Language language, int width, int height);
+void draw_bar3d_chart(Surface& surface, const CGraph& chart, Language language, int width, int height);
+void draw_pie3d_chart(Surface& surface, const CGraph& chart, Language language, int width, int height);
+void draw_line_chart(Surface& surface, const CGraph& chart, Language language, int width, int height);
 
 // What to draw: a chart, as which chart type (1..5) and in which language.
 struct DrawRequest {
     const CGraph& chart;
     int chart_type;
-    ChartLanguage language;
+    Language language;
 };
 
 // What a drawing finds out for the view: the largest first row the chart

@@ -1,11 +1,14 @@
-// The chart: one object for the whole run that holds what a script describes
-// (titles, faces, series names, the data table and its statistics, switches,
-// the compiled batch program, the value window). The drawing code reads it
-// and keeps its own working state to itself (engine/chart_drawing.h).
-// Beside it live the chart type on screen and the language; the settings a
-// script sets for the program run are a value of their own (run_settings.h).
+// The chart: a value that holds what a script describes (titles, faces,
+// series names, the data table and its statistics, switches, the compiled
+// batch program, the value window). Its owner hands it down to whatever
+// reads or changes it: the window's document owns the window's chart, with
+// the chart type on screen and the language (document/orv_doc.h); each
+// command without a window reads into a chart of its own. The drawing code
+// reads it and keeps its own working state to itself (engine/chart_drawing.h).
+// The settings a script sets for the program run are a value of their own
+// (run_settings.h).
 //
-// Everything is fixed-size and static: nothing of the chart is on the heap.
+// Everything is fixed-size: a chart is one block, copied whole.
 // Texts are zero-terminated single-byte strings inside their field, so a
 // field of N bytes holds at most N - 1 characters.
 #pragma once
@@ -88,16 +91,6 @@ struct CGraph {
     // bits: a chart is the same chart when it would draw the same picture.
     friend bool operator==(const CGraph& a, const CGraph& b);
 };
-
-// Each thread has a chart of its own, as it has the chart type and the
-// language below: the program's is the one on the user-interface thread.
-// A thread that draws it in the background is handed a copy of it taken
-// there (shell/background_drawing.h), never the one the user is changing.
-extern thread_local CGraph graph;
-
-// Program-wide settings, outside the chart.
-extern thread_local std::int32_t graph_type; // the chart type on screen, chart_bar..chart_line
-extern thread_local std::int32_t hebrew;     // 1: the script chose Hebrew (menus, faces, text order)
 
 // pie_legend values.
 enum : std::int32_t { pie_legend_values = 1, pie_legend_percentage = 2, pie_legend_both = 3 };

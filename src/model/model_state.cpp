@@ -2,19 +2,15 @@
 
 #include <cstring>
 
-void save_model_state(ModelState& state)
+void save_model_state(ModelState& state, const CGraph& chart)
 {
-    state.chart = graph;
-    state.graph_type = graph_type;
-    state.hebrew = hebrew;
+    state.chart = chart;
 }
 
-void restore_model_state_after_failed_read(const ModelState& before)
+void restore_model_state_after_failed_read(const ModelState& before, CGraph& chart)
 {
     char failed_message[title_size];
-    std::memcpy(failed_message, graph.error_message, sizeof failed_message);
-    graph = before.chart;
-    std::memcpy(graph.error_message, failed_message, sizeof failed_message);
-    graph_type = before.graph_type;
-    hebrew = before.hebrew;
+    std::memcpy(failed_message, chart.error_message, sizeof failed_message);
+    chart = before.chart;
+    std::memcpy(chart.error_message, failed_message, sizeof failed_message);
 }

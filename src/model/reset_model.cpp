@@ -35,8 +35,3 @@ void reset_model(CGraph& g)
         if (row.values_in_view != nullptr)
             g.*row.values_in_view = 0;
 }
-
-void reset_model()
-{
-    reset_model(graph);
-}

@@ -57,15 +57,18 @@ void store_text(char* field, int size, const std::string& text)
     field[length] = '\0';
 }
 
-char* title_field(int k)
+// Of a chart or of a chart read only, its title or face field k.
+template <typename Chart> auto title_field(Chart& chart, int k)
 {
-    char* fields[] = {graph.main_title, graph.sub_title, graph.x_title, graph.y_title};
+    decltype(&chart.main_title[0]) fields[] = {chart.main_title, chart.sub_title, chart.x_title,
+                                               chart.y_title};
     return fields[k];
 }
 
-char* face_field(int k)
+template <typename Chart> auto face_field(Chart& chart, int k)
 {
-    char* fields[] = {graph.main_title_font, graph.sub_title_font, graph.legend_font, graph.graph_font};
+    decltype(&chart.main_title_font[0]) fields[] = {chart.main_title_font, chart.sub_title_font,
+                                                    chart.legend_font, chart.graph_font};
     return fields[k];
 }
 
@@ -87,72 +90,72 @@ bool usable_step(double step)
     return std::isfinite(step) && step > 0;
 }
 
-void apply_counts_and_switches(const SettingsValues& page)
+void apply_counts_and_switches(CGraph& chart, const SettingsValues& page)
 {
     for (std::size_t i = 0; i < chart_type_count; ++i) {
         if (page_fields[i].count != nullptr)
-            graph.*chart_types[i].values_in_view = page.layout.*page_fields[i].count;
-        graph.*chart_types[i].show_values = page.legend.*page_fields[i].show_values;
+            chart.*chart_types[i].values_in_view = page.layout.*page_fields[i].count;
+        chart.*chart_types[i].show_values = page.legend.*page_fields[i].show_values;
     }
-    graph.pie_legend = page.legend.pie_legend;
+    chart.pie_legend = page.legend.pie_legend;
 }
 
 // A new minimum recomputes the axis from it; a step that does not fit the
 // new axis gives way to the automatic one.
 // A minimum beyond the double range (from Default on data at the edge of
 // it) is passed over rather than reported: it is below every value.
-bool apply_min_value(float min_value, float* step)
+bool apply_min_value(CGraph& chart, float min_value, float* step)
 {
     if (!std::isfinite(min_value))
         return true;
-    if (min_value > graph.data_min)
+    if (min_value > chart.data_min)
         return false;
-    graph.min_value_given = 1;
-    graph.min_value = min_value;
-    compute_axis_scale();
-    if (!step_fits(*step))
-        *step = static_cast<float>(graph.axis_step);
+    chart.min_value_given = 1;
+    chart.min_value = min_value;
+    compute_axis_scale(chart);
+    if (!step_fits(chart, *step))
+        *step = static_cast<float>(chart.axis_step);
     return true;
 }
 
-bool apply_step(float step)
+bool apply_step(CGraph& chart, float step)
 {
-    if (!usable_step(step) || !step_fits(step))
+    if (!usable_step(step) || !step_fits(chart, step))
         return false;
-    graph.axis_step = step;
+    chart.axis_step = step;
     return true;
 }
 
 } // namespace
 
-SettingsValues settings_from_model()
+SettingsValues settings_from_model(const CGraph& chart)
 {
     SettingsValues v;
-    v.layout.min_value = static_cast<float>(graph.axis_min);
-    v.layout.step = static_cast<float>(graph.axis_step);
-    v.legend.pie_legend = graph.pie_legend;
+    v.layout.min_value = static_cast<float>(chart.axis_min);
+    v.layout.step = static_cast<float>(chart.axis_step);
+    v.legend.pie_legend = chart.pie_legend;
     for (std::size_t i = 0; i < chart_type_count; ++i) {
         if (page_fields[i].count != nullptr)
-            v.layout.*page_fields[i].count = graph.*chart_types[i].values_in_view;
-        v.legend.*page_fields[i].show_values = graph.*chart_types[i].show_values;
+            v.layout.*page_fields[i].count = chart.*chart_types[i].values_in_view;
+        v.legend.*page_fields[i].show_values = chart.*chart_types[i].show_values;
     }
     for (int k = 0; k < 4; ++k) {
-        v.titles.titles[k] = field_text(title_field(k), title_size);
-        v.fonts.faces[k] = field_text(face_field(k), face_size);
+        v.titles.titles[k] = field_text(title_field(chart, k), title_size);
+        v.fonts.faces[k] = field_text(face_field(chart, k), face_size);
     }
     return v;
 }
 
-LayoutValues default_layout(const LayoutValues& page)
+LayoutValues default_layout(const CGraph& chart, const LayoutValues& page)
 {
-    const double data_min = graph.data_min;
-    const double data_max = graph.data_max;
+    const double data_min = chart.data_min;
+    const double data_max = chart.data_max;
     double min = page.min_value;
     double step = 0;
     int from = 0;
     if (data_min >= 0) {
         min = 0;
-        step = (data_max - graph.axis_min) * 0.1;
+        step = (data_max - chart.axis_min) * 0.1;
     } else {
         const int k = default_steps_below_zero(data_min, data_max);
         from = nice_step_count;
@@ -178,11 +181,11 @@ LayoutValues default_layout(const LayoutValues& page)
     layout.step = static_cast<float>(step);
     for (const ChartTypePageFields& fields : page_fields)
         if (fields.count != nullptr)
-            layout.*fields.count = values_in_view_for(graph.series_count);
+            layout.*fields.count = values_in_view_for(chart.series_count);
     return layout;
 }
 
-SettingsRefusals apply_settings(const SettingsValues& filled, const SettingsValues& page,
+SettingsRefusals apply_settings(CGraph& chart, const SettingsValues& filled, const SettingsValues& page,
                                 const SettingsRefusalReport& report)
 {
     const auto refused = [&report](SettingsRefusal refusal) {
@@ -193,15 +196,15 @@ SettingsRefusals apply_settings(const SettingsValues& filled, const SettingsValu
     SettingsRefusals refusals;
     const bool min_changed = page.layout.min_value != filled.layout.min_value;
     const bool step_changed = page.layout.step != filled.layout.step;
-    apply_counts_and_switches(page);
+    apply_counts_and_switches(chart, page);
     float step = page.layout.step;
-    if (min_changed && !apply_min_value(page.layout.min_value, &step))
+    if (min_changed && !apply_min_value(chart, page.layout.min_value, &step))
         refusals.min_value_above_data = refused(SettingsRefusal::min_value_above_data);
-    if (step_changed && !apply_step(step))
+    if (step_changed && !apply_step(chart, step))
         refusals.step_too_small = refused(SettingsRefusal::step_too_small);
     for (int k = 0; k < 4; ++k) {
-        store_text(title_field(k), longest_title + 1, page.titles.titles[k]);
-        store_text(face_field(k), longest_face + 1, page.fonts.faces[k]);
+        store_text(title_field(chart, k), longest_title + 1, page.titles.titles[k]);
+        store_text(face_field(chart, k), longest_face + 1, page.fonts.faces[k]);
     }
     return refusals;
 }

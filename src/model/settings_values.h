@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+struct CGraph;
+
 // The Layout page. The axis values are single precision, as the page
 // keeps them.
 struct LayoutValues {
@@ -56,13 +58,13 @@ constexpr int most_values_shown = 20;
 constexpr int longest_title = 99;
 constexpr int longest_face = 31;
 
-// The pages' copies as the sheet opens, from the chart model.
-SettingsValues settings_from_model();
+// The pages' copies as the sheet opens, from the chart.
+SettingsValues settings_from_model(const CGraph& chart);
 
-// The Default button: the automatic axis and counts, from data_min,
-// data_max, axis_min and series_count, on the page's own values (the page's
+// The Default button: the automatic axis and counts, from the chart's
+// data_min, data_max, axis_min and series_count, on the page's own values (the page's
 // minimum stays when no table step suits negative data).
-LayoutValues default_layout(const LayoutValues& page);
+LayoutValues default_layout(const CGraph& chart, const LayoutValues& page);
 
 // What OK could not apply; each is reported by its own box.
 struct SettingsRefusals {
@@ -76,9 +78,9 @@ enum class SettingsRefusal { min_value_above_data, step_too_small };
 // titles and faces change.
 using SettingsRefusalReport = std::function<void(SettingsRefusal)>;
 
-// OK: the pages' values into the model, in the sheet's order: counts and
+// OK: the pages' values into the chart, in the sheet's order: counts and
 // switches, the minimum, the step, the titles, the faces. filled is what the
 // pages were filled with, so that only a changed minimum or step recomputes
 // the axis. The caller redraws the chart once this has returned.
-SettingsRefusals apply_settings(const SettingsValues& filled, const SettingsValues& page,
+SettingsRefusals apply_settings(CGraph& chart, const SettingsValues& filled, const SettingsValues& page,
                                 const SettingsRefusalReport& report = {});

@@ -104,19 +104,9 @@ void compute_axis_scale(CGraph& chart)
     chart.axis_step = raise_to_nice_step(nice_steps[p], p);
 }
 
-void compute_axis_scale()
-{
-    compute_axis_scale(graph);
-}
-
 bool step_fits(const CGraph& chart, double step)
 {
     return axis_top_is_finite(chart, step) && chart.axis_min + grid_steps * step >= chart.data_max;
-}
-
-bool step_fits(double step)
-{
-    return step_fits(graph, step);
 }
 
 namespace {
@@ -139,11 +129,6 @@ double grid_value_of(double axis_min, double step, int i)
 bool axis_top_is_finite(const CGraph& chart, double step)
 {
     return std::isfinite(grid_value_of(chart.axis_min, step, grid_steps));
-}
-
-bool axis_top_is_finite(double step)
-{
-    return axis_top_is_finite(graph, step);
 }
 
 double grid_value(const CGraph& chart, int i)

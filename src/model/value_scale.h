@@ -12,19 +12,15 @@ extern const double nice_steps[nice_step_count];
 struct CGraph;
 
 // Sets the chart's axis_step and, in all but one case, its axis_min from
-// data_min, data_max, min_value_given and min_value. Without a chart, and
-// in the two checks below, graph's.
+// data_min, data_max, min_value_given and min_value.
 void compute_axis_scale(CGraph& chart);
-void compute_axis_scale();
 
 // True when axis_min + 10 * step reaches data_max, and is a number: a step
 // whose axis would end beyond the largest double gives no axis to draw.
 bool step_fits(const CGraph& chart, double step);
-bool step_fits(double step);
 
 // Whether the axis top, axis_min + 10 * step, is a finite double.
 bool axis_top_is_finite(const CGraph& chart, double step);
-bool axis_top_is_finite(double step);
 
 // Values near the largest double: the axis of data at +-1e308 is finite, but
 // 10 * axis_step or axis_min + i * axis_step on the way to it may not be.

@@ -82,58 +82,33 @@ QByteArray without_silent_displays(const QByteArray& platforms)
     return kept.join(';');
 }
 
-QByteArray chosen_platforms;
-bool offscreen_named_by_user = false;
+} // namespace
 
-void choose_platform(WindowUse use)
+PlatformChoice prepare_application_start(WindowUse use)
 {
+    PlatformChoice choice;
     const QByteArray named = qgetenv("QT_QPA_PLATFORM").split(';').value(0);
-    offscreen_named_by_user = named == offscreen || named == "minimal";
-    chosen_platforms = first_choice(use);
-    if (chosen_platforms != offscreen) {
-        chosen_platforms = without_silent_displays(chosen_platforms);
-        if (chosen_platforms.isEmpty())
-            chosen_platforms = offscreen; // as with no display at all; the line is told
+    choice.offscreen_named_by_user = named == offscreen || named == "minimal";
+    choice.platforms = first_choice(use);
+    if (choice.platforms != offscreen) {
+        choice.platforms = without_silent_displays(choice.platforms);
+        if (choice.platforms.isEmpty())
+            choice.platforms = offscreen; // as with no display at all; the line is told
     }
     // Qt tries each platform of a list separated by semicolons and aborts
     // only when none of them opens.
-    const QByteArray list = chosen_platforms == offscreen ? offscreen : chosen_platforms + ";" + offscreen;
+    const QByteArray list = choice.platforms == offscreen ? offscreen : choice.platforms + ";" + offscreen;
     qputenv("QT_QPA_PLATFORM", list);
-}
-
-int argument_count = 1;
-char program_name[] = "orvilo";
-char* arguments[] = {program_name, nullptr};
-
-} // namespace
-
-void prepare_application_start(WindowUse use)
-{
-    choose_platform(use);
     quiet_platform_remarks();
+    return choice;
 }
 
-void report_platform_fallback()
+void report_platform_fallback(const PlatformChoice& choice)
 {
-    if (chosen_platforms.isEmpty() || chosen_platforms.split(';').contains(offscreen))
+    if (choice.platforms.isEmpty() || choice.platforms.split(';').contains(offscreen))
         return;
     if (QGuiApplication::platformName() != QLatin1String(offscreen))
         return;
-    print_report_line("orvilo: cannot open the display (platform " + chosen_platforms.toStdString() +
+    print_report_line("orvilo: cannot open the display (platform " + choice.platforms.toStdString() +
                       "); running without one");
-}
-
-bool offscreen_asked_for()
-{
-    return offscreen_named_by_user;
-}
-
-int& application_argument_count()
-{
-    return argument_count;
-}
-
-char** application_arguments()
-{
-    return arguments;
 }

@@ -6,6 +6,7 @@
 // options.
 #pragma once
 
+#include <QByteArray>
 #include <memory>
 
 enum class WindowUse {
@@ -19,6 +20,15 @@ enum class WindowUse {
     shows_windows_on_a_display,
 };
 
+// The platforms Qt was told to try, and whether the offscreen platform is
+// what the user asked for in QT_QPA_PLATFORM (as the tests and a deliberate
+// unseen run do), rather than what the program fell back to for want of a
+// display.
+struct PlatformChoice {
+    QByteArray platforms;
+    bool offscreen_named_by_user = false;
+};
+
 // Must run before the application object exists, which it then may be.
 // A display that takes the connection and never answers is given up after
 // display_timeout_seconds() (platform/display_probe.h), with a line on
@@ -26,28 +36,39 @@ enum class WindowUse {
 // platform is chosen, Qt is told to fall back to the offscreen one
 // when it cannot be opened (a DISPLAY with no server behind it, a Wayland
 // platform on a machine without Wayland), since Qt itself would abort.
-void prepare_application_start(WindowUse use);
+PlatformChoice prepare_application_start(WindowUse use);
 
 // Once the application object exists: when Qt had to fall back to the
-// offscreen platform, one line on standard error says so, and the run goes
-// on as one with no display.
-void report_platform_fallback();
+// offscreen platform from the platforms chosen, one line on standard error
+// says so, and the run goes on as one with no display.
+void report_platform_fallback(const PlatformChoice& choice);
 
-// Whether the offscreen platform is what the user asked for in
-// QT_QPA_PLATFORM (as the tests and a deliberate unseen run do), rather than
-// what the program fell back to for want of a display.
-bool offscreen_asked_for();
+// The application object, Application a QApplication or a QGuiApplication,
+// with the argument count and vector it is made with, which outlive it as
+// Qt requires, and the platform chosen for it.
+template <class Application> class StartedApplication {
+public:
+    explicit StartedApplication(WindowUse use)
+        : choice_(prepare_application_start(use)),
+          application_(std::make_unique<Application>(argument_count_, arguments_))
+    {
+        report_platform_fallback(choice_);
+    }
+    StartedApplication(const StartedApplication&) = delete;
+    StartedApplication& operator=(const StartedApplication&) = delete;
 
-// The argument count and vector every application object is made with; they
-// outlive it, as Qt requires.
-int& application_argument_count();
-char** application_arguments();
+    Application& application() { return *application_; }
+    bool offscreen_asked_for() const { return choice_.offscreen_named_by_user; }
 
-// Application is QApplication or QGuiApplication.
-template <class Application> std::unique_ptr<Application> start_application(WindowUse use)
+private:
+    PlatformChoice choice_;
+    int argument_count_ = 1;
+    char program_name_[7] = "orvilo";
+    char* arguments_[2] = {program_name_, nullptr};
+    std::unique_ptr<Application> application_; // last: made from the above, and gone before them
+};
+
+template <class Application> std::unique_ptr<StartedApplication<Application>> start_application(WindowUse use)
 {
-    prepare_application_start(use);
-    auto application = std::make_unique<Application>(application_argument_count(), application_arguments());
-    report_platform_fallback();
-    return application;
+    return std::make_unique<StartedApplication<Application>>(use);
 }

@@ -5,6 +5,9 @@
 
 namespace {
 
+// The gate that every menu item, button, key and posted command passes asks
+// by command id alone, wherever it stands; the main window installs the one
+// table of the run.
 std::map<int, EnableRule>& rules()
 {
     static std::map<int, EnableRule> table;

@@ -137,6 +137,9 @@ QString substitute_face(std::string_view face_name, bool hebrew_text)
 
 const FaceMatch& match_face(std::string_view face_name, bool hebrew_text)
 {
+    // fontconfig's configuration and Qt's font database are one for the
+    // process, so the answers they give are too: kept once, for every chart
+    // and every thread that draws one.
     static std::mutex lookup;
     static std::map<std::pair<QString, bool>, FaceMatch> matches; // nodes stay put as it grows
     const std::lock_guard<std::mutex> lock(lookup);

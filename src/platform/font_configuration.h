@@ -34,7 +34,7 @@ struct _FcConfig;
 // configuration became fontconfig's current one.
 bool use_program_font_configuration_for(std::span<const std::string_view> faces);
 
-// The same for the faces the calling thread's chart names (model/graph.h).
+// The same for the faces chart names.
 bool use_program_font_configuration_for_chart(const CGraph& chart);
 
 // Whether a chart's faces would have the program's configuration taken, for

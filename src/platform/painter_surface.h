@@ -17,7 +17,8 @@
 // The chart's language is given at construction and decides the code page
 // of every text: Windows-1255 for a Hebrew chart, Windows-1252 otherwise.
 // A surface lives for one render, and one render draws one chart; callers
-// pass `hebrew != 0` from the model.
+// pass whether the chart's language keeps its texts in Windows-1255
+// (model/language.h).
 //
 // Files: the mapping arithmetic is DeviceMapping, the pens, brushes and
 // fonts are GdiObjects, faces are matched by match_face and realised by

@@ -8,6 +8,8 @@
 
 namespace {
 
+// Qt takes one message handler for the process, a plain function without a
+// pointer of ours, so what it hands messages on to has to be in reach of one.
 QtMessageHandler previous_handler = nullptr;
 bool installed = false;
 

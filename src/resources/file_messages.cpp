@@ -50,7 +50,8 @@ constexpr FileMessageTexts hebrew_texts = {
 
 } // namespace
 
-const FileMessageTexts& file_message_texts(bool hebrew)
+const FileMessageTexts& file_message_texts(Language language)
 {
-    return hebrew ? hebrew_texts : english_texts;
+    const FileMessageTexts* const texts[] = {&english_texts, &hebrew_texts};
+    return *texts[language_profile(language).resource_set];
 }

@@ -29,7 +29,8 @@ constexpr LanguageResources hebrew_resources = {
 
 } // namespace
 
-const LanguageResources& language_resources(bool is_hebrew)
+const LanguageResources& language_resources(Language language)
 {
-    return is_hebrew ? hebrew_resources : english_resources;
+    const LanguageResources* const sets[] = {&english_resources, &hebrew_resources};
+    return *sets[language_profile(language).resource_set];
 }

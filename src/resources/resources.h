@@ -15,6 +15,7 @@
 #include <vector>
 
 struct ChartTypeRow; // model/chart_types.h
+#include "model/language.h"
 
 // ---- resource ids ----
 constexpr int menu_english = 128;
@@ -212,7 +213,7 @@ struct SettingsSheetTexts {
     const char* too_many_characters;  // %1: the most
 };
 
-const SettingsSheetTexts& settings_sheet_texts(bool hebrew);
+const SettingsSheetTexts& settings_sheet_texts(Language language);
 
 // ---- the messages of files not saved or not opened ----
 // A reason the system gives by its error number, in a language the system
@@ -238,13 +239,13 @@ struct FileMessageTexts {
     std::span<const ReasonText> reasons;
 };
 
-const FileMessageTexts& file_message_texts(bool hebrew);
+const FileMessageTexts& file_message_texts(Language language);
 
 // ---- the Save As dialog ----
 // Its filters in the order offered, the first chosen: each names a form the
 // chart is saved in (output/output_formats.h) and the first ending that
 // chooses it, "Bitmap (*.bmp)".
-std::vector<std::string> save_as_filters(bool hebrew);
+std::vector<std::string> save_as_filters(Language language);
 
 // ---- what each language uses ----
 struct LanguageResources {
@@ -262,7 +263,9 @@ struct LanguageResources {
     bool right_to_left;
 };
 
-const LanguageResources& language_resources(bool hebrew);
+// The resources of a language: those of its profile's resource set, in
+// which each table of this layer has one row (model/language.h).
+const LanguageResources& language_resources(Language language);
 
 // ---- lookups: nullptr (or an empty view) when the id is unknown ----
 const MenuResource* find_menu(int id);

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
 
@@ -26,12 +25,18 @@ public:
 
 } // namespace
 
+// One style for every menu of the run, owned by the application object,
+// which outlives every menu that draws with it, and found there again.
 QStyle* right_to_left_menu_style()
 {
-    static QPointer<QStyle> style;
-    if (style == nullptr) {
-        style = new MenuItemsInTheirMenusDirection;
-        style->setParent(QCoreApplication::instance());
+    const QString name = QStringLiteral("orvilo-right-to-left-menu-style");
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application != nullptr) {
+        if (auto* style = application->findChild<QStyle*>(name, Qt::FindDirectChildrenOnly))
+            return style;
     }
+    auto* style = new MenuItemsInTheirMenusDirection;
+    style->setObjectName(name);
+    style->setParent(application);
     return style;
 }

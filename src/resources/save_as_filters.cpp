@@ -4,11 +4,13 @@
 #include "output/output_formats.h"
 #include "resources/resources.h"
 
-std::vector<std::string> save_as_filters(bool hebrew)
+std::vector<std::string> save_as_filters(Language language)
 {
+    const int resource_set = language_profile(language).resource_set;
     std::vector<std::string> filters;
     for (const OutputFormatRow& row : output_formats()) {
-        const std::string_view name = hebrew ? row.hebrew_name : row.english_name;
+        const std::string_view names[] = {row.english_name, row.hebrew_name}; // by resource set
+        const std::string_view name = names[resource_set];
         filters.push_back(std::string(name) + " (*." + std::string(row.endings.front()) + ")");
     }
     return filters;

@@ -170,7 +170,8 @@ const DialogResource* find_settings_page(int id)
     return find_by_id(pages, id);
 }
 
-const SettingsSheetTexts& settings_sheet_texts(bool hebrew)
+const SettingsSheetTexts& settings_sheet_texts(Language language)
 {
-    return hebrew ? hebrew_sheet : english_sheet;
+    const SettingsSheetTexts* const sheets[] = {&english_sheet, &hebrew_sheet};
+    return *sheets[language_profile(language).resource_set];
 }

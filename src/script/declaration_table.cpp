@@ -1,6 +1,8 @@
 #include "script/declaration_table.h"
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "model/chart_types.h"
@@ -21,7 +23,13 @@ constexpr ValueWord pie_legend_words[] = {
     {"Values", pie_legend_values}, {"Percentage", pie_legend_percentage}, {"Both", pie_legend_both}};
 constexpr ValueWord on_off_words[] = {{"On", 1}, {"Off", 0}};
 constexpr ValueWord yes_no_words[] = {{"Yes", 1}, {"No", 0}};
-constexpr ValueWord language_words[] = {{"Hebrew", 1}, {"English", 0}};
+// The Language line's words, one for each language (model/language.h).
+constexpr auto language_words = [] {
+    std::array<ValueWord, std::size(language_profiles)> words{};
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = {language_profiles[i].script_word, language_profiles[i].script_switch};
+    return words;
+}();
 constexpr ValueWord window_size_words[] = {
     {"Normal", SW_SHOWNORMAL}, {"Maximized", SW_SHOWMAXIMIZED}, {"Minimized", SW_SHOWMINIMIZED}};
 

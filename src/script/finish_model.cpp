@@ -61,23 +61,14 @@ int apply_ystep(CGraph& chart)
     return 0;
 }
 
-struct DefaultFace {
-    char* face;
-    const char* english;
-    const char* hebrew;
-};
-
-void default_font_faces(CGraph& chart, bool hebrew_chart)
+// The faces the script left out, as its language has them.
+void default_font_faces(CGraph& chart, Language language)
 {
-    const DefaultFace faces[] = {
-        {chart.main_title_font, "Times New Roman", "Narkisim"},
-        {chart.sub_title_font, "Courier New", "David Transparent"},
-        {chart.legend_font, "Arial", "Miriam"},
-        {chart.graph_font, "Arial", "Courier New"},
-    };
-    for (const DefaultFace& f : faces)
-        if (f.face[0] == '\0')
-            copy_text(f.face, face_size, hebrew_chart ? f.hebrew : f.english);
+    char* const faces[] = {chart.main_title_font, chart.sub_title_font, chart.legend_font, chart.graph_font};
+    const LanguageProfile& profile = language_profile(language);
+    for (int k = 0; k < 4; ++k)
+        if (faces[k][0] == '\0')
+            copy_text(faces[k], face_size, profile.default_faces[k]);
 }
 
 void measure_names(CGraph& chart)
@@ -105,7 +96,7 @@ int finish_model(CGraph& chart, RunSettings& settings)
         return error;
     if (chart.series_names_count != 0 && chart.series_names_count != chart.series_count)
         return error_series_names_count;
-    default_font_faces(chart, settings.hebrew == 1);
+    default_font_faces(chart, settings.language());
     measure_names(chart);
     return 0;
 }

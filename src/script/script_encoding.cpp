@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
+#include "model/language.h"
 #include "script/codepage.h"
 #include "script/error_table.h"
 #include "script/script_words.h"
@@ -70,17 +72,23 @@ PreparedScript converted_to_code_page(std::string_view utf8, ScriptEncoding enco
     return prepared;
 }
 
-bool is_hebrew_language_line(std::string_view line)
+// The language a Language line names; none for any other line.
+std::optional<Language> language_named_on(std::string_view line)
 {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1); // the reader reads CR LF as a line feed
     const auto equals = line.find('=');
     if (equals == std::string_view::npos)
-        return false;
+        return std::nullopt;
     std::string key(line.substr(0, equals));
     std::string value(line.substr(equals + 1));
-    return equals_ignoring_case(strip_token(key.data()), "Language") &&
-           equals_ignoring_case(strip_token(value.data()), "Hebrew");
+    if (!equals_ignoring_case(strip_token(key.data()), "Language"))
+        return std::nullopt;
+    for (const LanguageProfile& profile : language_profiles) {
+        if (equals_ignoring_case(strip_token(value.data()), profile.script_word))
+            return profile.language;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -136,7 +144,8 @@ bool names_hebrew_language(std::string_view text)
 {
     while (!text.empty()) {
         const auto end = text.find('\n');
-        if (is_hebrew_language_line(text.substr(0, end)))
+        const std::optional<Language> named = language_named_on(text.substr(0, end));
+        if (named && uses_windows_1255(*named))
             return true;
         if (end == std::string_view::npos)
             break;

@@ -57,5 +57,6 @@ bool opens_as_utf16(std::string_view bytes);
 // encoding given.
 std::string encoded_for_saving(std::string_view code_page_text, ScriptEncoding encoding, bool hebrew_text);
 
-// Whether a "Language = Hebrew" line (any case, any blanks) stands anywhere.
+// Whether a Language line (any case, any blanks) naming a language whose
+// texts are in Windows-1255, "Language = Hebrew", stands anywhere.
 bool names_hebrew_language(std::string_view text);

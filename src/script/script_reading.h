@@ -13,7 +13,10 @@ struct ScriptReading {
 
     // DOS Hebrew is read from the Language = Hebrew line on, and only in a
     // script written in a code page.
-    bool reads_dos_hebrew() const { return settings.hebrew == 1 && !text_from_utf8; }
+    bool reads_dos_hebrew() const
+    {
+        return language_profile(settings.language()).dos_visual_text && !text_from_utf8;
+    }
 };
 
 // One [Declarations] line, key and value trimmed (declaration_table.h).

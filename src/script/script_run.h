@@ -19,7 +19,10 @@ struct ScriptRun {
     // failed read leaves its Error_Message for the report, and that report
     // must read it as its own script declared it, not as the chart shown
     // before did.
-    bool texts_are_hebrew() const { return encoding.utf8 ? encoding.hebrew_code_page : settings.hebrew == 1; }
+    bool texts_are_hebrew() const
+    {
+        return encoding.utf8 ? encoding.hebrew_code_page : uses_windows_1255(settings.language());
+    }
 
     // "utf-8", "cp1255" or "cp1252": the encoding, and the code page the
     // script's language chose.
@@ -27,6 +30,6 @@ struct ScriptRun {
     {
         if (encoding.utf8)
             return "utf-8";
-        return settings.hebrew == 1 ? "cp1255" : "cp1252";
+        return language_profile(settings.language()).code_page_name;
     }
 };

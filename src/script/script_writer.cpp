@@ -106,7 +106,7 @@ void add_axis_and_series(ScriptLines& lines, const CGraph& chart, int graph_type
 {
     lines.add(key_line("Default_Graph", chart_type_word(graph_type_on_screen)));
     lines.add(key_line("Min_Value", axis_value_text(chart.axis_min)));
-    if (step_fits(chart.axis_step))
+    if (step_fits(chart, chart.axis_step))
         lines.add(key_line("YStep", axis_value_text(chart.axis_step)));
     if (auto line = default_series_line(chart, current_series))
         lines.add(*line);
@@ -198,13 +198,16 @@ bool later_text_changed_by_hebrew_reading(const CGraph& chart)
     return false;
 }
 
-constexpr const char* hebrew_line = "Language = Hebrew";
+std::string language_line(const LanguageProfile& language)
+{
+    return key_line("Language", language.script_word);
+}
 
-void add_language_at_end(ScriptLines& lines)
+void add_language_at_end(ScriptLines& lines, const LanguageProfile& language)
 {
     lines.add_blank();
     lines.add("[Declarations]");
-    lines.add(hebrew_line);
+    lines.add(language_line(language));
 }
 
 } // namespace
@@ -213,10 +216,12 @@ std::string script_text(const CGraph& chart, const ScriptRun& run, int graph_typ
                         const WriteOptions& options)
 {
     const int current_series = options.current_series >= 0 ? options.current_series : chart.current_series;
-    const bool hebrew_chart = run.settings.hebrew == 1;
+    const LanguageProfile& language = language_profile(run.settings.language());
+    // A script without a Language line is in the language a run starts in.
+    const bool language_named = language.language != RunSettings{}.language();
     // A script saved as UTF-8 is read back without the DOS Hebrew step.
     const bool language_last =
-        hebrew_chart && !run.encoding.utf8 && later_text_changed_by_hebrew_reading(chart);
+        language.dos_visual_text && !run.encoding.utf8 && later_text_changed_by_hebrew_reading(chart);
     ScriptLines lines;
     lines.add("Rem ** Orvilo 3.1");
     lines.add("[Declarations]");
@@ -226,15 +231,15 @@ std::string script_text(const CGraph& chart, const ScriptRun& run, int graph_typ
     add_axis_and_series(lines, chart, graph_type_on_screen, current_series);
     add_values_in_view(lines, chart);
     add_show_values(lines, chart);
-    if (hebrew_chart && !language_last)
-        lines.add(hebrew_line);
+    if (language_named && !language_last)
+        lines.add(language_line(language));
     add_restrictions(lines, chart, run.settings);
     add_error_message_and_names(lines, chart);
     add_data(lines, chart);
     add_batch(lines, chart);
     if (language_last)
-        add_language_at_end(lines);
-    return encoded_for_saving(lines.bytes(), run.encoding, hebrew_chart);
+        add_language_at_end(lines, language);
+    return encoded_for_saving(lines.bytes(), run.encoding, uses_windows_1255(language.language));
 }
 
 int first_label_not_read_back(const CGraph& chart)

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "model/graph.h"
 #include "shell/chart_image.h"
 
 namespace {
@@ -18,11 +17,11 @@ constexpr int quality_index(DrawQuality quality)
 
 } // namespace
 
-// Everything the renderers read: the window's chart, its type and its language.
-DrawingKey drawing_key(QSize size, qreal device_pixel_ratio)
+// Everything the renderers read: the chart shown, its type and its language.
+DrawingKey drawing_key(const DrawRequest& shown, QSize size, qreal device_pixel_ratio)
 {
     return {size, device_pixel_ratio,
-            std::make_shared<const DrawnChart>(DrawnChart{graph, graph_type, chart_language(hebrew)})};
+            std::make_shared<const DrawnChart>(DrawnChart{shown.chart, shown.chart_type, shown.language})};
 }
 
 std::optional<DrawQuality> quality_within_frame(double finished_ms, double draft_ms, double budget_ms)
@@ -70,9 +69,10 @@ void ChartPicture::draw_now(const DrawingKey& key, DrawQuality quality)
     hold(std::move(drawn.image), key, quality, drawn.cost_ms);
 }
 
-const QImage& ChartPicture::picture(QSize size, qreal device_pixel_ratio, DrawQuality quality)
+const QImage& ChartPicture::picture(const DrawRequest& shown, QSize size, qreal device_pixel_ratio,
+                                    DrawQuality quality)
 {
-    const DrawingKey key = drawing_key(size, device_pixel_ratio);
+    const DrawingKey key = drawing_key(shown, size, device_pixel_ratio);
     if (!fits(key, quality))
         draw_now(key, quality);
     interim_ = quality_ == DrawQuality::draft;
@@ -90,9 +90,9 @@ void ChartPicture::take_background_picture(const DrawingKey& wanted)
         hold(std::move(drawn->image), std::move(drawn->key), DrawQuality::finished, drawn->cost_ms);
 }
 
-void ChartPicture::paint(QPainter& painter, QSize size, qreal device_pixel_ratio)
+void ChartPicture::paint(QPainter& painter, const DrawRequest& shown, QSize size, qreal device_pixel_ratio)
 {
-    const DrawingKey key = drawing_key(size, device_pixel_ratio);
+    const DrawingKey key = drawing_key(shown, size, device_pixel_ratio);
     take_background_picture(key);
     if (!fits(key, DrawQuality::finished)) {
         if (!background_)

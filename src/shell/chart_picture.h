@@ -39,8 +39,8 @@ constexpr double frame_budget_ms = 16;
 std::optional<DrawQuality> quality_within_frame(double finished_ms, double draft_ms,
                                                 double budget_ms = frame_budget_ms);
 
-// What a picture of the window's chart at size and ratio shows: a copy of it.
-DrawingKey drawing_key(QSize size, qreal device_pixel_ratio);
+// What a picture of the chart shown at size and ratio shows: a copy of it.
+DrawingKey drawing_key(const DrawRequest& shown, QSize size, qreal device_pixel_ratio);
 
 class ChartPicture {
 public:
@@ -48,15 +48,16 @@ public:
     // drawn in the background is ready: the owner asks for a paint.
     explicit ChartPicture(std::function<void()> picture_ready = {}, double budget_ms = frame_budget_ms);
 
-    // Paints the chart at size onto painter, from the picture, as above.
-    // The value window is the caller's to clamp.
-    void paint(QPainter& painter, QSize size, qreal device_pixel_ratio);
+    // Paints the chart shown at size onto painter, from the picture, as
+    // above. The value window is the caller's to clamp.
+    void paint(QPainter& painter, const DrawRequest& shown, QSize size, qreal device_pixel_ratio);
 
-    // The picture of the current chart at size (the view's logical pixels),
+    // The picture of the chart shown at size (the view's logical pixels),
     // drawn now on this thread when nothing held fits: another size, ratio
     // or model, or a draft held where a finished picture is asked for. The
     // value window is the caller's to clamp first.
-    const QImage& picture(QSize size, qreal device_pixel_ratio, DrawQuality quality);
+    const QImage& picture(const DrawRequest& shown, QSize size, qreal device_pixel_ratio,
+                          DrawQuality quality);
 
     // Takes drawing as the thread that draws this picture's finished
     // pictures, with what it has drawn or is drawing: the first picture,

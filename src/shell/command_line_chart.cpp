@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "model/graph.h"
+#include "model/value_window.h"
 #include "script/batch_decoder.h"
 #include "script/batch_format.h"
 #include "script/read_script.h"
@@ -18,9 +19,9 @@ namespace {
 
 // Exit ends the run before the window shows; Series chooses the pies'
 // series for good, so the window would show another chart than the one read.
-bool batch_changes_what_the_window_shows()
+bool batch_changes_what_the_window_shows(const CGraph& chart)
 {
-    const DecodedBatch batch = decode_chart_batch(graph);
+    const DecodedBatch batch = decode_chart_batch(chart);
     return std::any_of(batch.commands.begin(), batch.commands.end(), [](const BatchCommand& command) {
         return command.opcode == batch_exit || command.opcode == batch_series;
     });
@@ -34,28 +35,27 @@ qreal primary_screen_pixel_ratio()
 
 } // namespace
 
-std::optional<RunSettings> read_command_line_chart(const std::string& path)
+std::optional<RunSettings> read_command_line_chart(CGraph& chart, const std::string& path)
 {
     std::error_code error;
     if (path.empty() || !std::filesystem::is_regular_file(path, error))
         return std::nullopt;
-    const ScriptRun run = load_script(graph, path.c_str());
+    const ScriptRun run = load_script(chart, path.c_str());
     if (run.error != 0)
         return std::nullopt;
-    hebrew = run.settings.hebrew;
     return run.settings;
 }
 
-std::unique_ptr<BackgroundDrawing> start_first_picture(const RunSettings& settings)
+std::unique_ptr<BackgroundDrawing> start_first_picture(CGraph& chart, const RunSettings& settings)
 {
-    if (graph.row_count == 0 || settings.window_size != SW_SHOWNORMAL ||
-        batch_changes_what_the_window_shows())
+    if (chart.row_count == 0 || settings.window_size != SW_SHOWNORMAL ||
+        batch_changes_what_the_window_shows(chart))
         return nullptr;
     // The chart as the document leaves it once read, and as the view draws it.
-    graph_type = settings.default_graph;
-    clamp_current_value_window();
+    const DrawRequest shown{chart, settings.default_graph, settings.language()};
+    clamp_value_window(chart, shown.chart_type);
     auto drawing = std::make_unique<BackgroundDrawing>(nullptr);
     drawing->request(
-        drawing_key(QSize(default_chart_width, default_chart_height), primary_screen_pixel_ratio()));
+        drawing_key(shown, QSize(default_chart_width, default_chart_height), primary_screen_pixel_ratio()));
     return drawing;
 }

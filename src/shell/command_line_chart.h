@@ -20,16 +20,19 @@
 
 #include "shell/background_drawing.h"
 
-// Reads the script at path into the calling thread's chart as the document
-// reads it, when path names a regular file (the only kind the window opens,
-// and one that reads the same twice), and takes its language. The settings
-// it set when it was read without error, else none.
-std::optional<RunSettings> read_command_line_chart(const std::string& path);
+struct CGraph;
 
-// Once the application object exists, with the chart read as above: its
-// first picture as the window will show it, asked for on a drawing thread
+// Reads the script at path into chart, an empty one, as the document reads
+// it, when path names a regular file (the only kind the window opens, and
+// one that reads the same twice). The settings it set when it was read
+// without error, else none.
+std::optional<RunSettings> read_command_line_chart(CGraph& chart, const std::string& path);
+
+// Once the application object exists, with chart read as above and the
+// settings its script set: its first picture as the window will show it,
+// in the script's chart type and language, asked for on a drawing thread
 // of its own; null when the window will not show that chart at the size the
 // window is made with (a batch program that ends the run or chooses a
 // series, a window maximized or minimized), since a first paint shows no
 // other chart than its own.
-std::unique_ptr<BackgroundDrawing> start_first_picture(const RunSettings& settings);
+std::unique_ptr<BackgroundDrawing> start_first_picture(CGraph& chart, const RunSettings& settings);

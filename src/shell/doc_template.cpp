@@ -1,10 +1,9 @@
 #include "shell/doc_template.h"
 
-#include "model/graph.h"
-
 SingleDocTemplate::SingleDocTemplate(DocumentHost& host, CommandTarget* app, CMainFrame::FileOpener open_file,
-                                     bool hebrew_menus_first)
-    : document_(host), app_(app), open_file_(std::move(open_file)), hebrew_menus_first_(hebrew_menus_first)
+                                     Language menus_language_first)
+    : document_(host), app_(app), open_file_(std::move(open_file)),
+      menus_language_first_(menus_language_first)
 {
 }
 
@@ -12,9 +11,14 @@ SingleDocTemplate::~SingleDocTemplate() = default;
 
 void SingleDocTemplate::create_frame()
 {
-    if (!frame_)
-        frame_ =
-            std::make_unique<CMainFrame>(document_, app_, open_file_, hebrew_menus_first_ || hebrew != 0);
+    if (frame_)
+        return;
+    // A document in a language of its own keeps it; one in the language a run
+    // starts in takes the one its script is about to ask for.
+    const Language document_language = document_.language();
+    const Language menus =
+        document_language != RunSettings{}.language() ? document_language : menus_language_first_;
+    frame_ = std::make_unique<CMainFrame>(document_, app_, open_file_, menus);
 }
 
 OpenResult SingleDocTemplate::open_document_file(const QString& path)

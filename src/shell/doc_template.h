@@ -9,9 +9,10 @@
 
 class SingleDocTemplate {
 public:
-    // hebrew_menus_first: the language the window's menus are first built in.
+    // menus_language_first: the language the window's menus are first built
+    // in, when the document's own is the one a run starts in.
     SingleDocTemplate(DocumentHost& host, CommandTarget* app, CMainFrame::FileOpener open_file,
-                      bool hebrew_menus_first = false);
+                      Language menus_language_first = Language::english);
     ~SingleDocTemplate();
 
     // The open sequence; a file already open only brings its window forward.
@@ -27,6 +28,6 @@ private:
     COrvDoc document_;
     CommandTarget* app_;
     CMainFrame::FileOpener open_file_;
-    bool hebrew_menus_first_;
+    Language menus_language_first_;
     std::unique_ptr<CMainFrame> frame_;
 };

@@ -21,19 +21,20 @@
 
 void CMainFrame::run_batch_program()
 {
-    if (const int code = run_batch(*this, graph, graph_type)) {
-        CInputErrorDlg(document_path(), input_error_after(document_.script_run(), graph, code), this)
+    if (const int code = run_batch(*this, document_.chart(), document_.chart_type_on_screen())) {
+        CInputErrorDlg(document_path(), input_error_after(document_.script_run(), document_.chart(), code),
+                       this)
             .show_modal();
         note_failed_batch();
         post_frame_command(cmd_app_exit);
     }
-    graph_type = document_.run_settings().default_graph;
+    document_.set_chart_type(document_.run_settings().default_graph);
 }
 
 void CMainFrame::on_document_ready()
 {
     batch_exiting_ = false;
-    if (graph.batch_count > 0)
+    if (document_.chart().batch_count > 0)
         run_batch_program();
     dress_for_script();
 
@@ -63,12 +64,12 @@ void CMainFrame::dress_for_script()
     if (menus_as_built_for_language())
         refresh_actions(toolbar()->actions());
     else
-        load_language_resources(hebrew != 0);
-    language_of_untouched_menus_ = -1; // what follows edits them for this script
+        load_language_resources(document_.language());
+    language_of_untouched_menus_.reset(); // what follows edits them for this script
     apply_restrictions(document_.run_settings(), main_menu(), popup_menu_);
-    build_series_menus(main_menu(), popup_menu_, this);
-    check_current_series(main_menu(), popup_menu_);
-    update_chart_type_checks(main_menu());
+    build_series_menus(document_, main_menu(), popup_menu_, this);
+    check_current_series(document_.chart(), main_menu(), popup_menu_);
+    update_chart_type_checks(document_, main_menu());
     if (QMenuBar* bar = main_menu())
         bar->update();
 }

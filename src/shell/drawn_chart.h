@@ -16,7 +16,7 @@
 struct DrawnChart {
     CGraph chart;
     std::int32_t chart_type = chart_bar3d;
-    ChartLanguage language = ChartLanguage::english;
+    Language language = Language::english;
 
     DrawRequest request() const { return {chart, chart_type, language}; }
     bool operator==(const DrawnChart&) const = default;

@@ -3,12 +3,12 @@
 // items, toolbar buttons, keys and posted commands alike.
 #pragma once
 
+class COrvDoc;
 class QStatusBar;
 class QToolBar;
-struct RunSettings;
 
-// Installs the table; the restrictions are those of settings, the run
-// settings the document keeps, for as long as the main window the two bars
+// Installs the table; the rules read the chart, the chart type on screen and
+// the restrictions of document, for as long as the main window the two bars
 // stand in stays. The View menu's check marks follow those bars, and show them
 // unchecked once they are gone.
-void install_enable_rules(const RunSettings& settings, QToolBar* toolbar, QStatusBar* status_bar);
+void install_enable_rules(const COrvDoc& document, QToolBar* toolbar, QStatusBar* status_bar);

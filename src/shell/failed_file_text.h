@@ -8,10 +8,12 @@
 #include <QString>
 #include <string>
 
+#include "model/language.h"
+
 // A save to full_path that failed with the writer's problem
 // ("cannot write PATH: reason"), as its box says it.
-QString failed_save_text(const QString& full_path, const std::string& problem, bool hebrew);
+QString failed_save_text(const QString& full_path, const std::string& problem, Language language);
 
 // Why a file could not be opened ("Not a regular file", the system's words
 // for an errno), in the window's language.
-QString failure_reason_text(const QString& reason, bool hebrew);
+QString failure_reason_text(const QString& reason, Language language);

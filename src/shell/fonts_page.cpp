@@ -14,20 +14,19 @@ constexpr int face_controls[] = {control_main_title_font, control_sub_title_font
 
 } // namespace
 
-CGraphFontsSettings::CGraphFontsSettings(FontValues& values, bool hebrew, QWidget* parent)
-    : SettingsPage(hebrew ? dialog_fonts_hebrew : dialog_fonts_english, parent), values_(values),
-      hebrew_(hebrew)
+CGraphFontsSettings::CGraphFontsSettings(FontValues& values, Language language, QWidget* parent)
+    : SettingsPage(settings_sheet_texts(language).pages[3], parent), values_(values), language_(language)
 {
 }
 
 void CGraphFontsSettings::fill_controls()
 {
     const QStringList families = scalable_font_families();
-    const SettingsSheetTexts& texts = settings_sheet_texts(hebrew_);
+    const SettingsSheetTexts& texts = settings_sheet_texts(language_);
     for (int k = 0; k < 4; ++k) {
         auto* combo = control<QComboBox>(face_controls[k]);
         combo->addItems(families);
-        const QString face = decode_setting_text(values_.faces[k], hebrew_);
+        const QString face = decode_setting_text(values_.faces[k], uses_windows_1255(language_));
         combo->setCurrentIndex(select_face_entry(families, face, QString::fromUtf8(texts.default_faces[k])));
     }
 }
@@ -42,8 +41,9 @@ std::optional<FieldProblem> CGraphFontsSettings::read_controls()
         if (combo->currentIndex() < 0)
             continue;
         const QString chosen = combo->currentText().left(longest_face);
-        if (chosen.compare(decode_setting_text(values_.faces[k], hebrew_), Qt::CaseInsensitive) != 0)
-            values_.faces[k] = encode_setting_text(chosen, hebrew_);
+        if (chosen.compare(decode_setting_text(values_.faces[k], uses_windows_1255(language_)),
+                           Qt::CaseInsensitive) != 0)
+            values_.faces[k] = encode_setting_text(chosen, uses_windows_1255(language_));
     }
     return std::nullopt;
 }

@@ -2,12 +2,13 @@
 // the rest of the chart, each chosen from the installed families.
 #pragma once
 
+#include "model/language.h"
 #include "model/settings_values.h"
 #include "shell/settings_page.h"
 
 class CGraphFontsSettings : public SettingsPage {
 public:
-    CGraphFontsSettings(FontValues& values, bool hebrew, QWidget* parent);
+    CGraphFontsSettings(FontValues& values, Language language, QWidget* parent);
 
 protected:
     void fill_controls() override;
@@ -15,5 +16,5 @@ protected:
 
 private:
     FontValues& values_;
-    bool hebrew_;
+    Language language_;
 };

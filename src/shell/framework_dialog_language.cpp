@@ -14,7 +14,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "model/graph.h"
+#include "document/orv_doc.h"
+#include "shell/main_frame.h"
 
 namespace {
 
@@ -79,16 +80,18 @@ void pass_direction_to_owned_dialogs(QDialog& dialog)
 
 } // namespace
 
-FrameworkDialogLanguage::FrameworkDialogLanguage(bool hebrew)
+FrameworkDialogLanguage::FrameworkDialogLanguage(Language language)
 {
-    if (!hebrew)
+    const char* translation = language_profile(language).qt_translation;
+    if (translation[0] == '\0')
         return;
     // A right-to-left translation would turn every window of the program
     // around, the main window with its own menus and bars too; the program
     // sets each window's direction itself.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QStringLiteral("qtbase_he"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+    if (translator->load(QString::fromLatin1(translation),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
         QCoreApplication::installTranslator(translator.get()))
         translator_ = std::move(translator);
 }
@@ -99,9 +102,23 @@ FrameworkDialogLanguage::~FrameworkDialogLanguage()
         QCoreApplication::removeTranslator(translator_.get());
 }
 
+Language language_shown(const QWidget* widget)
+{
+    for (const QWidget* owner = widget; owner != nullptr; owner = owner->parentWidget()) {
+        if (const auto* frame = qobject_cast<const CMainFrame*>(owner))
+            return frame->document().language();
+    }
+    return RunSettings{}.language();
+}
+
 void dress_framework_dialog(QDialog& dialog)
 {
-    dialog.setLayoutDirection(hebrew != 0 ? Qt::RightToLeft : Qt::LeftToRight);
+    dress_framework_dialog(dialog, language_shown(dialog.parentWidget()));
+}
+
+void dress_framework_dialog(QDialog& dialog, Language language)
+{
+    dialog.setLayoutDirection(reads_right_to_left(language) ? Qt::RightToLeft : Qt::LeftToRight);
     pass_direction_to_owned_dialogs(dialog);
     if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
         files->setOption(QFileDialog::DontUseNativeDialog);

@@ -11,12 +11,15 @@
 
 #include <memory>
 
+#include "model/language.h"
+
 class QDialog;
 class QTranslator;
+class QWidget;
 
 class FrameworkDialogLanguage {
 public:
-    explicit FrameworkDialogLanguage(bool hebrew);
+    explicit FrameworkDialogLanguage(Language language);
     ~FrameworkDialogLanguage();
     FrameworkDialogLanguage(const FrameworkDialogLanguage&) = delete;
     FrameworkDialogLanguage& operator=(const FrameworkDialogLanguage&) = delete;
@@ -25,9 +28,16 @@ private:
     std::unique_ptr<QTranslator> translator_;
 };
 
+// The language of the chart of the main window widget belongs to: the
+// language of the dialogs it owns. A run's first language, English, for a
+// widget of no window.
+Language language_shown(const QWidget* widget);
+
 // The one call every dialog of Qt's own makes before it shows (Open, Save
-// As, message boxes): it reads right to left when the chart is Hebrew, as do
-// the dialogs it opens itself (the print preview's print dialog), and a
-// file dialog is Qt's own rather than the desktop's, so it speaks the
-// window's language, at a size at which its columns show whole.
+// As, message boxes): it reads right to left when the chart of the window
+// that owns it is in a language read so, as do the dialogs it opens itself (the print
+// preview's print dialog), and a file dialog is Qt's own rather than the
+// desktop's, so it speaks the window's language, at a size at which its
+// columns show whole. The second form names the language itself.
 void dress_framework_dialog(QDialog& dialog);
+void dress_framework_dialog(QDialog& dialog, Language language);

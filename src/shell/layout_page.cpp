@@ -10,9 +10,9 @@
 namespace {
 
 // The page's messages in its language, as the framework's would be.
-QString field_text(const char* text, bool hebrew)
+QString field_text(const char* text, Language language)
 {
-    return resource_tip(text, hebrew);
+    return resource_tip(text, reads_right_to_left(language));
 }
 
 // A real field: left as shown, it keeps its value; typed, it must be a number.
@@ -28,22 +28,25 @@ bool read_real(const QLineEdit* edit, const QString& shown, float* value)
 }
 
 std::optional<QString> read_count(const QLineEdit* edit, int* count, const SettingsSheetTexts& texts,
-                                  bool hebrew)
+                                  Language language)
 {
     const std::optional<int> typed = read_integer_field(edit->text().toStdString());
     if (!typed)
-        return field_text(texts.not_an_integer, hebrew);
+        return field_text(texts.not_an_integer, language);
     if (*typed < least_values_shown || *typed > most_values_shown)
-        return field_text(texts.integer_out_of_range, hebrew).arg(least_values_shown).arg(most_values_shown);
+        return field_text(texts.integer_out_of_range, language)
+            .arg(least_values_shown)
+            .arg(most_values_shown);
     *count = *typed;
     return std::nullopt;
 }
 
 } // namespace
 
-CGraphSettingsLayout::CGraphSettingsLayout(LayoutValues& values, bool hebrew, QWidget* parent)
-    : SettingsPage(hebrew ? dialog_layout_hebrew : dialog_layout_english, parent), values_(values),
-      hebrew_(hebrew)
+CGraphSettingsLayout::CGraphSettingsLayout(LayoutValues& values, const CGraph& chart, Language language,
+                                           QWidget* parent)
+    : SettingsPage(settings_sheet_texts(language).pages[0], parent), values_(values), chart_(chart),
+      language_(language)
 {
     if (auto* button = control<QPushButton>(control_default))
         connect(button, &QPushButton::clicked, this, &CGraphSettingsLayout::on_default);
@@ -64,21 +67,21 @@ void CGraphSettingsLayout::fill_controls()
 // the charts nothing to divide their height by.
 std::optional<FieldProblem> CGraphSettingsLayout::read_controls()
 {
-    const SettingsSheetTexts& texts = settings_sheet_texts(hebrew_);
+    const SettingsSheetTexts& texts = settings_sheet_texts(language_);
     auto* min_edit = control<QLineEdit>(control_min_value);
     if (!read_real(min_edit, shown_min_, &values_.min_value))
-        return FieldProblem{min_edit, field_text(texts.not_a_number, hebrew_)};
+        return FieldProblem{min_edit, field_text(texts.not_a_number, language_)};
     auto* step_edit = control<QLineEdit>(control_step);
     if (!read_real(step_edit, shown_step_, &values_.step))
-        return FieldProblem{step_edit, field_text(texts.not_a_number, hebrew_)};
+        return FieldProblem{step_edit, field_text(texts.not_a_number, language_)};
     if (step_edit->text() != shown_step_ && !(values_.step > 0))
-        return FieldProblem{step_edit, field_text(texts.step_not_positive, hebrew_)};
+        return FieldProblem{step_edit, field_text(texts.step_not_positive, language_)};
     const std::pair<int, int*> counts[] = {{control_bar_count, &values_.bar_count},
                                            {control_bar3d_count, &values_.bar3d_count},
                                            {control_line_count, &values_.line_count}};
     for (const auto& [id, count] : counts) {
         auto* edit = control<QLineEdit>(id);
-        if (const std::optional<QString> refused = read_count(edit, count, texts, hebrew_))
+        if (const std::optional<QString> refused = read_count(edit, count, texts, language_))
             return FieldProblem{edit, *refused};
     }
     return std::nullopt;
@@ -86,6 +89,6 @@ std::optional<FieldProblem> CGraphSettingsLayout::read_controls()
 
 void CGraphSettingsLayout::on_default()
 {
-    values_ = default_layout(values_);
+    values_ = default_layout(chart_, values_);
     fill_controls();
 }

@@ -4,12 +4,16 @@
 
 #include <string>
 
+#include "model/language.h"
 #include "model/settings_values.h"
 #include "shell/settings_page.h"
 
+struct CGraph;
+
 class CGraphSettingsLayout : public SettingsPage {
 public:
-    CGraphSettingsLayout(LayoutValues& values, bool hebrew, QWidget* parent);
+    // chart: the chart the Default button computes its axis and counts from.
+    CGraphSettingsLayout(LayoutValues& values, const CGraph& chart, Language language, QWidget* parent);
 
 protected:
     void fill_controls() override;
@@ -19,7 +23,8 @@ private:
     void on_default();
 
     LayoutValues& values_;
-    bool hebrew_;
+    const CGraph& chart_;
+    Language language_;
     // The axis texts as the page last showed them: left so, they stand for
     // the values they were made from, even those no text can bring back.
     QString shown_min_;

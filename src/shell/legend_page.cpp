@@ -30,8 +30,8 @@ constexpr ValueSwitch value_switches[] = {
 
 } // namespace
 
-CGraphSettingsLegend::CGraphSettingsLegend(LegendValues& values, bool hebrew, QWidget* parent)
-    : SettingsPage(hebrew ? dialog_legend_hebrew : dialog_legend_english, parent), values_(values)
+CGraphSettingsLegend::CGraphSettingsLegend(LegendValues& values, Language language, QWidget* parent)
+    : SettingsPage(settings_sheet_texts(language).pages[1], parent), values_(values)
 {
     // A choice counts at once, not only when the page is left.
     for (const LegendChoice& choice : legend_choices) {

@@ -2,12 +2,13 @@
 // charts write their values.
 #pragma once
 
+#include "model/language.h"
 #include "model/settings_values.h"
 #include "shell/settings_page.h"
 
 class CGraphSettingsLegend : public SettingsPage {
 public:
-    CGraphSettingsLegend(LegendValues& values, bool hebrew, QWidget* parent);
+    CGraphSettingsLegend(LegendValues& values, Language language, QWidget* parent);
 
 protected:
     void fill_controls() override;

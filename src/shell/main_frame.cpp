@@ -12,7 +12,6 @@
 #include <QUrl>
 
 #include "document/orv_doc.h"
-#include "model/graph.h"
 #include "output/chart_view_size.h"
 #include "platform/command_ids.h"
 #include "platform/file_name_text.h"
@@ -39,12 +38,12 @@ ViewSize view_size_of_newest_frame()
 
 } // namespace
 
-CMainFrame::CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener open_file)
-    : CMainFrame(document, next, std::move(open_file), hebrew != 0)
+CMainFrame::CMainFrame(COrvDoc& document, CommandTarget* next, FileOpener open_file)
+    : CMainFrame(document, next, std::move(open_file), document.language())
 {
 }
 
-CMainFrame::CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener open_file, bool hebrew_menus)
+CMainFrame::CMainFrame(COrvDoc& document, CommandTarget* next, FileOpener open_file, Language menus_language)
     : document_(document), next_(next), open_file_(std::move(open_file))
 {
     toolbar_ = new QToolBar(this);
@@ -61,10 +60,10 @@ CMainFrame::CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener 
     view_ = new COrvView(this);
     setCentralWidget(view_);
 
-    install_enable_rules(document_.run_settings(), toolbar_, statusBar());
+    install_enable_rules(document_, toolbar_, statusBar());
     if (const AcceleratorTable* keys = find_accelerators(accelerators_main))
         build_shortcuts(*keys, this, this);
-    load_language_resources(hebrew_menus);
+    load_language_resources(menus_language);
 
     size_for_default_chart();
     frame_answering_view_size = this;
@@ -146,9 +145,9 @@ void CMainFrame::set_title_text(const QString& document_title)
 
 // Menus, right-button menu and toolbar of the current language, fresh from
 // the resources, so nothing of an earlier script carries over.
-void CMainFrame::load_language_resources(bool in_hebrew)
+void CMainFrame::load_language_resources(Language menus_language)
 {
-    const LanguageResources& language = language_resources(in_hebrew);
+    const LanguageResources& language = language_resources(menus_language);
     delete popup_menu_;
     popup_menu_ = nullptr;
     if (const MenuResource* popup = find_menu(language.popup_menu); popup && !popup->items.empty())
@@ -157,10 +156,10 @@ void CMainFrame::load_language_resources(bool in_hebrew)
         setMenuBar(build_menu_bar(*bar, this, this));
     if (const ToolbarResource* buttons = find_toolbar(language.toolbar))
         load_toolbar(toolbar_, *buttons, this);
-    place_bars_for_language(in_hebrew);
+    place_bars_for_language(language.right_to_left);
     framework_language_.reset();
-    framework_language_ = std::make_unique<FrameworkDialogLanguage>(in_hebrew);
-    language_of_untouched_menus_ = in_hebrew ? 1 : 0;
+    framework_language_ = std::make_unique<FrameworkDialogLanguage>(menus_language);
+    language_of_untouched_menus_ = menus_language;
 }
 
 // The window is built with its menus before the script it opens with is
@@ -169,17 +168,17 @@ void CMainFrame::load_language_resources(bool in_hebrew)
 // would only cost the window's first frame time.
 bool CMainFrame::menus_as_built_for_language() const
 {
-    return language_of_untouched_menus_ == (hebrew != 0 ? 1 : 0);
+    return language_of_untouched_menus_ == document_.language();
 }
 
 // A Hebrew window reads from the right: its toolbar, grip first, stands at
 // the right end of its row (a stretch after the last button takes up the
 // rest, at the left), and the status bar's prompts stand at the right.
-void CMainFrame::place_bars_for_language(bool in_hebrew)
+void CMainFrame::place_bars_for_language(bool right_to_left)
 {
     if (auto* prompts = qobject_cast<PromptStatusBar*>(statusBar()))
-        prompts->set_prompts_from_the_right(in_hebrew);
-    if (!in_hebrew || toolbar_->actions().isEmpty())
+        prompts->set_prompts_from_the_right(right_to_left);
+    if (!right_to_left || toolbar_->actions().isEmpty())
         return;
     auto* stretch = new QWidget(toolbar_);
     stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -209,12 +208,12 @@ bool CMainFrame::carry_out_own_command(int id)
         statusBar()->setVisible(statusBar()->isHidden());
         return true;
     case cmd_settings:
-        carry_out_settings_command(this, view_);
+        carry_out_settings_command(document_, this, view_);
         return true;
     default:
         break;
     }
-    const GraphCommandResult result = carry_out_graph_command(id, chart_menus());
+    const GraphCommandResult result = carry_out_graph_command(document_, id, chart_menus());
     if (result == GraphCommandResult::redraw)
         view_->update();
     return result != GraphCommandResult::not_a_graph_command;
@@ -223,7 +222,7 @@ bool CMainFrame::carry_out_own_command(int id)
 bool CMainFrame::on_command(int id)
 {
     if (id != cmd_document_ready)
-        language_of_untouched_menus_ = -1; // a batch program's command may change a check or a bar
+        language_of_untouched_menus_.reset(); // a batch program's command may change a check or a bar
     if (carry_out_own_command(id))
         return true;
     if (view_->on_command(id))
@@ -233,7 +232,7 @@ bool CMainFrame::on_command(int id)
 
 void CMainFrame::refresh_bar_heights()
 {
-    update_chart_type_checks(main_menu());
+    update_chart_type_checks(document_, main_menu());
     const bool docked = toolbar_->isVisible() && !toolbar_->isFloating();
     toolbar_height_ = docked ? toolbar_->height() : 0;
     // Measured also while hidden: a hidden status bar keeps its band.

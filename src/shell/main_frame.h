@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QMainWindow>
 #include <QString>
@@ -27,6 +28,7 @@
 
 #include "batch/batch_outputs.h"
 #include "engine/logical_plane.h"
+#include "model/language.h"
 #include "output/chart_view_size.h"
 #include "platform/commands.h"
 #include "shell/graph_commands.h"
@@ -51,11 +53,11 @@ public:
     // document: the one the window shows; next: where the commands this
     // window and its view do not carry out go; open_file: the ordinary open
     // path, for dropped files.
-    // The menus are first built in the chart's language as it stands.
-    CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener open_file);
-    // hebrew_menus: the language the menus are first built in; the
-    // document-ready step rebuilds them when its script asks for the other.
-    CMainFrame(const COrvDoc& document, CommandTarget* next, FileOpener open_file, bool hebrew_menus);
+    // The menus are first built in the document's language as it stands.
+    CMainFrame(COrvDoc& document, CommandTarget* next, FileOpener open_file);
+    // menus_language: the language the menus are first built in; the
+    // document-ready step rebuilds them when its script asks for another.
+    CMainFrame(COrvDoc& document, CommandTarget* next, FileOpener open_file, Language menus_language);
     ~CMainFrame() override;
 
     bool on_command(int id) override;
@@ -86,8 +88,10 @@ public:
 
     // The open document, as the window shows it and the printer names it.
     QString document_title() const;
-    // The document the window shows, whose chart its outputs draw.
+    // The document the window shows, whose chart its outputs draw and its
+    // commands change.
     const COrvDoc& document() const { return document_; }
+    COrvDoc& document() { return document_; }
     QString document_path() const;
 
     // A batch program failed: the run's Exit then ends with status 1, so an
@@ -129,9 +133,9 @@ private:
     bool names_the_script(const char* file_name) const;
     void on_document_ready();
     void dress_for_script();
-    void load_language_resources(bool in_hebrew);
+    void load_language_resources(Language menus_language);
     bool menus_as_built_for_language() const;
-    void place_bars_for_language(bool in_hebrew);
+    void place_bars_for_language(bool right_to_left);
     void show_in_window_size();
     void refresh_bar_heights();
     void size_for_default_chart();
@@ -139,7 +143,7 @@ private:
     void run_batch_program();
     void open_dropped_files(const QStringList& paths);
 
-    const COrvDoc& document_;
+    COrvDoc& document_;
     CommandTarget* next_;
     FileOpener open_file_;
     COrvView* view_ = nullptr;
@@ -148,9 +152,9 @@ private:
     // Qt's own texts in the chart's language, for as long as it holds.
     std::unique_ptr<FrameworkDialogLanguage> framework_language_;
     // The menus, toolbar and Qt's texts stand as load_language_resources
-    // left them, in this language (1 Hebrew, 0 English); -1 once a command
-    // or a document-ready step may have changed them.
-    int language_of_untouched_menus_ = -1;
+    // left them, in this language; none once a command or a document-ready
+    // step may have changed them.
+    std::optional<Language> language_of_untouched_menus_;
     int toolbar_height_ = initial_toolbar_height;
     int status_bar_height_ = initial_status_bar_height;
     bool print_pending_ = false;

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "document/orv_doc.h"
 #include "model/graph.h"
 #include "model/run_settings.h"
 #include "platform/chart_text.h"
@@ -35,23 +36,24 @@ void delete_entries(QMenu* menu, int position, int count)
 
 // A series name is shown as written: an "&" in it is a letter, not the
 // mark of a mnemonic.
-QString series_item_text(int i)
+QString series_item_text(const COrvDoc& document, int i)
 {
-    const char* name = graph.series_names[i];
-    QString text = decode_chart_text(name, static_cast<int>(strnlen(name, name_size)), hebrew != 0);
+    const char* name = document.chart().series_names[i];
+    QString text = decode_chart_text(name, static_cast<int>(strnlen(name, name_size)),
+                                     uses_windows_1255(document.language()));
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-QAction* series_action(int i, QObject* target, QObject* owner)
+QAction* series_action(const COrvDoc& document, int i, QObject* target, QObject* owner)
 {
-    auto* action = new QAction(series_item_text(i), owner);
+    auto* action = new QAction(series_item_text(document, i), owner);
     bind_action(action, cmd_series_first + i, target);
     return action;
 }
 
-void replace_by_placeholder(QMenu* graph_menu, QAction* series_entry)
+void replace_by_placeholder(const COrvDoc& document, QMenu* graph_menu, QAction* series_entry)
 {
-    const LanguageResources& language = language_resources(hebrew != 0);
+    const LanguageResources& language = language_resources(document.language());
     auto* placeholder =
         new QAction(resource_text(language.series_placeholder, language.right_to_left), graph_menu);
     placeholder->setEnabled(false); // id 0: no rule ever enables it
@@ -60,18 +62,18 @@ void replace_by_placeholder(QMenu* graph_menu, QAction* series_entry)
     delete series_entry->menu<QMenu*>();
 }
 
-void fill_series_submenu(QMenu* submenu, QObject* target)
+void fill_series_submenu(const COrvDoc& document, QMenu* submenu, QObject* target)
 {
     delete_entries(submenu, 0, 1); // the placeholder separator
-    for (int i = 0; i < graph.series_count; ++i)
-        submenu->addAction(series_action(i, target, submenu));
+    for (int i = 0; i < document.chart().series_count; ++i)
+        submenu->addAction(series_action(document, i, target, submenu));
 }
 
-void put_series_on_top(QMenu* popup, QObject* target)
+void put_series_on_top(const COrvDoc& document, QMenu* popup, QObject* target)
 {
     QAction* first = popup->actions().isEmpty() ? nullptr : popup->actions().first();
-    for (int i = 0; i < graph.series_count; ++i)
-        popup->insertAction(first, series_action(i, target, popup));
+    for (int i = 0; i < document.chart().series_count; ++i)
+        popup->insertAction(first, series_action(document, i, target, popup));
     popup->insertSeparator(first);
 }
 
@@ -89,27 +91,27 @@ void apply_restrictions(const RunSettings& settings, QMenuBar* main_menu, QMenu*
     }
 }
 
-void build_series_menus(QMenuBar* main_menu, QMenu* popup_menu, QObject* target)
+void build_series_menus(const COrvDoc& document, QMenuBar* main_menu, QMenu* popup_menu, QObject* target)
 {
     QMenu* graph_menu = top_menu(main_menu, graph_menu_position);
     if (graph_menu == nullptr || series_entry_position >= graph_menu->actions().size())
         return;
     QAction* series_entry = graph_menu->actions()[series_entry_position];
-    if (graph.series_count < 2) {
-        replace_by_placeholder(graph_menu, series_entry);
+    if (document.chart().series_count < 2) {
+        replace_by_placeholder(document, graph_menu, series_entry);
         return;
     }
     if (auto* submenu = series_entry->menu<QMenu*>())
-        fill_series_submenu(submenu, target);
+        fill_series_submenu(document, submenu, target);
     if (popup_menu != nullptr)
-        put_series_on_top(popup_menu, target);
+        put_series_on_top(document, popup_menu, target);
 }
 
-void check_current_series(QMenuBar* main_menu, QMenu* popup_menu)
+void check_current_series(const CGraph& chart, QMenuBar* main_menu, QMenu* popup_menu)
 {
-    if (graph.pie_series_count <= 0 || graph.series_count <= 1)
+    if (chart.pie_series_count <= 0 || chart.series_count <= 1)
         return;
-    const int id = cmd_series_first + graph.current_series;
+    const int id = cmd_series_first + chart.current_series;
     for (QWidget* menu : {static_cast<QWidget*>(main_menu), static_cast<QWidget*>(popup_menu)}) {
         if (QAction* item = find_command_action(menu, id))
             set_action_checked(item, true);

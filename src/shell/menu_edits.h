@@ -4,9 +4,11 @@
 // skipped.
 #pragma once
 
+class COrvDoc;
 class QMenu;
 class QMenuBar;
 class QObject;
+struct CGraph;
 struct RunSettings;
 
 constexpr int file_menu_position = 0;
@@ -17,10 +19,11 @@ constexpr int series_entry_position = 6;
 // its separator in both menus: those the settings forbid.
 void apply_restrictions(const RunSettings& settings, QMenuBar* main_menu, QMenu* popup_menu);
 
-// One series: a grayed "&Series" item in place of the submenu. Two or more:
+// The series menus of the document's chart, named in its language. One
+// series: a grayed "&Series" item in place of the submenu. Two or more:
 // an item per series (command 32850 + i) in the Series submenu and at the
 // top of the right-button menu, followed there by a separator.
-void build_series_menus(QMenuBar* main_menu, QMenu* popup_menu, QObject* target);
+void build_series_menus(const COrvDoc& document, QMenuBar* main_menu, QMenu* popup_menu, QObject* target);
 
-// The check mark on the series the pies draw, when there is a choice.
-void check_current_series(QMenuBar* main_menu, QMenu* popup_menu);
+// The check mark on the series the chart's pies draw, when there is a choice.
+void check_current_series(const CGraph& chart, QMenuBar* main_menu, QMenu* popup_menu);

@@ -49,7 +49,7 @@ COrvApp::COrvApp(Options options)
                                  open_document_file(path);
                                  return !ended_;
                              },
-                             options.hebrew_menus_first)
+                             options.menus_language_first)
 {
     install_fatal_error_display();
 }
@@ -81,7 +81,8 @@ bool COrvApp::init_instance(const QString& command_line_path,
     frame()->setAcceptDrops(true);
     window_printing(*frame()).keep_preview_pages_in(&settings_.preview_pages);
     send_command(frame(), cmd_document_ready);
-    if (no_display() && !offscreen_asked_for() && !frame()->batch_exiting() && !frame()->batch_failed()) {
+    if (no_display() && !options_.offscreen_asked_for && !frame()->batch_exiting() &&
+        !frame()->batch_failed()) {
         // Somebody expected a window; say why none comes and what does work.
         print_report_line("orvilo: there is no display, so no chart window can be shown; "
                           "orvilo --export SCRIPT OUTPUT writes a chart to a file (see orvilo --help)");
@@ -211,8 +212,8 @@ void COrvApp::report_open_failure(const QString& path, const QString& reason)
     const QString shown_path = QChar(0x202A) + file_name_shown(path) + QChar(0x202C);
     const QString box_text = QCoreApplication::translate("QFile", "Cannot open %1 for input").arg(shown_path);
     show_framework_message(frame(),
-                           box_text + QStringLiteral(":\n") + failure_reason_text(reason, hebrew != 0) +
-                               QLatin1Char('.'),
+                           box_text + QStringLiteral(":\n") +
+                               failure_reason_text(reason, document().language()) + QLatin1Char('.'),
                            error_line);
 }
 
@@ -256,19 +257,22 @@ int COrvApp::status_after_clipboard_handoff(int status)
 
 int run_orv_app(const std::string& command_line_path)
 {
-    const std::optional<RunSettings> chart_read = read_command_line_chart(command_line_path);
-    const bool hebrew_chart = chart_read && chart_read->hebrew != 0;
+    // The script read ahead goes into a chart of its own; the document reads
+    // it again as any later open does, from an empty chart in the language a
+    // run starts in.
+    auto read_ahead = std::make_unique<CGraph>();
+    reset_model(*read_ahead);
+    const std::optional<RunSettings> chart_read = read_command_line_chart(*read_ahead, command_line_path);
     if (chart_read)
-        use_program_font_configuration_for_chart(graph);
+        use_program_font_configuration_for_chart(*read_ahead);
     const auto application = start_application<QApplication>(WindowUse::shows_windows_on_a_display);
     std::unique_ptr<BackgroundDrawing> first_picture =
-        chart_read ? start_first_picture(*chart_read) : nullptr;
-    // Start-up opens the script as any later open does, from an empty chart
-    // in the language a run starts in.
-    reset_model();
-    hebrew = 0;
+        chart_read ? start_first_picture(*read_ahead, *chart_read) : nullptr;
+    read_ahead.reset();
     give_program_icon_after_first_paint();
-    COrvApp app(COrvApp::Options{.hebrew_menus_first = hebrew_chart});
+    COrvApp app(
+        COrvApp::Options{.menus_language_first = chart_read ? chart_read->language() : Language::english,
+                         .offscreen_asked_for = application->offscreen_asked_for()});
     if (!app.init_instance(file_name_text(command_line_path), std::move(first_picture)))
         return app.exit_code();
     return app.status_after_clipboard_handoff(app.run());

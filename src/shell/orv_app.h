@@ -35,7 +35,10 @@ public:
         // The language the window's menus are first built in: the one the
         // script named on the command line asks for, so the document-ready
         // step finds them built.
-        bool hebrew_menus_first = false;
+        Language menus_language_first = Language::english;
+        // The offscreen platform is the user's own choice (QT_QPA_PLATFORM),
+        // not the fallback for want of a display: nobody expected a window.
+        bool offscreen_asked_for = false;
     };
 
     COrvApp();

@@ -4,23 +4,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "document/orv_doc.h"
 #include "model/graph.h"
 #include "model/value_window.h"
 #include "platform/draw_chart.h"
 #include "shell/main_frame.h"
 #include "shell/window_printing.h"
 
-void clamp_current_value_window()
+void clamp_current_value_window(COrvDoc& document)
 {
-    clamp_value_window(graph, graph_type);
+    clamp_value_window(document.chart(), document.chart_type());
 }
 
-void draw_current_chart(QPainter& painter, int width, int height)
+void draw_current_chart(COrvDoc& document, QPainter& painter, int width, int height)
 {
-    if (graph.row_count == 0)
+    if (document.chart().row_count == 0)
         return;
-    clamp_current_value_window();
-    draw_chart({graph, graph_type, chart_language(hebrew)}, painter, width, height);
+    clamp_current_value_window(document);
+    draw_chart(document.shown_chart(), painter, width, height);
 }
 
 COrvView::COrvView(CMainFrame* frame)
@@ -53,9 +54,9 @@ void COrvView::paintEvent(QPaintEvent*)
     // The chart is sized to the main window, not to the view: a hidden
     // status bar still takes its band off the chart.
     const QSize size = frame_->chart_size();
-    clamp_current_value_window();
+    clamp_current_value_window(frame_->document());
     QPainter painter(this);
-    picture_.paint(painter, size, devicePixelRatioF());
+    picture_.paint(painter, frame_->document().shown_chart(), size, devicePixelRatioF());
 }
 
 QImage COrvView::picture_to_copy() const
@@ -66,14 +67,14 @@ QImage COrvView::picture_to_copy() const
     picture.fill(Qt::white);
     QPainter painter(&picture);
     const QSize chart = frame_->chart_size();
-    draw_current_chart(painter, chart.width(), chart.height());
+    draw_current_chart(frame_->document(), painter, chart.width(), chart.height());
     return picture;
 }
 
 QPoint COrvView::popup_position(QPoint p, int menu_width) const
 {
     const QPoint screen_point = mapToGlobal(p);
-    if (hebrew != 0)
+    if (reads_right_to_left(frame_->document().language()))
         return {screen_point.x() - menu_width, screen_point.y()};
     return screen_point;
 }

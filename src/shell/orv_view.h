@@ -59,12 +59,14 @@ private:
     ChartPicture picture_;
 };
 
-// Before the current chart is drawn: the axis charts' value window pulled
-// back inside the data lines the chart type can show.
-void clamp_current_value_window();
-
-// Draws the current chart into painter at width x height pixels as the view
-// shows it at rest: the clamp, then the renderer of graph_type. Nothing is
-// drawn without data.
+class COrvDoc;
 class QPainter;
-void draw_current_chart(QPainter& painter, int width, int height);
+
+// Before the document's chart is drawn: the axis charts' value window pulled
+// back inside the data lines the chart type on screen can show.
+void clamp_current_value_window(COrvDoc& document);
+
+// Draws the document's chart into painter at width x height pixels as the
+// view shows it at rest: the clamp, then the renderer of the chart type on
+// screen. Nothing is drawn without data.
+void draw_current_chart(COrvDoc& document, QPainter& painter, int width, int height);

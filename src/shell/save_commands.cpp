@@ -1,7 +1,6 @@
 #include "shell/save_commands.h"
 
 #include "document/orv_doc.h"
-#include "model/graph.h"
 #include "platform/file_name_text.h"
 #include "shell/failed_file_text.h"
 #include "shell/framework_message.h"
@@ -17,7 +16,9 @@ void report_failed_save(CMainFrame& frame, const QString& path, const OutputResu
     const QString error_line = QStringLiteral("orvilo: ") + reason;
     const QString shown_path = file_name_shown(COrvDoc::full_path(path));
     show_framework_message(
-        &frame, failed_save_text(shown_path, file_name_shown(reason).toStdString(), hebrew != 0), error_line);
+        &frame,
+        failed_save_text(shown_path, file_name_shown(reason).toStdString(), frame.document().language()),
+        error_line);
 }
 
 } // namespace

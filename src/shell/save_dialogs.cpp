@@ -2,7 +2,6 @@
 
 #include <QFileDialog>
 
-#include "model/graph.h"
 #include "platform/chosen_file_name.h"
 #include "resources/resources.h"
 #include "script/report_line.h"
@@ -16,19 +15,19 @@ struct SaveDialogLook {
     const char* default_suffix; // empty: the name is kept as typed
 };
 
-SaveDialogLook look_of(SaveDialog dialog)
+SaveDialogLook look_of(SaveDialog dialog, const QWidget* parent)
 {
-    return {save_dialog_filters(dialog, hebrew != 0), dialog == SaveDialog::save_as ? "orv" : ""};
+    return {save_dialog_filters(dialog, language_shown(parent)), dialog == SaveDialog::save_as ? "orv" : ""};
 }
 
 } // namespace
 
-QStringList save_dialog_filters(SaveDialog dialog, bool hebrew)
+QStringList save_dialog_filters(SaveDialog dialog, Language language)
 {
     if (dialog != SaveDialog::save_as)
         return {QStringLiteral("All Files (*.*)")};
     QStringList filters;
-    for (const std::string& filter : save_as_filters(hebrew))
+    for (const std::string& filter : save_as_filters(language))
         filters.append(QString::fromStdString(filter));
     return filters;
 }
@@ -39,7 +38,7 @@ QString ask_save_path(QWidget* parent, SaveDialog dialog)
         print_report_line("orvilo: Save As: no display to choose a file name on; nothing was saved");
         return {};
     }
-    const SaveDialogLook look = look_of(dialog);
+    const SaveDialogLook look = look_of(dialog, parent);
     // Qt's own dialog, not the desktop's: it is the one that takes the
     // chart's language rather than the desktop's.
     QFileDialog chooser(parent);

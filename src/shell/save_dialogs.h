@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "model/language.h"
+
 class QWidget;
 
 enum class SaveDialog { save_as, framework_save_as };
@@ -28,4 +30,4 @@ using SavePathAsker = std::function<QString(QWidget* parent, SaveDialog dialog)>
 QString ask_save_path(QWidget* parent, SaveDialog dialog);
 
 // The filters the dialog offers, in their order.
-QStringList save_dialog_filters(SaveDialog dialog, bool hebrew);
+QStringList save_dialog_filters(SaveDialog dialog, Language language);

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "document/orv_doc.h"
 #include "model/graph.h"
 #include "resources/builder.h"
 #include "resources/resources.h"
@@ -17,24 +18,25 @@
 #include "shell/legend_page.h"
 #include "shell/titles_page.h"
 
-CGraphSettingsDlg::CGraphSettingsDlg(QWidget* owner, bool hebrew, FieldMessage message)
-    : QDialog(owner), filled_(settings_from_model()), values_(filled_), message_(std::move(message))
+CGraphSettingsDlg::CGraphSettingsDlg(QWidget* owner, const CGraph& chart, Language language,
+                                     FieldMessage message)
+    : QDialog(owner), filled_(settings_from_model(chart)), values_(filled_), message_(std::move(message))
 {
-    const SettingsSheetTexts& texts = settings_sheet_texts(hebrew);
+    const SettingsSheetTexts& texts = settings_sheet_texts(language);
     setWindowTitle(QString::fromUtf8(texts.caption));
     tabs_ = new QTabWidget(this);
-    pages_ = {new CGraphSettingsLayout(values_.layout, hebrew, tabs_),
-              new CGraphSettingsLegend(values_.legend, hebrew, tabs_),
-              new CGraphTitles(values_.titles, hebrew, tabs_),
-              new CGraphFontsSettings(values_.fonts, hebrew, tabs_)};
+    pages_ = {new CGraphSettingsLayout(values_.layout, chart, language, tabs_),
+              new CGraphSettingsLegend(values_.legend, language, tabs_),
+              new CGraphTitles(values_.titles, language, tabs_),
+              new CGraphFontsSettings(values_.fonts, language, tabs_)};
     for (int k = 0; k < 4; ++k)
         tabs_->addTab(pages_[k], QString::fromUtf8(texts.tab_texts[k]));
     // The tabs stand right to left in Hebrew, the first at the right.
-    tabs_->tabBar()->setLayoutDirection(hebrew ? Qt::RightToLeft : Qt::LeftToRight);
+    tabs_->tabBar()->setLayoutDirection(reads_right_to_left(language) ? Qt::RightToLeft : Qt::LeftToRight);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     // OK and Cancel stand as in Qt's own Hebrew dialogs, in the mirrored order.
-    buttons->setLayoutDirection(hebrew ? Qt::RightToLeft : Qt::LeftToRight);
+    buttons->setLayoutDirection(reads_right_to_left(language) ? Qt::RightToLeft : Qt::LeftToRight);
     connect(buttons, &QDialogButtonBox::accepted, this, &CGraphSettingsDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CGraphSettingsDlg::reject);
     auto* layout = new QVBoxLayout(this);
@@ -80,37 +82,37 @@ void CGraphSettingsDlg::accept()
         QDialog::accept();
 }
 
-void show_settings_refusal(QWidget* owner, SettingsRefusal refusal, bool hebrew)
+void show_settings_refusal(QWidget* owner, SettingsRefusal refusal, Language language)
 {
-    const SettingsSheetTexts& texts = settings_sheet_texts(hebrew);
+    const SettingsSheetTexts& texts = settings_sheet_texts(language);
     const char* text =
         refusal == SettingsRefusal::min_value_above_data ? texts.min_value_error : texts.step_error;
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(texts.input_error_caption),
-                    resource_tip(text, hebrew), QMessageBox::Ok, owner);
-    box.setLayoutDirection(hebrew ? Qt::RightToLeft : Qt::LeftToRight);
+                    resource_tip(text, reads_right_to_left(language)), QMessageBox::Ok, owner);
+    box.setLayoutDirection(reads_right_to_left(language) ? Qt::RightToLeft : Qt::LeftToRight);
     box.exec();
 }
 
-void apply_sheet(QWidget* owner, QWidget* view, const SettingsValues& filled, const SettingsValues& page,
-                 bool hebrew, const SettingsRefusalBox& box)
+void apply_sheet(CGraph& chart, QWidget* owner, QWidget* view, const SettingsValues& filled,
+                 const SettingsValues& page, Language language, const SettingsRefusalBox& box)
 {
-    (void)apply_settings(filled, page, [&](SettingsRefusal refusal) { box(owner, refusal, hebrew); });
+    (void)apply_settings(chart, filled, page,
+                         [&](SettingsRefusal refusal) { box(owner, refusal, language); });
     view->update();
 }
 
-void carry_out_settings_command(QWidget* owner, QWidget* view)
+void carry_out_settings_command(COrvDoc& document, QWidget* owner, QWidget* view)
 {
     if (no_display())
         return;
-    const bool hebrew_sheet = hebrew != 0;
     SettingsValues filled;
     SettingsValues page;
     {
-        CGraphSettingsDlg sheet(owner, hebrew_sheet);
+        CGraphSettingsDlg sheet(owner, document.chart(), document.language());
         if (sheet.exec() != QDialog::Accepted)
             return;
         filled = sheet.filled();
         page = sheet.values();
     }
-    apply_sheet(owner, view, filled, page, hebrew_sheet);
+    apply_sheet(document.chart(), owner, view, filled, page, document.language());
 }

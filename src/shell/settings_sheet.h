@@ -14,8 +14,12 @@
 
 #include <QDialog>
 
+#include "model/language.h"
 #include "model/settings_values.h"
 #include "shell/field_message.h"
+
+class COrvDoc;
+struct CGraph;
 
 class QTabWidget;
 class SettingsPage;
@@ -24,7 +28,9 @@ class CGraphSettingsDlg : public QDialog {
 public:
     enum Tab { layout_tab, legend_tab, titles_tab, fonts_tab };
 
-    CGraphSettingsDlg(QWidget* owner, bool hebrew, FieldMessage message = show_field_message);
+    // The pages are filled from chart, which the sheet reads and never changes.
+    CGraphSettingsDlg(QWidget* owner, const CGraph& chart, Language language,
+                      FieldMessage message = show_field_message);
 
     // What the pages were filled with, and what they hold now.
     const SettingsValues& filled() const { return filled_; }
@@ -48,17 +54,18 @@ private:
     int current_ = 0;
 };
 
-// The Settings command: the sheet over owner, then, after OK and once the
-// sheet has closed, apply_sheet. Without a display nobody could answer the
-// sheet, so it does nothing.
-void carry_out_settings_command(QWidget* owner, QWidget* view);
+// The Settings command: the sheet of the document's chart, in its language,
+// over owner, then, after OK and once the sheet has closed, apply_sheet.
+// Without a display nobody could answer the sheet, so it does nothing.
+void carry_out_settings_command(COrvDoc& document, QWidget* owner, QWidget* view);
 
 // The box of one thing OK could not apply, owned by owner.
-void show_settings_refusal(QWidget* owner, SettingsRefusal refusal, bool hebrew);
-using SettingsRefusalBox = std::function<void(QWidget* owner, SettingsRefusal refusal, bool hebrew)>;
+void show_settings_refusal(QWidget* owner, SettingsRefusal refusal, Language language);
+using SettingsRefusalBox = std::function<void(QWidget* owner, SettingsRefusal refusal, Language language)>;
 
 // What OK gives the chart, in the sheet's order: each refusal's box comes up
 // at its own step, while the chart still shows as it was (the titles and
 // faces not yet changed, nothing redrawn), and view is redrawn at the end.
-void apply_sheet(QWidget* owner, QWidget* view, const SettingsValues& filled, const SettingsValues& page,
-                 bool hebrew, const SettingsRefusalBox& box = show_settings_refusal);
+void apply_sheet(CGraph& chart, QWidget* owner, QWidget* view, const SettingsValues& filled,
+                 const SettingsValues& page, Language language,
+                 const SettingsRefusalBox& box = show_settings_refusal);

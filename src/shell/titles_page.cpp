@@ -26,9 +26,8 @@ constexpr TitleField title_fields[] = {
 
 } // namespace
 
-CGraphTitles::CGraphTitles(TitleValues& values, bool hebrew, QWidget* parent)
-    : SettingsPage(hebrew ? dialog_titles_hebrew : dialog_titles_english, parent), values_(values),
-      hebrew_(hebrew)
+CGraphTitles::CGraphTitles(TitleValues& values, Language language, QWidget* parent)
+    : SettingsPage(settings_sheet_texts(language).pages[2], parent), values_(values), language_(language)
 {
     for (const TitleField& field : title_fields) {
         if (field.limited)
@@ -39,7 +38,8 @@ CGraphTitles::CGraphTitles(TitleValues& values, bool hebrew, QWidget* parent)
 void CGraphTitles::fill_controls()
 {
     for (int k = 0; k < 4; ++k)
-        control<QLineEdit>(title_fields[k].control)->setText(decode_setting_text(values_.titles[k], hebrew_));
+        control<QLineEdit>(title_fields[k].control)
+            ->setText(decode_setting_text(values_.titles[k], uses_windows_1255(language_)));
 }
 
 std::optional<FieldProblem> CGraphTitles::read_controls()
@@ -47,9 +47,10 @@ std::optional<FieldProblem> CGraphTitles::read_controls()
     for (int k = 0; k < 4; ++k) {
         auto* edit = control<QLineEdit>(title_fields[k].control);
         if (title_fields[k].limited && edit->text().size() > typed_title_limit)
-            return FieldProblem{edit, resource_tip(settings_sheet_texts(hebrew_).too_many_characters, hebrew_)
+            return FieldProblem{edit, resource_tip(settings_sheet_texts(language_).too_many_characters,
+                                                   reads_right_to_left(language_))
                                           .arg(typed_title_limit)};
-        values_.titles[k] = encode_setting_text(edit->text(), hebrew_);
+        values_.titles[k] = encode_setting_text(edit->text(), uses_windows_1255(language_));
     }
     return std::nullopt;
 }

@@ -1,12 +1,13 @@
 // The Titles page: the main, sub, X-axis and Y-axis titles.
 #pragma once
 
+#include "model/language.h"
 #include "model/settings_values.h"
 #include "shell/settings_page.h"
 
 class CGraphTitles : public SettingsPage {
 public:
-    CGraphTitles(TitleValues& values, bool hebrew, QWidget* parent);
+    CGraphTitles(TitleValues& values, Language language, QWidget* parent);
 
 protected:
     void fill_controls() override;
@@ -14,5 +15,5 @@ protected:
 
 private:
     TitleValues& values_;
-    bool hebrew_;
+    Language language_;
 };

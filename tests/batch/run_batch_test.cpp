@@ -10,9 +10,9 @@
 
 #include "batch/batch_outputs.h"
 #include "batch/run_batch.h"
-#include "model/graph.h"
 #include "script/read_script.h"
 #include "support/byte_stream.h"
+#include "support/test_chart.h"
 
 namespace {
 

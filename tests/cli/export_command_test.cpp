@@ -124,6 +124,23 @@ TEST(export_command, a_series_is_named_as_the_chart_shows_it_in_any_code_page)
     EXPECT_EQ(run_orvilo({"--export", hebrew, folder.path("x.png"), "--series", "Darom"}, folder).status, 1);
 }
 
+// The script written is one the program reads back: the step of an axis
+// that ends a rounding below the largest value is left for the reader to
+// compute again, since as a YStep line it would refuse it.
+TEST(export_command, a_script_written_reads_back_without_error)
+{
+    ScratchDir folder;
+    const std::string source =
+        folder.write("short_step.orv", "[Data]\na = -51005162456068576, 5685180662474875\n");
+    const std::string written = folder.path("written.orv");
+    const ProgramRun exported = run_orvilo({"--export", source, written}, folder);
+    ASSERT_EQ(exported.status, 0) << exported.standard_error;
+    const Bytes bytes = read_bytes(written);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()).find("YStep"), std::string::npos);
+    const ProgramRun checked = run_orvilo({"--check", written}, folder);
+    EXPECT_EQ(checked.status, 0) << checked.standard_error;
+}
+
 TEST(export_command, script_and_series_errors_are_reported_as_the_reader_reports_them)
 {
     ScratchDir folder;

@@ -5,17 +5,17 @@
 #include <cstring>
 
 #include "cli/check_report.h"
-#include "model/graph.h"
 #include "model/reset_model.h"
 #include "script/error_table.h"
 #include "script/input_error_report.h"
 #include "script/script_run.h"
+#include "support/test_chart.h"
 
 namespace {
 
 void start_empty()
 {
-    reset_model();
+    reset_model(graph);
     hebrew = 0;
 }
 

@@ -9,7 +9,6 @@
 
 #include "document/orv_doc.h"
 #include "model/graph.h"
-#include "model/reset_model.h"
 #include "script/error_table.h"
 
 namespace {
@@ -24,8 +23,13 @@ struct RecordingHost : DocumentHost {
         error_path = path;
         error_code = error.code;
         error_text_hebrew = error.texts_hebrew;
-        shown_while_error = {graph.row_count, graph.main_title, graph.error_message,
-                             graph_type,      hebrew,           document->run_settings().allow_settings,
+        const CGraph& chart = document->chart();
+        shown_while_error = {chart.row_count,
+                             chart.main_title,
+                             chart.error_message,
+                             document->chart_type(),
+                             language_profile(document->language()).script_switch,
+                             document->run_settings().allow_settings,
                              error.line};
     }
     void end_program(int code) override { exit_code = code; }
@@ -50,12 +54,7 @@ struct RecordingHost : DocumentHost {
 
 class document : public testing::Test {
 protected:
-    document()
-    {
-        reset_model();
-        hebrew = 0;
-        host_.document = &doc_;
-    }
+    document() { host_.document = &doc_; }
     QString write(const char* name, const std::string& text)
     {
         QFile file(dir_.filePath(name));
@@ -82,9 +81,9 @@ TEST_F(document, open_reads_the_script_keeps_its_run_settings_and_picks_the_defa
 {
     const QString path = chart_script();
     ASSERT_EQ(doc_.open_document_file(path), OpenResult::opened);
-    EXPECT_EQ(graph.row_count, 2);
-    EXPECT_EQ(graph_type, 5);
-    EXPECT_EQ(hebrew, 1);
+    EXPECT_EQ(doc_.chart().row_count, 2);
+    EXPECT_EQ(doc_.chart_type(), 5);
+    EXPECT_EQ(doc_.language(), Language::hebrew);
     EXPECT_EQ(doc_.run_settings().allow_open_file, 0);
     EXPECT_EQ(doc_.run_settings().allow_settings, 0);
     EXPECT_EQ(doc_.run_settings().window_size, SW_SHOWMAXIMIZED);
@@ -106,9 +105,9 @@ TEST_F(document, close_keeps_language_and_window_size_and_lifts_the_restrictions
 {
     ASSERT_EQ(doc_.open_document_file(chart_script()), OpenResult::opened);
     doc_.close_document();
-    EXPECT_EQ(graph.row_count, 0);
-    EXPECT_EQ(graph.main_title[0], '\0');
-    EXPECT_EQ(hebrew, 1);
+    EXPECT_EQ(doc_.chart().row_count, 0);
+    EXPECT_EQ(doc_.chart().main_title[0], '\0');
+    EXPECT_EQ(doc_.language(), Language::hebrew);
     const RunSettings& settings = doc_.run_settings();
     EXPECT_EQ(settings.hebrew, 1);
     EXPECT_EQ(settings.window_size, SW_SHOWMAXIMIZED);
@@ -127,7 +126,7 @@ TEST_F(document, a_missing_file_keeps_the_chart_and_the_document)
     ASSERT_EQ(doc_.open_document_file(path), OpenResult::opened);
     EXPECT_EQ(doc_.open_document_file(dir_.filePath("missing.orv")), OpenResult::cannot_open);
     EXPECT_EQ(host_.failed_path, dir_.filePath("missing.orv"));
-    EXPECT_EQ(graph.row_count, 2);
+    EXPECT_EQ(doc_.chart().row_count, 2);
     EXPECT_EQ(doc_.path_name(), path);
     EXPECT_EQ(host_.ready_posts, 1);
 }
@@ -143,7 +142,7 @@ TEST_F(document, a_folder_a_device_or_a_pipe_cannot_be_opened_and_nothing_waits)
         EXPECT_EQ(host_.failed_path, other);
     }
     EXPECT_EQ(doc_.path_name(), path);
-    EXPECT_EQ(graph.row_count, 2);
+    EXPECT_EQ(doc_.chart().row_count, 2);
 }
 
 TEST_F(document, an_empty_file_takes_the_name_and_keeps_the_chart)
@@ -153,9 +152,9 @@ TEST_F(document, an_empty_file_takes_the_name_and_keeps_the_chart)
     EXPECT_EQ(doc_.open_document_file(empty), OpenResult::opened);
     EXPECT_EQ(doc_.title(), "empty.orv");
     EXPECT_EQ(doc_.path_name(), empty);
-    EXPECT_EQ(graph.row_count, 2);
-    EXPECT_STREQ(graph.main_title, "Sales");
-    EXPECT_EQ(hebrew, 1);
+    EXPECT_EQ(doc_.chart().row_count, 2);
+    EXPECT_STREQ(doc_.chart().main_title, "Sales");
+    EXPECT_EQ(doc_.language(), Language::hebrew);
     EXPECT_EQ(host_.ready_posts, 1);
 }
 
@@ -163,9 +162,9 @@ TEST_F(document, the_open_script_is_not_read_again)
 {
     const QString path = chart_script();
     ASSERT_EQ(doc_.open_document_file(path), OpenResult::opened);
-    graph.main_title[0] = 'X';
+    doc_.chart().main_title[0] = 'X';
     EXPECT_EQ(doc_.open_document_file(dir_.path() + "/./chart.orv"), OpenResult::already_open);
-    EXPECT_EQ(graph.main_title[0], 'X');
+    EXPECT_EQ(doc_.chart().main_title[0], 'X');
     EXPECT_EQ(host_.ready_posts, 1);
 }
 
@@ -230,15 +229,13 @@ TEST_F(document, the_report_reads_the_failed_scripts_text_as_that_script_declare
          true},
     };
     for (const Case& c : cases) {
-        reset_model();
-        hebrew = 0;
         const std::string shown = std::string("[Declarations]\n") +
                                   (c.hebrew_window ? "Language = Hebrew\n" : "") + "[Data]\na = 1\nb = 2\n";
         ASSERT_EQ(doc_.open_document_file(write("shown.orv", shown)), OpenResult::opened) << c.what;
         EXPECT_EQ(doc_.open_document_file(write("failing.orv", c.failing)), OpenResult::load_failed)
             << c.what;
         EXPECT_EQ(host_.error_text_hebrew, c.hebrew_text) << c.what;
-        EXPECT_EQ(hebrew, c.hebrew_window ? 1 : 0) << c.what;
+        EXPECT_EQ(doc_.language(), c.hebrew_window ? Language::hebrew : Language::english) << c.what;
         doc_.close_document();
     }
 }
@@ -249,5 +246,5 @@ TEST_F(document, new_keeps_the_chart_under_the_name_untitled)
     doc_.on_new_document();
     EXPECT_EQ(doc_.title(), "Untitled");
     EXPECT_TRUE(doc_.path_name().isEmpty());
-    EXPECT_EQ(graph.row_count, 2);
+    EXPECT_EQ(doc_.chart().row_count, 2);
 }

@@ -131,7 +131,7 @@ TEST(row_labels, never_meet_on_their_line_nor_leave_the_axis_and_labels_with_roo
             if (c.lowest < 0)
                 graph.axis_min = -60;
             RecordingSurface s;
-            chart.draw(s, graph, chart_language(hebrew), 1150, 600);
+            chart.draw(s, graph, language_of_switch(hebrew), 1150, 600);
             const std::vector<LabelBox> boxes = row_label_boxes(s, c.labels);
             const std::vector<int> ticks = ticks_on_the_axis(s);
             hebrew = 0;
@@ -174,7 +174,7 @@ TEST(row_labels, a_narrowed_label_keeps_the_widest_letters_that_fit)
     set_labelled_rows(months);
     graph.values_in_bar = 12;
     RecordingSurface s;
-    draw_bar_chart(s, graph, chart_language(hebrew), 1150, 600);
+    draw_bar_chart(s, graph, language_of_switch(hebrew), 1150, 600);
     const RecordedOp* september = find_text(s, "September 2026");
     ASSERT_NE(september, nullptr);
     EXPECT_EQ(september->state.font.lfHeight, 22);

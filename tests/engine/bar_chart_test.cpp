@@ -32,7 +32,7 @@ void bar_example()
 RecordingSurface render_bar_chart()
 {
     RecordingSurface s;
-    draw_bar_chart(s, graph, chart_language(hebrew), 1150, 600);
+    draw_bar_chart(s, graph, language_of_switch(hebrew), 1150, 600);
     return s;
 }
 
@@ -247,7 +247,7 @@ TEST(value_window, keeps_the_shown_rows_inside_the_data)
     set_rows({{1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}});
     graph.first_row = 7; // not clamped by a view: two rows would lie behind the data
     RecordingSurface s;
-    draw_bar_chart(s, graph, chart_language(hebrew), 1150, 600);
+    draw_bar_chart(s, graph, language_of_switch(hebrew), 1150, 600);
     EXPECT_EQ(graph.first_row, 7); // the model is not changed
     EXPECT_EQ(find_text(s, "R2"), nullptr);
     EXPECT_NE(find_text(s, "R3"), nullptr);
@@ -256,7 +256,7 @@ TEST(value_window, keeps_the_shown_rows_inside_the_data)
     set_rows({{1}, {2}, {3}}); // fewer rows than values_in_bar
     graph.first_row = 0;
     RecordingSurface few;
-    draw_bar_chart(few, graph, chart_language(hebrew), 1150, 600);
+    draw_bar_chart(few, graph, language_of_switch(hebrew), 1150, 600);
     EXPECT_EQ(lines_drawn_with(few, axis_pen).size(), 2u + 3u); // frame and three ticks
     const auto bars = bars_of(few, 0);
     ASSERT_EQ(bars.size(), 3u);
@@ -273,7 +273,7 @@ TEST(axis_charts, restore_the_pen_and_font_and_release_what_they_made)
         HGDIOBJ callers_pen = s.CreatePen(PS_SOLID, 3, RGB(1, 2, 3));
         HGDIOBJ initial_pen = s.SelectObject(callers_pen);
         HGDIOBJ initial_font = s.current_font();
-        render(s, graph, chart_language(hebrew), 2300, 600);
+        render(s, graph, language_of_switch(hebrew), 2300, 600);
         EXPECT_EQ(s.current_pen(), callers_pen);
         s.SelectObject(initial_pen);
         s.DeleteObject(callers_pen);
@@ -313,7 +313,7 @@ TEST(axis_steps, a_value_label_too_wide_for_its_band_is_narrowed_until_it_fits)
         graph.axis_step = c.axis_step;
         graph.bar_values = graph.line_values = graph.bar3d_values = 1;
         RecordingSurface s;
-        c.draw(s, graph, chart_language(hebrew), 1150, 600);
+        c.draw(s, graph, language_of_switch(hebrew), 1150, 600);
 
         std::vector<RecordedOp> labels;
         for (const RecordedOp& op : ops_of(s, OpKind::draw_text))

@@ -11,14 +11,14 @@ namespace {
 std::string dump_of_type(int chart_type)
 {
     RecordingSurface s;
-    draw_chart_of_type(s, {graph, chart_type, chart_language(hebrew)}, 1150, 600);
+    draw_chart_of_type(s, {graph, chart_type, language_of_switch(hebrew)}, 1150, 600);
     return dump_ops(s);
 }
 
 std::string dump_of(Renderer renderer)
 {
     RecordingSurface s;
-    renderer(s, graph, chart_language(hebrew), 1150, 600);
+    renderer(s, graph, language_of_switch(hebrew), 1150, 600);
     return dump_ops(s);
 }
 
@@ -51,7 +51,7 @@ TEST(draw_chart_of_type, returns_the_largest_first_row_the_chart_type_allows)
     for (const auto& c : cases) {
         RecordingSurface s;
         const DrawingResult result =
-            draw_chart_of_type(s, {graph, c.chart_type, ChartLanguage::english}, 1150, 600);
+            draw_chart_of_type(s, {graph, c.chart_type, Language::english}, 1150, 600);
         EXPECT_EQ(result.largest_first_row, c.largest_first_row) << c.chart_type;
     }
 }
@@ -59,9 +59,9 @@ TEST(draw_chart_of_type, returns_the_largest_first_row_the_chart_type_allows)
 TEST(axis_charts, an_empty_model_draws_the_frame_and_no_rows)
 {
     for (auto render : {draw_bar_chart, draw_line_chart}) {
-        reset_model(); // no rows, no series, no window size, no scale yet
+        reset_model(graph); // no rows, no series, no window size, no scale yet
         RecordingSurface s;
-        render(s, graph, chart_language(hebrew), 1150, 600);
+        render(s, graph, language_of_switch(hebrew), 1150, 600);
         EXPECT_TRUE(s.faults().empty());
         EXPECT_EQ(s.live_objects(), 0);
         EXPECT_EQ(ops_of(s, OpKind::draw_text).size(), 11u + 1u + 2u); // axis labels, x title, titles

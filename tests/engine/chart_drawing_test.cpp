@@ -51,7 +51,7 @@ CGraph one_series_below_zero_chart()
     return graph;
 }
 
-std::string drawn_alone(const CGraph& chart, int chart_type, ChartLanguage language)
+std::string drawn_alone(const CGraph& chart, int chart_type, Language language)
 {
     RecordingSurface s;
     draw_chart_of_type(s, {chart, chart_type, language}, 1150, 600);
@@ -63,7 +63,7 @@ std::string drawn_alone(const CGraph& chart, int chart_type, ChartLanguage langu
 TEST(chart_drawing, starts_from_the_font_of_an_empty_chart_and_the_palettes_shades)
 {
     const CGraph chart = three_series_chart();
-    const ChartDrawing drawing(chart, ChartLanguage::english);
+    const ChartDrawing drawing(chart, Language::english);
     EXPECT_EQ(drawing.font.lfWeight, 400);
     EXPECT_EQ(drawing.font.lfEscapement, 0);
     EXPECT_EQ(drawing.font.lfCharSet, 1);
@@ -77,7 +77,7 @@ TEST(chart_drawing, starts_from_the_font_of_an_empty_chart_and_the_palettes_shad
 
 TEST(chart_drawing, leaves_the_chart_it_draws_as_it_was)
 {
-    for (ChartLanguage language : {ChartLanguage::english, ChartLanguage::hebrew}) {
+    for (Language language : {Language::english, Language::hebrew}) {
         for (int chart_type : every_chart_type) {
             const CGraph chart = three_series_chart();
             const CGraph before = chart;
@@ -94,10 +94,10 @@ TEST(chart_drawing, carries_nothing_from_one_drawing_to_the_next)
     const CGraph chart = three_series_chart();
     const CGraph other = one_series_below_zero_chart();
     for (int chart_type : every_chart_type) {
-        const std::string first = drawn_alone(chart, chart_type, ChartLanguage::english);
+        const std::string first = drawn_alone(chart, chart_type, Language::english);
         for (int other_type : every_chart_type)
-            drawn_alone(other, other_type, ChartLanguage::hebrew);
-        EXPECT_EQ(drawn_alone(chart, chart_type, ChartLanguage::english), first) << chart_type;
+            drawn_alone(other, other_type, Language::hebrew);
+        EXPECT_EQ(drawn_alone(chart, chart_type, Language::english), first) << chart_type;
     }
 }
 
@@ -106,8 +106,8 @@ TEST(chart_drawing, two_charts_drawn_at_once_on_two_threads_draw_as_each_alone)
     const CGraph first_chart = three_series_chart();
     const CGraph second_chart = one_series_below_zero_chart();
     for (int chart_type : every_chart_type) {
-        const std::string first_alone = drawn_alone(first_chart, chart_type, ChartLanguage::english);
-        const std::string second_alone = drawn_alone(second_chart, chart_type, ChartLanguage::hebrew);
+        const std::string first_alone = drawn_alone(first_chart, chart_type, Language::english);
+        const std::string second_alone = drawn_alone(second_chart, chart_type, Language::hebrew);
         ASSERT_NE(first_alone, second_alone) << chart_type;
 
         // Many rounds each, so the two drawings overlap step for step.
@@ -115,11 +115,11 @@ TEST(chart_drawing, two_charts_drawn_at_once_on_two_threads_draw_as_each_alone)
         std::string first_drawn[rounds], second_drawn[rounds];
         std::thread first([&] {
             for (std::string& dump : first_drawn)
-                dump = drawn_alone(first_chart, chart_type, ChartLanguage::english);
+                dump = drawn_alone(first_chart, chart_type, Language::english);
         });
         std::thread second([&] {
             for (std::string& dump : second_drawn)
-                dump = drawn_alone(second_chart, chart_type, ChartLanguage::hebrew);
+                dump = drawn_alone(second_chart, chart_type, Language::hebrew);
         });
         first.join();
         second.join();

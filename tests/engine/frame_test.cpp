@@ -76,7 +76,7 @@ TEST(draw_titles, share_the_box_between_main_and_sub_title)
         reset_chart();
         set_titles(c.main, c.sub, "", "");
         RecordingSurface s;
-        ChartDrawing drawing(graph, chart_language(hebrew));
+        ChartDrawing drawing(graph, language_of_switch(hebrew));
         draw_titles(s, drawing, title_box);
         const auto texts = ops_of(s, OpKind::draw_text);
         ASSERT_EQ(texts.size(), 2u);
@@ -92,7 +92,7 @@ TEST(draw_titles, styles_the_titles_and_narrows_long_ones)
     reset_chart();
     set_titles("Main", "A sub title forty characters long, yes!!", "", "");
     RecordingSurface s;
-    ChartDrawing drawing(graph, chart_language(hebrew));
+    ChartDrawing drawing(graph, language_of_switch(hebrew));
     draw_titles(s, drawing, title_box);
     const auto texts = ops_of(s, OpKind::draw_text);
     ASSERT_EQ(texts.size(), 2u);
@@ -118,7 +118,7 @@ TEST(draw_axis_titles, turn_the_y_title_and_centre_both)
     reset_chart();
     set_titles("", "", "Year", "Units");
     RecordingSurface s;
-    ChartDrawing drawing(graph, chart_language(hebrew));
+    ChartDrawing drawing(graph, language_of_switch(hebrew));
     draw_axis_titles(s, drawing, compute_plot_bands(graph));
 
     const RecordedOp* y = find_text(s, "Units");
@@ -151,7 +151,7 @@ TEST(draw_series_legend, row_height_and_font_follow_the_series_count)
         graph.series_names_given = 1;
         graph.name_width = 2;
         RecordingSurface s;
-        ChartDrawing drawing(graph, chart_language(hebrew));
+        ChartDrawing drawing(graph, language_of_switch(hebrew));
         draw_series_legend(s, drawing, legend_box(graph));
 
         const auto names = ops_of(s, OpKind::draw_text);
@@ -178,7 +178,7 @@ TEST(draw_series_legend, frames_in_a_thin_pen_over_the_white_brush)
     set_series_names({"North", "South"});
     graph.series_count = 2;
     RecordingSurface s;
-    ChartDrawing drawing(graph, chart_language(hebrew));
+    ChartDrawing drawing(graph, language_of_switch(hebrew));
     draw_series_legend(s, drawing, legend_box(graph));
     const RecordedOp frame = ops_of(s, OpKind::rectangle).at(0);
     EXPECT_EQ(frame.state.pen, (PenRecord{PS_SOLID, 1, RGB(0, 0, 80)}));
@@ -199,7 +199,7 @@ TEST(draw_series_legend, mirrors_in_hebrew)
     set_series_names({"\xF6\xF4\xE5\xEF", "\xE3\xF8\xE5\xED", "\xEE\xE6\xF8\xE7"});
     graph.series_count = 3;
     RecordingSurface s;
-    ChartDrawing drawing(graph, chart_language(hebrew));
+    ChartDrawing drawing(graph, language_of_switch(hebrew));
     draw_series_legend(s, drawing, legend_box(graph));
     hebrew = 0;
 
@@ -231,7 +231,7 @@ TEST(draw_series_legend, narrows_long_names_and_keeps_the_height_rule_without_na
         graph.series_names_given = 1;
         graph.name_width = c.name_width;
         RecordingSurface s;
-        ChartDrawing drawing(graph, chart_language(hebrew));
+        ChartDrawing drawing(graph, language_of_switch(hebrew));
         draw_series_legend(s, drawing, legend_box(graph));
         const auto names = ops_of(s, OpKind::draw_text);
         ASSERT_FALSE(names.empty());
@@ -244,13 +244,13 @@ TEST(draw_series_legend, leaves_out_a_single_unnamed_series)
     reset_chart();
     graph.series_count = 1;
     RecordingSurface s;
-    ChartDrawing drawing(graph, chart_language(hebrew));
+    ChartDrawing drawing(graph, language_of_switch(hebrew));
     draw_series_legend(s, drawing, legend_box(graph));
     EXPECT_TRUE(s.ops().empty());
 
     graph.series_names_given = 1;
     graph.name_width = 2;
-    ChartDrawing named(graph, chart_language(hebrew));
+    ChartDrawing named(graph, language_of_switch(hebrew));
     draw_series_legend(s, named, legend_box(graph));
     const auto names = ops_of(s, OpKind::draw_text);
     ASSERT_EQ(names.size(), 1u);

@@ -20,7 +20,7 @@ void three_series_chart()
 std::string render(Renderer renderer)
 {
     RecordingSurface s;
-    renderer(s, graph, chart_language(hebrew), 1150, 600);
+    renderer(s, graph, language_of_switch(hebrew), 1150, 600);
     return dump_ops(s);
 }
 

@@ -8,11 +8,11 @@
 
 #include "engine/format_value.h"
 #include "engine/renderers.h"
-#include "model/graph.h"
 #include "script/error_table.h"
 #include "script/read_script.h"
 #include "support/byte_stream.h"
 #include "support/recording_surface.h"
+#include "support/test_chart.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ RecordingSurface rendered(const std::string& data, int type)
 {
     RecordingSurface s;
     EXPECT_EQ(read_text("[Data]\n" + data), 0) << data;
-    draw_chart_of_type(s, {graph, type, chart_language(hebrew)}, 1150, 600);
+    draw_chart_of_type(s, {graph, type, language_of_switch(hebrew)}, 1150, 600);
     return s;
 }
 

@@ -25,7 +25,7 @@ void line_example()
 RecordingSurface render_line_chart()
 {
     RecordingSurface s;
-    draw_line_chart(s, graph, chart_language(hebrew), 1150, 600);
+    draw_line_chart(s, graph, language_of_switch(hebrew), 1150, 600);
     return s;
 }
 

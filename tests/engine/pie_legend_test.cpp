@@ -16,7 +16,7 @@ RecordingSurface draw_legend()
     RecordingSurface s;
     const HGDIOBJ pen = s.current_pen(), font = s.current_font();
     map_logical_plane(s, 1150, 600);
-    ChartDrawing drawing(graph, chart_language(hebrew));
+    ChartDrawing drawing(graph, language_of_switch(hebrew));
     draw_pie_legend(s, drawing, running_sums_of_current_series(graph), pie_legend_box);
     expect_surface_left_clean(s, pen, font);
     return s;

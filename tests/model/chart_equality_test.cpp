@@ -7,14 +7,14 @@
 #include <functional>
 #include <string>
 
-#include "model/graph.h"
 #include "model/reset_model.h"
+#include "support/test_chart.h"
 
 namespace {
 
 CGraph example_chart()
 {
-    reset_model();
+    reset_model(graph);
     std::strcpy(graph.main_title, "Sales");
     graph.row_count = 2;
     graph.series_count = 1;

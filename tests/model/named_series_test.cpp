@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "model/graph.h"
 #include "model/named_series.h"
 #include "model/reset_model.h"
+#include "support/test_chart.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class named_series : public testing::Test {
 protected:
     void SetUp() override
     {
-        reset_model();
+        reset_model(graph);
         graph.series_count = 4;
         const char* names[] = {"North", "South", "West", "South"};
         for (int i = 0; i < graph.series_count; ++i) {

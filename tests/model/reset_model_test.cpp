@@ -3,10 +3,10 @@
 #include <cstring>
 #include <memory>
 
-#include "model/graph.h"
 #include "model/palettes.h"
 #include "model/reset_model.h"
 #include "model/run_settings.h"
+#include "support/test_chart.h"
 
 TEST(reset_model, gives_the_empty_state)
 {
@@ -16,7 +16,7 @@ TEST(reset_model, gives_the_empty_state)
     graph.bar_values = 0;
     graph.values_in_line = 7;
 
-    reset_model();
+    reset_model(graph);
 
     EXPECT_STREQ(graph.main_title, "");
     EXPECT_EQ(graph.row_count, 0);
@@ -36,14 +36,14 @@ TEST(reset_model, gives_the_empty_state)
 TEST(reset_model, leaves_the_language_alone)
 {
     hebrew = 1;
-    reset_model();
+    reset_model(graph);
     EXPECT_EQ(hebrew, 1);
     hebrew = 0;
 }
 
 TEST(reset_model, empties_the_chart_it_is_given_and_no_other)
 {
-    reset_model();
+    reset_model(graph);
     std::strcpy(graph.main_title, "Shown");
     auto other = std::make_unique<CGraph>(graph);
     std::strcpy(other->main_title, "Read");

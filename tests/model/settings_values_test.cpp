@@ -7,23 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "model/graph.h"
 #include "model/reset_model.h"
 #include "model/settings_values.h"
 #include "model/value_scale.h"
+#include "support/test_chart.h"
 
 namespace {
 
 // A loaded chart's range with the automatic scale computed from it.
 void load_range(double data_min, double data_max, int series_count = 1)
 {
-    reset_model();
+    reset_model(graph);
     graph.row_count = 3;
     graph.series_count = series_count;
     graph.data_min = data_min;
     graph.data_max = data_max;
     graph.axis_min = data_min;
-    compute_axis_scale();
+    compute_axis_scale(graph);
 }
 
 } // namespace
@@ -47,13 +47,13 @@ TEST(settings_default_button, finds_the_automatic_axis_on_the_page)
         {"all values equal and negative", -5, -5, -5, 1, -10, 2},
     };
     for (const Case& c : cases) {
-        reset_model();
+        reset_model(graph);
         graph.data_min = c.data_min;
         graph.data_max = c.data_max;
         graph.axis_min = c.axis_min;
         LayoutValues page;
         page.min_value = c.page_min;
-        const LayoutValues result = default_layout(page);
+        const LayoutValues result = default_layout(graph, page);
         EXPECT_EQ(result.min_value, c.min) << c.what;
         EXPECT_EQ(result.step, c.step) << c.what;
     }
@@ -64,7 +64,7 @@ TEST(settings_default_button, sets_all_three_counts_from_the_series_count)
     const int counts[][2] = {{1, 8}, {2, 8}, {3, 6}, {4, 5}, {5, 4}, {6, 4}};
     for (const auto& [series, count] : counts) {
         load_range(0, 10, series);
-        const LayoutValues result = default_layout(LayoutValues{});
+        const LayoutValues result = default_layout(graph, LayoutValues{});
         EXPECT_EQ(result.bar_count, count) << series << " series";
         EXPECT_EQ(result.bar3d_count, count) << series << " series";
         EXPECT_EQ(result.line_count, count) << series << " series";
@@ -76,8 +76,8 @@ TEST(settings_apply, unchanged_pages_leave_the_axis_as_it_was)
     load_range(20, 95);
     graph.axis_min = 1234567.125; // not a single-precision value
     graph.axis_step = 0.1;
-    const SettingsValues filled = settings_from_model();
-    const SettingsRefusals refusals = apply_settings(filled, filled);
+    const SettingsValues filled = settings_from_model(graph);
+    const SettingsRefusals refusals = apply_settings(graph, filled, filled);
     EXPECT_FALSE(refusals.min_value_above_data);
     EXPECT_FALSE(refusals.step_too_small);
     EXPECT_EQ(graph.axis_min, 1234567.125);
@@ -111,11 +111,11 @@ TEST(settings_apply, a_new_minimum_and_step_follow_the_order_of_the_steps)
     for (const Case& c : cases) {
         load_range(20, 95);
         ASSERT_EQ(graph.axis_step, 10);
-        const SettingsValues filled = settings_from_model();
+        const SettingsValues filled = settings_from_model(graph);
         SettingsValues page = filled;
         page.layout.min_value = c.min;
         page.layout.step = c.step;
-        const SettingsRefusals refusals = apply_settings(filled, page);
+        const SettingsRefusals refusals = apply_settings(graph, filled, page);
         EXPECT_EQ(refusals.min_value_above_data, c.min_refused) << c.what;
         EXPECT_EQ(refusals.step_too_small, c.step_refused) << c.what;
         EXPECT_EQ(graph.min_value_given, c.min_value_given) << c.what;
@@ -127,14 +127,14 @@ TEST(settings_apply, a_new_minimum_and_step_follow_the_order_of_the_steps)
 TEST(settings_apply, counts_switches_titles_and_faces_are_applied_even_when_the_axis_is_refused)
 {
     load_range(20, 95);
-    const SettingsValues filled = settings_from_model();
+    const SettingsValues filled = settings_from_model(graph);
     SettingsValues page = filled;
     page.layout.min_value = 50;
     page.layout = {50, 10, 3, 4, 20};
     page.legend = {2, 1, 0, 1, 0, 1};
     page.titles.titles = {std::string(100, 'm'), "Sub", "X", "Y"};
     page.fonts.faces = {"DejaVu Serif", "Liberation Mono", "David CLM", std::string(40, 'f')};
-    const SettingsRefusals refusals = apply_settings(filled, page);
+    const SettingsRefusals refusals = apply_settings(graph, filled, page);
     EXPECT_TRUE(refusals.min_value_above_data);
     EXPECT_EQ(graph.values_in_bar, 3);
     EXPECT_EQ(graph.values_in_bar3d, 4);
@@ -156,12 +156,12 @@ TEST(settings_apply, counts_switches_titles_and_faces_are_applied_even_when_the_
 TEST(settings_apply, a_later_scale_keeps_the_minimum_the_sheet_gave)
 {
     load_range(20, 95);
-    const SettingsValues filled = settings_from_model();
+    const SettingsValues filled = settings_from_model(graph);
     SettingsValues page = filled;
     page.layout.min_value = -20;
-    (void)apply_settings(filled, page);
+    (void)apply_settings(graph, filled, page);
     graph.axis_step = 1;
-    compute_axis_scale();
+    compute_axis_scale(graph);
     EXPECT_EQ(graph.axis_min, -20);
     EXPECT_EQ(graph.axis_step, 15);
 }
@@ -173,7 +173,7 @@ TEST(settings_apply, refusals_are_told_at_their_steps_before_the_titles_and_face
     load_range(20, 95);
     std::strcpy(graph.main_title, "Old");
     std::strcpy(graph.graph_font, "Old Face");
-    const SettingsValues filled = settings_from_model();
+    const SettingsValues filled = settings_from_model(graph);
     SettingsValues page = filled;
     page.layout = {50, 0.5f, 3, 4, 5}; // above the smallest value; ten steps stay below 95
     page.titles.titles[0] = "New";
@@ -186,7 +186,7 @@ TEST(settings_apply, refusals_are_told_at_their_steps_before_the_titles_and_face
     };
     std::vector<Seen> seen;
     const double step_before = graph.axis_step;
-    (void)apply_settings(filled, page, [&seen](SettingsRefusal refusal) {
+    (void)apply_settings(graph, filled, page, [&seen](SettingsRefusal refusal) {
         seen.push_back({refusal, graph.values_in_bar, graph.axis_step, graph.main_title, graph.graph_font});
     });
     ASSERT_EQ(seen.size(), 2u);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "model/graph.h"
 #include "model/reset_model.h"
 #include "model/value_scale.h"
+#include "support/test_chart.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ struct ScaleCase {
 // Reads a script's range as the reader leaves it: axis_min is its running minimum.
 void set_data_range(double data_min, double data_max)
 {
-    reset_model();
+    reset_model(graph);
     graph.data_min = data_min;
     graph.data_max = data_max;
     graph.axis_min = data_min;
@@ -32,7 +32,7 @@ void expect_axis_covers_data()
     EXPECT_GT(graph.axis_step, 0);
     EXPECT_TRUE(std::isfinite(graph.axis_step));
     EXPECT_LE(graph.axis_min, graph.data_min);
-    EXPECT_TRUE(step_fits(graph.axis_step));
+    EXPECT_TRUE(step_fits(graph, graph.axis_step));
 }
 
 } // namespace
@@ -73,7 +73,7 @@ TEST(compute_axis_scale, follows_the_five_steps)
         set_data_range(c.data_min, c.data_max);
         graph.min_value_given = c.min_value_given;
         graph.min_value = c.min_value;
-        compute_axis_scale();
+        compute_axis_scale(graph);
         EXPECT_DOUBLE_EQ(graph.axis_min, c.axis_min) << c.what;
         EXPECT_DOUBLE_EQ(graph.axis_step, c.axis_step) << c.what;
     }
@@ -84,7 +84,7 @@ TEST(compute_axis_scale, sets_the_bottom_even_when_no_table_step_fits)
     // As after an earlier computation with a minimum the user has since removed.
     set_data_range(-100, 0);
     graph.axis_min = -200;
-    compute_axis_scale();
+    compute_axis_scale(graph);
     EXPECT_EQ(graph.axis_min, -100);
     EXPECT_EQ(graph.axis_step, 10);
 }
@@ -97,25 +97,25 @@ TEST(compute_axis_scale, always_gives_an_axis_that_shows_every_value)
     };
     for (const auto& range : ranges) {
         set_data_range(range[0], range[1]);
-        compute_axis_scale();
+        compute_axis_scale(graph);
         SCOPED_TRACE(testing::Message() << range[0] << " .. " << range[1]);
         expect_axis_covers_data();
     }
     set_data_range(0, 1.7e308);
     graph.min_value_given = 1;
     graph.min_value = -1.7e308;
-    compute_axis_scale();
+    compute_axis_scale(graph);
     expect_axis_covers_data();
 }
 
 TEST(step_fits, needs_ten_steps_to_reach_the_largest_value)
 {
     set_data_range(0, 100);
-    compute_axis_scale();
-    EXPECT_FALSE(step_fits(5));
-    EXPECT_FALSE(step_fits(9.99));
-    EXPECT_TRUE(step_fits(10));
+    compute_axis_scale(graph);
+    EXPECT_FALSE(step_fits(graph, 5));
+    EXPECT_FALSE(step_fits(graph, 9.99));
+    EXPECT_TRUE(step_fits(graph, 10));
     graph.axis_min = -20;
-    EXPECT_FALSE(step_fits(10));
-    EXPECT_TRUE(step_fits(12));
+    EXPECT_FALSE(step_fits(graph, 10));
+    EXPECT_TRUE(step_fits(graph, 12));
 }

@@ -1,9 +1,9 @@
 // The value window pulled inside the data before an axis chart is drawn.
 #include <gtest/gtest.h>
 
-#include "model/graph.h"
 #include "model/reset_model.h"
 #include "model/value_window.h"
+#include "support/test_chart.h"
 
 TEST(clamp_value_window, keeps_first_row_between_0_and_the_last_window)
 {
@@ -24,7 +24,7 @@ TEST(clamp_value_window, keeps_first_row_between_0_and_the_last_window)
         {13, 0, 9, 0, 9},                   // nor without a count
     };
     for (const Case& c : cases) {
-        reset_model();
+        reset_model(graph);
         graph.row_count = c.row_count;
         graph.values_in_bar = c.values_in_bar;
         graph.first_row = c.first_row;
@@ -37,7 +37,7 @@ TEST(clamp_value_window, keeps_first_row_between_0_and_the_last_window)
 
 TEST(clamp_value_window, follows_the_count_of_the_chart_type_and_leaves_the_pies_alone)
 {
-    reset_model();
+    reset_model(graph);
     graph.row_count = 30;
     graph.values_in_bar = 8;
     graph.values_in_bar3d = 6;

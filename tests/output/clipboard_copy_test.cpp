@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         ensure_gui_application();
-        reset_model();
+        reset_model(graph);
         hebrew = 0;
         ASSERT_EQ(read_script(graph, ORV_FIXTURES_DIR "/output_regions.orv").error, 0);
         graph_type = chart_bar;

@@ -48,7 +48,7 @@ const ExportCase svg{"pie.svg", "export_bytes_hebrew.orv", chart_pie, 800, 600, 
 // run comes back to it alone.
 struct LoadedChart {
     std::unique_ptr<CGraph> chart = std::make_unique<CGraph>();
-    ChartLanguage language = ChartLanguage::english;
+    Language language = Language::english;
     bool loaded = false;
 };
 
@@ -58,7 +58,7 @@ LoadedChart load_chart(const ExportCase& export_case)
     const ScriptRun run =
         load_script(*loaded.chart, (std::string(ORV_FIXTURES_DIR) + "/" + export_case.script).c_str());
     loaded.loaded = run.error == 0;
-    loaded.language = chart_language(run.settings.hebrew);
+    loaded.language = language_of_switch(run.settings.hebrew);
     return loaded;
 }
 

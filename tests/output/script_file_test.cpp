@@ -4,11 +4,11 @@
 
 #include <sys/stat.h>
 
-#include "model/graph.h"
 #include "model/reset_model.h"
 #include "output/output_test_support.h"
 #include "output/script_file.h"
 #include "script/read_script.h"
+#include "support/test_chart.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ protected:
                                  "[Data]\nQ1 = 1234567, 0.0000005\nQ2 = 3, 4\n";
         const std::string script = folder.path("chart.orv");
         write_bytes(script, Bytes(text.begin(), text.end()));
-        reset_model();
+        reset_model(graph);
         hebrew = 0;
         run = read_script(graph, script.c_str());
         ASSERT_EQ(run.error, 0);

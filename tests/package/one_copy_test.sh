@@ -27,7 +27,7 @@ defined_names()
 }
 
 library_names="$(defined_names "$library")"
-grep -qx '_Z11reset_modelv' <<<"$library_names" || fail "$library does not define reset_model"
+grep -qx '_Z11reset_modelR6CGraph' <<<"$library_names" || fail "$library does not define reset_model"
 for binary in "$@"; do
     objdump -p "$binary" | awk '$1 == "NEEDED" { print $2 }' | grep -qx liborvilo.so ||
         fail "$(basename "$binary") does not name liborvilo.so"

@@ -42,7 +42,7 @@ QImage draw(Renderer renderer, int width, int height, const std::string& name)
     {
         QPainter painter(&image);
         PainterSurface surface(painter, hebrew != 0);
-        renderer(surface, graph, chart_language(hebrew), width, height);
+        renderer(surface, graph, language_of_switch(hebrew), width, height);
     }
     save_picture(image, name);
     return image;

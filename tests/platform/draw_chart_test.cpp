@@ -30,7 +30,7 @@ QImage drawn_by_draw_chart(int chart_type)
     QImage image = make_canvas(width, height);
     {
         QPainter painter(&image);
-        draw_chart({graph, chart_type, chart_language(hebrew)}, painter, width, height);
+        draw_chart({graph, chart_type, language_of_switch(hebrew)}, painter, width, height);
     }
     return image;
 }
@@ -42,7 +42,7 @@ QImage drawn_by_renderer(Renderer renderer, bool hebrew_text)
     {
         QPainter painter(&image);
         PainterSurface surface(painter, hebrew_text);
-        renderer(surface, graph, chart_language(hebrew), width, height);
+        renderer(surface, graph, language_of_switch(hebrew), width, height);
     }
     return image;
 }

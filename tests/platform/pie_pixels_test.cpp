@@ -32,7 +32,7 @@ QImage render_picture(Renderer draw, const std::string& name, int target_width =
     {
         QPainter painter(&image);
         PainterSurface surface(painter, hebrew != 0);
-        draw(surface, graph, chart_language(hebrew), target_width, target_height);
+        draw(surface, graph, language_of_switch(hebrew), target_width, target_height);
     }
     save_picture(image, name);
     return image;

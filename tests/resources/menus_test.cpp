@@ -52,7 +52,7 @@ std::vector<std::string> titles_of(QMenuBar* bar)
     return titles;
 }
 
-struct Language {
+struct MenusOfLanguage {
     int menu_id;
     std::vector<std::string> titles;
     std::vector<Row> file, edit, view, graph, help;
@@ -60,7 +60,7 @@ struct Language {
 
 const Row sep = {"", 0, false};
 
-const Language english = {
+const MenusOfLanguage english = {
     menu_english,
     {"&File", "&Edit", "&View", "&Graph", "&Help"},
     {{"&Open...\tCtrl+O", 57601, false},
@@ -88,7 +88,7 @@ const Language english = {
     {{"&About Orvilo...", 32793, false}},
 };
 
-const Language hebrew = {
+const MenusOfLanguage hebrew = {
     menu_hebrew,
     {"&קובץ", "&עריכה", "&תצוגה", "&גרף", "ע&זרה"},
     {{"&פתיחה...\tCtrl+O", 57601, false},
@@ -116,7 +116,7 @@ const Language hebrew = {
     {{"&אודות Orvilo...", 57664, false}},
 };
 
-class menus_in_each_language : public ::testing::TestWithParam<const Language*> {
+class menus_in_each_language : public ::testing::TestWithParam<const MenusOfLanguage*> {
 protected:
     QObject target;
 };
@@ -125,7 +125,7 @@ protected:
 
 TEST_P(menus_in_each_language, menu_bar_matches_item_by_item)
 {
-    const Language& language = *GetParam();
+    const MenusOfLanguage& language = *GetParam();
     const MenuResource* resource = find_menu(language.menu_id);
     ASSERT_NE(resource, nullptr);
     std::unique_ptr<QMenuBar> bar(build_menu_bar(*resource, &target));

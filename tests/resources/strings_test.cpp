@@ -109,8 +109,10 @@ TEST(strings, every_message_of_the_sheet_and_of_the_files_has_both_languages)
                                         t.last_ending_joint};
     };
     const std::vector<std::pair<std::vector<const char*>, std::vector<const char*>>> languages = {
-        {sheet_messages(settings_sheet_texts(false)), sheet_messages(settings_sheet_texts(true))},
-        {file_messages(file_message_texts(false)), file_messages(file_message_texts(true))},
+        {sheet_messages(settings_sheet_texts(Language::english)),
+         sheet_messages(settings_sheet_texts(Language::hebrew))},
+        {file_messages(file_message_texts(Language::english)),
+         file_messages(file_message_texts(Language::hebrew))},
     };
     for (const auto& [english, hebrew] : languages) {
         ASSERT_EQ(english.size(), hebrew.size());
@@ -121,8 +123,8 @@ TEST(strings, every_message_of_the_sheet_and_of_the_files_has_both_languages)
             EXPECT_EQ(placeholders(english[k]), placeholders(hebrew[k])) << english[k];
         }
     }
-    for (const SystemErrorText& error : file_message_texts(true).system_errors)
+    for (const SystemErrorText& error : file_message_texts(Language::hebrew).system_errors)
         EXPECT_TRUE(has_hebrew_letters(error.text)) << error.error_number;
-    for (const ReasonText& reason : file_message_texts(true).reasons)
+    for (const ReasonText& reason : file_message_texts(Language::hebrew).reasons)
         EXPECT_TRUE(has_hebrew_letters(reason.text)) << reason.english;
 }

@@ -8,10 +8,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "model/graph.h"
 #include "script/error_table.h"
 #include "script/script_file.h"
 #include "support/scratch_dir.h"
+#include "support/test_chart.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "model/graph.h"
 #include "script/error_table.h"
 #include "script/script_file.h"
+#include "support/test_chart.h"
 
 namespace {
 

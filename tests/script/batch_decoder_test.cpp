@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/graph.h"
 #include "script/batch_decoder.h"
 #include "script/batch_format.h"
 #include "script/script_file.h"
+#include "support/test_chart.h"
 
 namespace {
 

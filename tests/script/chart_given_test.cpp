@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "model/graph.h"
 #include "model/reset_model.h"
 #include "script/read_script.h"
 #include "support/byte_stream.h"
+#include "support/test_chart.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ ScriptRun read_into(CGraph& chart, const std::string& text)
 
 TEST(chart_given, the_script_fills_the_chart_handed_to_the_reader_and_no_other)
 {
-    reset_model();
+    reset_model(graph);
     hebrew = 0;
     std::strcpy(graph.main_title, "Shown");
     const auto chart = std::make_unique<CGraph>();

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "model/graph.h"
 #include "script/error_table.h"
 #include "script/script_file.h"
+#include "support/test_chart.h"
 
 TEST(data_lines, value_forms)
 {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "model/graph.h"
 #include "script/script_file.h"
+#include "support/test_chart.h"
 
 namespace {
 

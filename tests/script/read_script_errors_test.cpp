@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "model/graph.h"
 #include "script/error_table.h"
 #include "script/read_script.h"
 #include "script/script_file.h"
 #include "support/byte_stream.h"
+#include "support/test_chart.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "model/graph.h"
 #include "script/error_table.h"
 #include "script/read_script.h"
 #include "script/script_encoding.h"
@@ -14,6 +13,7 @@
 #include "script/utf8_text.h"
 #include "script/value_cleanup.h"
 #include "support/byte_stream.h"
+#include "support/test_chart.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "script/script_file.h"
 
-#include "model/graph.h"
 #include "script/read_script.h"
 #include "support/byte_stream.h"
+#include "support/test_chart.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "script/script_run.h"
+#include "support/test_chart.h"
 
 // The reader's result, its code and line at hand.
 struct ReadResult {
@@ -14,7 +15,7 @@ struct ReadResult {
     ScriptRun run;
 };
 
-// Empties graph and reads the file into it, as opening a document does, and
+// Empties the test chart, graph, and reads the file into it, as opening a document does, and
 // takes the script's language; read_script_text reads the bytes from memory.
 ReadResult read_script_at(const std::string& path);
 ReadResult read_script_text(std::string_view bytes);

@@ -10,10 +10,10 @@
 #include <sstream>
 #include <string>
 
-#include "model/graph.h"
 #include "script/script_file.h"
 #include "script/script_generator.h"
 #include "script/script_writer.h"
+#include "support/test_chart.h"
 
 namespace {
 

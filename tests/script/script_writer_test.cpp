@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "model/graph.h"
 #include "script/script_file.h"
 #include "script/script_writer.h"
+#include "support/test_chart.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Section headers and comment lines.
 #include <gtest/gtest.h>
 
-#include "model/graph.h"
 #include "script/error_table.h"
 #include "script/script_file.h"
+#include "support/test_chart.h"
 
 TEST(sections, headers_in_any_case_with_words_after_them)
 {

@@ -4,15 +4,15 @@
 
 #include <cstring>
 
-#include "model/graph.h"
 #include "model/reset_model.h"
 #include "script/error_table.h"
 #include "script/series_by_name.h"
+#include "support/test_chart.h"
 
 TEST(select_named_series,
      compares_a_to_z_ignoring_case_and_tells_a_missing_series_from_one_that_cannot_be_a_pie)
 {
-    reset_model();
+    reset_model(graph);
     graph.series_count = 3;
     std::strcpy(graph.series_names[0], "North");
     std::strcpy(graph.series_names[1], "\xC9st"); // a Latin-1 capital E acute

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "model/graph.h"
 #include "script/error_table.h"
 #include "script/read_script.h"
 #include "script/script_file.h"
 #include "script/script_line_reader.h"
+#include "support/test_chart.h"
 
 namespace {
 

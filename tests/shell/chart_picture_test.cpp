@@ -21,33 +21,57 @@ namespace {
 
 const QSize chart_size(640, 400);
 
-// The chart drawn directly, as the view drew it before it kept a picture.
-QImage drawn_directly(QSize size, qreal ratio, DrawQuality quality = DrawQuality::finished)
+// What a paint of the picture of shown at size puts on a window of that size.
+QImage painted(ChartPicture& picture, const DrawRequest& shown, QSize size)
 {
-    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    clamp_current_value_window();
-    draw_chart({graph, graph_type, chart_language(hebrew)}, painter, size.width(), size.height(), quality);
-    return image;
+    QImage window(size, QImage::Format_RGB32);
+    window.fill(Qt::black);
+    QPainter painter(&window);
+    picture.paint(painter, shown, size, 1);
+    return window;
 }
 
 class chart_picture : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(shell.start_with(script_text("", data_lines(12, 3)))); }
 
+    CGraph& chart() { return shell.chart(); }
+
+    // The window's chart as the view asks for it, its value window clamped;
+    // in language, when a test sets one.
+    DrawRequest shown_chart()
+    {
+        clamp_current_value_window(shell.document());
+        DrawRequest shown = shell.document().shown_chart();
+        if (language)
+            shown.language = *language;
+        return shown;
+    }
+
+    // The chart drawn directly, as the view drew it before it kept a picture.
+    QImage drawn_directly(QSize size, qreal ratio, DrawQuality quality = DrawQuality::finished)
+    {
+        QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        draw_chart(shown_chart(), painter, size.width(), size.height(), quality);
+        return image;
+    }
+
+    QImage painted(ChartPicture& picture, QSize size) { return ::painted(picture, shown_chart(), size); }
+
     // The picture the view would show now, and whether it was drawn afresh.
     QImage shown(QSize size = chart_size, qreal ratio = 1, DrawQuality quality = DrawQuality::finished)
     {
-        clamp_current_value_window();
-        const QImage& image = picture.picture(size, ratio, quality);
+        const QImage& image = picture.picture(shown_chart(), size, ratio, quality);
         drawn_afresh = image.cacheKey() != last_key;
         last_key = image.cacheKey();
         return image;
     }
 
     ShellFixture shell;
+    std::optional<Language> language;
     ChartPicture picture;
     qint64 last_key = 0;
     bool drawn_afresh = false;
@@ -64,12 +88,16 @@ TEST_F(chart_picture, shows_the_directly_drawn_chart_and_draws_it_once)
 TEST_F(chart_picture, every_change_of_the_model_draws_it_again)
 {
     const std::function<void()> changes[] = {
-        [] { graph_type = chart_pie; },       [] { graph_type = chart_line; },
-        [] { graph.rows[3].values[1] *= 2; }, [] { std::strcpy(graph.main_title, "Another title"); },
-        [] { graph.values_in_bar = 5; },      [] { graph.first_row = 4; },
-        [] { graph.current_series = 2; },     [] { hebrew = 1; },
+        [this] { shell.document().set_chart_type(chart_pie); },
+        [this] { shell.document().set_chart_type(chart_line); },
+        [this] { chart().rows[3].values[1] *= 2; },
+        [this] { std::strcpy(chart().main_title, "Another title"); },
+        [this] { chart().values_in_bar = 5; },
+        [this] { chart().first_row = 4; },
+        [this] { chart().current_series = 2; },
+        [this] { language = Language::hebrew; },
     };
-    graph_type = chart_bar;
+    shell.document().set_chart_type(chart_bar);
     shown();
     for (const auto& change : changes) {
         change();
@@ -143,17 +171,6 @@ TEST(chart_picture_within_a_frame, a_paint_that_cannot_wait_affords_what_the_las
             << c.finished_ms << " " << c.draft_ms << " " << c.budget_ms;
 }
 
-// What a paint of the picture at size puts on a window of that size.
-QImage painted(ChartPicture& picture, QSize size)
-{
-    QImage window(size, QImage::Format_RGB32);
-    window.fill(Qt::black);
-    QPainter painter(&window);
-    clamp_current_value_window();
-    picture.paint(painter, size, 1);
-    return window;
-}
-
 // With a frame too short for any drawing, every new size or state is drawn in
 // the background while the paint shows what it can, and the finished picture
 // is shown once it is ready.
@@ -181,7 +198,7 @@ TEST_F(chart_picture, a_slow_chart_is_drawn_in_the_background_and_shown_when_rea
     // picture standing meanwhile.
     const QImage before = drawn_directly(larger, 1);
     ready = 0;
-    graph_type = chart_line;
+    shell.document().set_chart_type(chart_line);
     EXPECT_EQ(painted(slow, larger), before);
     EXPECT_TRUE(slow.shows_interim());
     ASSERT_TRUE(wait_until([&] { return ready > 0; }));
@@ -196,20 +213,19 @@ TEST_F(chart_picture, the_background_draws_the_chart_as_asked_for_and_leaves_the
 {
     std::atomic<int> ready{0};
     BackgroundDrawing background([&] { ++ready; });
-    clamp_current_value_window();
-    const DrawingKey key = drawing_key(chart_size, 1);
+    const DrawingKey key = drawing_key(shown_chart(), chart_size, 1);
     const QImage asked_for = drawn_directly(chart_size, 1);
     background.request(key);
-    std::strcpy(graph.main_title, "Changed meanwhile");
-    graph_type = chart_pie;
-    const CGraph users = graph;
+    std::strcpy(chart().main_title, "Changed meanwhile");
+    shell.document().set_chart_type(chart_pie);
+    const CGraph users = chart();
     ASSERT_TRUE(background.wait_for(key, -1));
     std::optional<FinishedDrawing> drawn = background.take();
     ASSERT_TRUE(drawn.has_value());
     EXPECT_EQ(drawn->key, key);
     EXPECT_EQ(drawn->image, asked_for);
-    EXPECT_TRUE(graph == users);
-    EXPECT_EQ(graph_type, chart_pie);
+    EXPECT_TRUE(chart() == users);
+    EXPECT_EQ(shell.document().chart_type(), chart_pie);
     EXPECT_FALSE(background.take().has_value());
 }
 
@@ -228,7 +244,8 @@ TEST_F(chart_picture, the_view_shows_the_finished_chart_of_the_new_size_once_dra
     QImage expected(view->size(), QImage::Format_RGB32);
     expected.fill(Qt::white);
     QPainter painter(&expected);
-    draw_current_chart(painter, shell.frame().chart_size().width(), shell.frame().chart_size().height());
+    draw_current_chart(shell.document(), painter, shell.frame().chart_size().width(),
+                       shell.frame().chart_size().height());
     painter.end();
     EXPECT_EQ(shown, expected);
 }

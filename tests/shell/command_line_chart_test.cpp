@@ -21,6 +21,14 @@ namespace {
 
 const std::string four_lines = data_lines(4, 2);
 
+// A chart of the test's own, empty, for the script read ahead.
+std::unique_ptr<CGraph> empty_chart()
+{
+    auto chart = std::make_unique<CGraph>();
+    reset_model(*chart);
+    return chart;
+}
+
 TEST(command_line_chart, only_a_regular_file_that_reads_without_error_is_read_ahead)
 {
     ShellFixture shell;
@@ -42,10 +50,10 @@ TEST(command_line_chart, only_a_regular_file_that_reads_without_error_is_read_ah
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        reset_model();
-        EXPECT_EQ(read_command_line_chart(c.path).has_value(), c.read);
+        const auto chart = empty_chart();
+        EXPECT_EQ(read_command_line_chart(*chart, c.path).has_value(), c.read);
         if (c.read) {
-            EXPECT_EQ(graph.row_count, 4);
+            EXPECT_EQ(chart->row_count, 4);
         }
     }
 }
@@ -72,10 +80,11 @@ TEST(command_line_chart, the_first_picture_is_started_only_for_a_window_shown_at
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        const auto chart = empty_chart();
         const std::optional<RunSettings> settings =
-            read_command_line_chart(shell.write_script("chart.orv", c.text).toStdString());
+            read_command_line_chart(*chart, shell.write_script("chart.orv", c.text).toStdString());
         ASSERT_TRUE(settings);
-        EXPECT_EQ(start_first_picture(*settings) != nullptr, c.started);
+        EXPECT_EQ(start_first_picture(*chart, *settings) != nullptr, c.started);
     }
 }
 
@@ -90,21 +99,21 @@ TEST(command_line_chart, the_picture_started_ahead_is_the_one_the_first_paint_as
         SCOPED_TRACE(batch);
         const QString path =
             shell.write_script("chart.orv", script_text("Default_Graph = Line\n", data_lines(30, 3)) + batch);
-        const std::optional<RunSettings> settings = read_command_line_chart(path.toStdString());
+        const auto chart = empty_chart();
+        const std::optional<RunSettings> settings = read_command_line_chart(*chart, path.toStdString());
         ASSERT_TRUE(settings);
-        std::unique_ptr<BackgroundDrawing> first_picture = start_first_picture(*settings);
+        std::unique_ptr<BackgroundDrawing> first_picture = start_first_picture(*chart, *settings);
         ASSERT_NE(first_picture, nullptr);
         BackgroundDrawing* drawing = first_picture.get(); // the view's from now on
-        reset_model();
-        hebrew = 0;
 
         COrvApp app(COrvApp::Options{false});
         ASSERT_TRUE(app.init_instance(path, std::move(first_picture)));
         // Before any paint: the view is made the size the first paint draws
         // at, the bars' band taken off the window as it measures them then.
         COrvView* view = app.frame()->view();
-        clamp_current_value_window();
-        EXPECT_TRUE(drawing->wait_for(drawing_key(view->size(), view->devicePixelRatioF()), 10000))
+        clamp_current_value_window(app.document());
+        EXPECT_TRUE(drawing->wait_for(
+            drawing_key(app.document().shown_chart(), view->size(), view->devicePixelRatioF()), 10000))
             << "the first paint would draw the chart again";
 
         const QImage shown =
@@ -113,7 +122,7 @@ TEST(command_line_chart, the_picture_started_ahead_is_the_one_the_first_paint_as
         QImage expected(view->size(), QImage::Format_RGB32);
         expected.fill(Qt::white);
         QPainter painter(&expected);
-        draw_current_chart(painter, view->width(), view->height());
+        draw_current_chart(app.document(), painter, view->width(), view->height());
         painter.end();
         EXPECT_EQ(shown, expected);
         EXPECT_FALSE(view->shows_interim());

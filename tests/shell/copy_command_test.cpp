@@ -38,7 +38,7 @@ QImage what_the_view_shows(CMainFrame& frame)
     image.fill(Qt::white);
     QPainter painter(&image);
     const QSize chart = frame.chart_size();
-    draw_current_chart(painter, chart.width(), chart.height());
+    draw_current_chart(frame.document(), painter, chart.width(), chart.height());
     return image;
 }
 

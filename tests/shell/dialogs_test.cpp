@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QFile>
 #include <cstring>
 
@@ -32,9 +34,10 @@ TEST(input_error_dialog, shows_line_message_and_the_authors_text_in_english)
     const QString path = shell.write_script(
         "bad.orv",
         "[Declarations]\nLanguage = Hebrew\nError_Message = Call|the office\nDefault_Graph = Round\n");
-    reset_model();
-    const ScriptRun run = read_script(graph, QFile::encodeName(path).constData());
-    CInputErrorDlg dialog(path, input_error_of(run, graph));
+    auto chart = std::make_unique<CGraph>();
+    reset_model(*chart);
+    const ScriptRun run = read_script(*chart, QFile::encodeName(path).constData());
+    CInputErrorDlg dialog(path, input_error_of(run, *chart));
     ASSERT_NE(dialog.dialog(), nullptr);
     EXPECT_EQ(dialog.dialog()->windowTitle(), "Orvilo - ERROR");
     EXPECT_EQ(label_text(dialog.dialog(), control_error_line), "4:");
@@ -51,8 +54,6 @@ TEST(input_error_dialog, every_message_and_a_three_line_author_text_fit)
     const char author_lines[] = "Call the office\nor write to Dana\nbefore the Monday meeting";
     for (int language : {0, 1}) {
         for (int index = 0; index < error_message_count; ++index) {
-            reset_model();
-            hebrew = language;
             CInputErrorDlg report(QStringLiteral("chart.orv"),
                                   {error_base + index, 128, language == 1, author_lines});
             QDialog* dialog = report.dialog();
@@ -71,7 +72,6 @@ TEST(input_error_dialog, every_message_and_a_three_line_author_text_fit)
             EXPECT_TRUE(QRect(QPoint(0, 0), dialog->size()).contains(ok->geometry())) << index;
         }
     }
-    hebrew = 0;
 }
 
 // The box and its standard-error copy read a failed script's Error_Message
@@ -111,5 +111,4 @@ TEST(input_error_dialog, reads_the_authors_text_as_the_failed_script_declared_it
         const std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_NE(errors.find(".\n" + c.author_utf8 + "\n"), std::string::npos) << c.what << ": " << errors;
     }
-    hebrew = 0;
 }

@@ -65,14 +65,17 @@ TEST(failed_file_text, a_failed_save_is_told_in_the_windows_language)
                     QString::fromUtf8(": the PNG encoder failed."))},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(failed_save_text(c.name, c.problem, c.hebrew), c.shown) << c.what;
+        EXPECT_EQ(failed_save_text(c.name, c.problem, c.hebrew ? Language::hebrew : Language::english),
+                  c.shown)
+            << c.what;
 }
 
 TEST(failed_file_text, why_a_file_would_not_open_is_told_in_the_windows_language)
 {
     const QString missing = QString::fromLocal8Bit(std::strerror(ENOENT));
-    EXPECT_EQ(failure_reason_text(missing, false), missing);
-    EXPECT_EQ(failure_reason_text("Not a regular file", false), "Not a regular file");
-    EXPECT_EQ(failure_reason_text(missing, true), QString::fromUtf8("אין קובץ או תיקייה בשם זה"));
-    EXPECT_EQ(failure_reason_text("Not a regular file", true), QString::fromUtf8("אינו קובץ רגיל"));
+    EXPECT_EQ(failure_reason_text(missing, Language::english), missing);
+    EXPECT_EQ(failure_reason_text("Not a regular file", Language::english), "Not a regular file");
+    EXPECT_EQ(failure_reason_text(missing, Language::hebrew), QString::fromUtf8("אין קובץ או תיקייה בשם זה"));
+    EXPECT_EQ(failure_reason_text("Not a regular file", Language::hebrew),
+              QString::fromUtf8("אינו קובץ רגיל"));
 }

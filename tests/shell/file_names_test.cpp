@@ -69,13 +69,13 @@ TEST_F(window_file_names, a_script_opens_by_its_bytes_and_its_title_shows_them_e
 {
     const std::string path = folder.write("caf\xe9\xff.orv", script_text("", data_lines(3, 1)));
     ASSERT_TRUE(shell.start(file_name_text(path)));
-    EXPECT_EQ(graph.row_count, 3);
+    EXPECT_EQ(shell.chart().row_count, 3);
     EXPECT_EQ(file_name_bytes(shell.app().document().path_name()), bytes_of(path));
     EXPECT_EQ(shell.frame().windowTitle(), QStringLiteral("Orvilo 3.1 - [caf\\xe9\\xff.orv]"));
 
     const std::string other = folder.write("b\xfe.orv", script_text("", data_lines(5, 1)));
     drop_url(shell.frame(), "file://" + bytes_of(other).toPercentEncoding("/"));
-    EXPECT_EQ(graph.row_count, 5);
+    EXPECT_EQ(shell.chart().row_count, 5);
     EXPECT_EQ(file_name_bytes(shell.app().document().path_name()), bytes_of(other));
     EXPECT_EQ(shell.frame().windowTitle(), QStringLiteral("Orvilo 3.1 - [b\\xfe.orv]"));
 }

@@ -52,8 +52,6 @@ class frame_alone : public testing::Test {
 protected:
     frame_alone()
     {
-        reset_model();
-        hebrew = 0;
         frame_ = std::make_unique<CMainFrame>(document_, &next_, [](const QString&) { return true; });
     }
     ~frame_alone() override { QCoreApplication::processEvents(); }
@@ -122,7 +120,7 @@ TEST_F(frame_alone, only_the_commands_it_does_not_carry_out_reach_the_next_targe
     send_command(frame_.get(), cmd_heb_exit);     // forwarded as Exit
     EXPECT_EQ(next_.received, (std::vector<int>{cmd_about, cmd_app_exit}));
     EXPECT_TRUE(frame_->toolbar()->isHidden());
-    EXPECT_EQ(graph_type, chart_pie);
+    EXPECT_EQ(document_.chart_type(), chart_pie);
 }
 
 TEST_F(frame_alone, a_posted_command_waits_for_its_turn)
@@ -236,7 +234,7 @@ TEST_F(frame_alone, every_later_document_ready_gets_the_menus_built_anew)
 TEST_F(frame_alone, menus_first_built_in_hebrew_are_kept_for_a_hebrew_script)
 {
     frame_ = std::make_unique<CMainFrame>(
-        document_, &next_, [](const QString&) { return true; }, true);
+        document_, &next_, [](const QString&) { return true; }, Language::hebrew);
     const QPointer<QMenuBar> built = frame_->main_menu();
     load("[Declarations]\nLanguage = Hebrew\n[Data]\na = 1\n");
     send_command(frame_.get(), cmd_document_ready);

@@ -37,7 +37,7 @@ namespace {
 QString dialog_title(bool hebrew)
 {
     QPrinter printer;
-    const FrameworkDialogLanguage language(hebrew);
+    const FrameworkDialogLanguage language(hebrew ? Language::hebrew : Language::english);
     QPrintDialog dialog(&printer);
     return dialog.windowTitle();
 }

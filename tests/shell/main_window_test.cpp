@@ -61,7 +61,7 @@ TEST(main_window, starts_with_an_empty_untitled_document)
     ASSERT_TRUE(shell.start(QString()));
     EXPECT_EQ(shell.frame().windowTitle(), "Orvilo 3.1 - [Untitled]");
     EXPECT_TRUE(shell.frame().isVisible());
-    EXPECT_EQ(graph.row_count, 0);
+    EXPECT_EQ(shell.chart().row_count, 0);
 }
 
 TEST(main_window, a_dropped_file_opens_unless_opening_is_forbidden)
@@ -71,13 +71,13 @@ TEST(main_window, a_dropped_file_opens_unless_opening_is_forbidden)
     const QString other =
         shell.write_script("other.orv", script_text("Main_Title = Other\n", data_lines(7, 1)));
     drop_file(shell.frame(), other);
-    EXPECT_EQ(graph.row_count, 2);
+    EXPECT_EQ(shell.chart().row_count, 2);
     EXPECT_TRUE(shell.app().document().path_name().endsWith("chart.orv"));
 
     send_command(&shell.frame(), cmd_file_close); // lifts the restriction
     ShellFixture::settle();
     drop_file(shell.frame(), other);
-    EXPECT_EQ(graph.row_count, 7);
+    EXPECT_EQ(shell.chart().row_count, 7);
     EXPECT_EQ(shell.frame().windowTitle(), "Orvilo 3.1 - [other.orv]");
 }
 
@@ -90,10 +90,10 @@ TEST(main_window, a_drop_is_answered_before_its_files_open)
     const QString first = shell.write_script("first.orv", script_text("", data_lines(5, 1)));
     const QString last = shell.write_script("last.orv", script_text("", data_lines(9, 1)));
     EXPECT_TRUE(drop_files_unsettled(shell.frame(), {first, last}));
-    EXPECT_EQ(graph.row_count, 2);
+    EXPECT_EQ(shell.chart().row_count, 2);
     EXPECT_TRUE(shell.app().document().path_name().endsWith("chart.orv"));
     ShellFixture::settle();
-    EXPECT_EQ(graph.row_count, 9);
+    EXPECT_EQ(shell.chart().row_count, 9);
     EXPECT_EQ(shell.frame().windowTitle(), "Orvilo 3.1 - [last.orv]");
 }
 
@@ -107,7 +107,7 @@ TEST(main_window, a_dropped_script_that_forbids_opening_stops_the_rest)
     const QString after = shell.write_script("after.orv", script_text("", data_lines(9, 1)));
     drop_files_unsettled(shell.frame(), {locking, after});
     ShellFixture::settle();
-    EXPECT_EQ(graph.row_count, 4);
+    EXPECT_EQ(shell.chart().row_count, 4);
     EXPECT_EQ(shell.frame().windowTitle(), "Orvilo 3.1 - [locking.orv]");
 }
 
@@ -121,7 +121,7 @@ TEST(main_window, a_withheld_chart_leaves_the_view_white)
     EXPECT_GT(non_white_pixels(view->grab().toImage()), 1000);
     view->withhold_chart();
     EXPECT_EQ(non_white_pixels(view->grab().toImage()), 0);
-    EXPECT_EQ(graph.row_count, 6);
+    EXPECT_EQ(shell.chart().row_count, 6);
 }
 
 TEST(main_window, bar_heights_follow_the_bars_at_repaint)
@@ -271,6 +271,6 @@ TEST(main_window, close_keeps_the_language_and_lifts_the_restrictions)
     EXPECT_EQ(file_menu.at(1), command_entry(cmd_heb_close)); // the Hebrew Close
     EXPECT_EQ(file_menu.at(3), command_entry(cmd_file_save)); // Save is back
     EXPECT_EQ(menu_entries(shell.frame().popup_menu()).back(), command_entry(cmd_settings));
-    EXPECT_EQ(graph.row_count, 0);
+    EXPECT_EQ(shell.chart().row_count, 0);
     EXPECT_FALSE(command_enabled(cmd_heb_close)); // nothing left to close
 }

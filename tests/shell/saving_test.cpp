@@ -115,8 +115,9 @@ TEST_F(saving, save_as_writes_the_form_the_ending_chooses)
         save_as(path);
         EXPECT_EQ(shell.app().document().path_name(), path);
         if (c.format.isEmpty()) {
-            EXPECT_EQ(file_bytes(path).toStdString(),
-                      script_text(graph, shell.app().document().script_run(), graph_type))
+            EXPECT_EQ(
+                file_bytes(path).toStdString(),
+                script_text(shell.chart(), shell.document().script_run(), shell.document().chart_type()))
                 << c.name;
             continue;
         }
@@ -134,7 +135,8 @@ TEST(save_as_dialog, offers_every_form_it_saves_in_with_its_filter)
     const OutputFormat every_format[] = {OutputFormat::script, OutputFormat::bitmap, OutputFormat::jpeg,
                                          OutputFormat::png,    OutputFormat::svg,    OutputFormat::pdf};
     for (bool hebrew_window : {false, true}) {
-        const QStringList filters = save_dialog_filters(SaveDialog::save_as, hebrew_window);
+        const QStringList filters =
+            save_dialog_filters(SaveDialog::save_as, hebrew_window ? Language::hebrew : Language::english);
         std::vector<OutputFormat> offered;
         for (const QString& filter : filters) {
             const qsizetype star = filter.indexOf(QStringLiteral("(*."));
@@ -148,7 +150,7 @@ TEST(save_as_dialog, offers_every_form_it_saves_in_with_its_filter)
         for (OutputFormat format : every_format)
             EXPECT_EQ(std::count(offered.begin(), offered.end(), format), 1) << hebrew_window;
     }
-    EXPECT_EQ(save_dialog_filters(SaveDialog::save_as, false),
+    EXPECT_EQ(save_dialog_filters(SaveDialog::save_as, Language::english),
               QStringList({"Orvilo file (*.orv)", "Bitmap (*.bmp)", "Jpeg (*.jpg)", "PNG image (*.png)",
                            "SVG drawing (*.svg)", "PDF document (*.pdf)"}));
 }
@@ -209,17 +211,18 @@ TEST_F(saving, a_chart_changed_in_the_window_and_saved_opens_again_as_the_same_c
         ASSERT_TRUE(send_command(&shell.frame(), cmd_series_first + 2));
         press(shell.frame(), "Ctrl+S");
         const QByteArray saved = file_bytes(path);
-        const std::string title = graph.main_title;
+        const std::string title = shell.chart().main_title;
 
         shell.app().document().close_document();
         ShellFixture::settle();
         ASSERT_EQ(shell.app().open_document_file(path), OpenResult::opened);
         ShellFixture::settle();
-        EXPECT_EQ(graph_type, chart_pie) << declarations;
-        EXPECT_EQ(graph.current_series, 2) << declarations;
-        EXPECT_EQ(graph.main_title, title);
+        EXPECT_EQ(shell.document().chart_type(), chart_pie) << declarations;
+        EXPECT_EQ(shell.chart().current_series, 2) << declarations;
+        EXPECT_EQ(shell.chart().main_title, title);
         // Everything the file says, the chart read from it says again.
-        EXPECT_EQ(script_text(graph, shell.app().document().script_run(), graph_type), saved.toStdString())
+        EXPECT_EQ(script_text(shell.chart(), shell.document().script_run(), shell.document().chart_type()),
+                  saved.toStdString())
             << declarations;
         EXPECT_EQ(shell.app().document().title(), "chart.orv");
         EXPECT_EQ(shell.app().settings().recent_files.front(), path);
@@ -245,7 +248,7 @@ TEST_F(saving, save_asks_for_a_name_when_the_document_has_no_file_to_write)
     press(shell.frame(), "Ctrl+S");
     EXPECT_EQ(dialogs.asked, std::vector<SaveDialog>{SaveDialog::framework_save_as});
     EXPECT_EQ(file_bytes(in_folder("named.orv")).toStdString(),
-              script_text(graph, shell.app().document().script_run(), graph_type));
+              script_text(shell.chart(), shell.document().script_run(), shell.document().chart_type()));
     EXPECT_EQ(shell.app().document().path_name(), in_folder("named.orv"));
     EXPECT_EQ(shell.app().settings().recent_files.front(), in_folder("named.orv"));
 

@@ -118,8 +118,8 @@ TEST(script_follower, each_way_of_saving_shows_the_new_chart_and_runs_no_batch)
         const QImage before = view_picture(shell);
 
         save(how, shell.app().document().path_name(), titled("Second", 7) + batch);
-        ASSERT_TRUE(wait_until([] { return graph.row_count == 7; })) << int(how);
-        EXPECT_STREQ(graph.main_title, "Second");
+        ASSERT_TRUE(wait_until([&shell] { return shell.chart().row_count == 7; })) << int(how);
+        EXPECT_STREQ(shell.chart().main_title, "Second");
         EXPECT_EQ(status_of(shell), QString());
         EXPECT_EQ(shell.frame().windowTitle(), title);
         EXPECT_EQ(shell.app().settings().recent_files, recent);
@@ -143,14 +143,14 @@ TEST(script_follower, a_script_with_an_error_keeps_the_chart_until_it_is_mended)
     ASSERT_TRUE(wait_until([&] { return !status_of(shell).isEmpty(); }));
     EXPECT_EQ(status_of(shell).toStdString(),
               "Input file error at line 14: too many series. no more than six series allowed.");
-    EXPECT_STREQ(graph.main_title, "Good");
-    EXPECT_EQ(graph.row_count, 4);
+    EXPECT_STREQ(shell.chart().main_title, "Good");
+    EXPECT_EQ(shell.chart().row_count, 4);
     EXPECT_TRUE(same_pixels(view_picture(shell), before));
     EXPECT_TRUE(shell.frame().isVisible());
 
     save(Save::in_place, path, titled("Mended", 6));
-    ASSERT_TRUE(wait_until([] { return graph.row_count == 6; }));
-    EXPECT_STREQ(graph.main_title, "Mended");
+    ASSERT_TRUE(wait_until([&shell] { return shell.chart().row_count == 6; }));
+    EXPECT_STREQ(shell.chart().main_title, "Mended");
     EXPECT_EQ(status_of(shell), QString());
 }
 
@@ -168,10 +168,10 @@ TEST(script_follower, a_script_that_goes_keeps_the_chart_and_is_read_when_it_com
         EXPECT_TRUE(status_of(shell).contains("chart.orv"));
         EXPECT_EQ(status_of(shell).contains("removed or moved"), !in_hebrew);
         EXPECT_EQ(status_of(shell).contains(QString::fromUtf8("נמחק או הועבר")), in_hebrew);
-        EXPECT_EQ(graph.row_count, 5);
+        EXPECT_EQ(shell.chart().row_count, 5);
 
         save(Save::in_place, path, titled("Back", 8, language));
-        ASSERT_TRUE(wait_until([] { return graph.row_count == 8; }));
+        ASSERT_TRUE(wait_until([&shell] { return shell.chart().row_count == 8; }));
         EXPECT_EQ(status_of(shell), QString());
     }
 }
@@ -187,17 +187,17 @@ TEST(script_follower, the_users_choices_and_the_window_stay)
     send_command(&frame, cmd_series_first + 2);
     send_command(&frame, cmd_scroll_end);
     ShellFixture::settle();
-    ASSERT_EQ(graph.first_row, 16);
+    ASSERT_EQ(shell.chart().first_row, 16);
     frame.resize(900, 500);
     const QRect place = frame.geometry();
 
     // Fewer lines: the value window is pulled back inside them.
     save(Save::renamed_over, shell.app().document().path_name(),
          script_text("Values_In_Bar = 4\nWindow_Size = Maximized\n", data_lines(12, 3)));
-    ASSERT_TRUE(wait_until([] { return graph.row_count == 12; }));
-    EXPECT_EQ(graph_type, chart_bar);
-    EXPECT_EQ(graph.current_series, 2);
-    EXPECT_EQ(graph.first_row, 8);
+    ASSERT_TRUE(wait_until([&shell] { return shell.chart().row_count == 12; }));
+    EXPECT_EQ(shell.document().chart_type(), chart_bar);
+    EXPECT_EQ(shell.chart().current_series, 2);
+    EXPECT_EQ(shell.chart().first_row, 8);
     EXPECT_FALSE(frame.isMaximized());
     EXPECT_EQ(frame.geometry(), place);
 }
@@ -210,8 +210,8 @@ TEST(script_follower, restrictions_and_language_apply_as_at_an_open)
     ASSERT_TRUE(shell.start_with(titled("Open", 3)));
     save(Save::in_place, shell.app().document().path_name(),
          titled("Closed", 4, "Language = Hebrew\nAllow_Open_File = No\n"));
-    ASSERT_TRUE(wait_until([] { return graph.row_count == 4; }));
-    EXPECT_EQ(hebrew, 1);
+    ASSERT_TRUE(wait_until([&shell] { return shell.chart().row_count == 4; }));
+    EXPECT_EQ(shell.document().language(), Language::hebrew);
     const std::vector<std::string> file_menu = menu_entries(top_menu_of(shell.frame(), 0));
     EXPECT_EQ(file_menu.front(), command_entry(cmd_file_save));
     EXPECT_EQ(command_state(cmd_file_open).enabled, false);
@@ -230,7 +230,7 @@ TEST(script_follower, the_windows_own_save_is_not_read_back)
     // Read back, the saved Default_Graph = Line would be the script's own
     // default and a later choice of the user's would be taken for none.
     EXPECT_EQ(shell.app().document().run_settings().default_graph, chart_bar3d);
-    EXPECT_EQ(graph_type, chart_line);
+    EXPECT_EQ(shell.document().chart_type(), chart_line);
 }
 
 // A change that comes while a box is up is read once the box has closed.
@@ -243,7 +243,7 @@ TEST(script_follower, a_change_waits_for_an_open_box)
     box.show();
     save(Save::in_place, shell.app().document().path_name(), titled("After", 6));
     let_a_reread_come();
-    EXPECT_EQ(graph.row_count, 3);
+    EXPECT_EQ(shell.chart().row_count, 3);
     box.close();
-    ASSERT_TRUE(wait_until([] { return graph.row_count == 6; }));
+    ASSERT_TRUE(wait_until([&shell] { return shell.chart().row_count == 6; }));
 }

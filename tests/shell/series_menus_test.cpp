@@ -92,7 +92,7 @@ TEST(series_menus, choosing_a_series_moves_the_check_and_redraws_only_pies)
     ShellFixture shell;
     ASSERT_TRUE(shell.start_with(script_text("Default_Graph = Bar\n", data_lines(3, 3))));
     EXPECT_TRUE(send_command(&shell.frame(), cmd_series_first + 2));
-    EXPECT_EQ(graph.current_series, 2);
+    EXPECT_EQ(shell.chart().current_series, 2);
     EXPECT_EQ(checked_series(shell.frame().main_menu()), std::vector<int>{cmd_series_first + 2});
     EXPECT_EQ(checked_series(shell.frame().popup_menu()), std::vector<int>{cmd_series_first + 2});
 }

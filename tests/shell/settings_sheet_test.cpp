@@ -29,7 +29,6 @@
 #include "shell/settings_page.h"
 #include "shell/settings_sheet.h"
 #include "shell_fixture.h"
-#include "support/shown_chart.h"
 
 namespace {
 
@@ -41,7 +40,8 @@ struct SheetFixture {
     {
         EXPECT_TRUE(shell.start_with(script_text(declarations, data)));
         sheet = std::make_unique<CGraphSettingsDlg>(
-            &shell.frame(), hebrew != 0, [this](QWidget*, const QString& text) { messages.push_back(text); });
+            &shell.frame(), shell.chart(), shell.document().language(),
+            [this](QWidget*, const QString& text) { messages.push_back(text); });
         sheet->show();
         QApplication::setActiveWindow(sheet.get());
     }
@@ -70,7 +70,7 @@ TEST(settings_sheet, opens_on_the_layout_page_filled_from_the_model)
     EXPECT_EQ(f.sheet->tabs()->currentIndex(), 0);
     EXPECT_EQ(f.edit(control_min_value)->text(), "0");
     EXPECT_EQ(f.edit(control_step)->text(), "10");
-    EXPECT_EQ(f.edit(control_bar_count)->text(), QString::number(graph.values_in_bar));
+    EXPECT_EQ(f.edit(control_bar_count)->text(), QString::number(f.shell.chart().values_in_bar));
     // A page is filled when its tab is first chosen.
     EXPECT_FALSE(f.sheet->page(CGraphSettingsDlg::titles_tab)->was_shown());
     f.sheet->tabs()->setCurrentIndex(CGraphSettingsDlg::titles_tab);
@@ -198,25 +198,25 @@ TEST(settings_sheet, the_field_checks_speak_the_sheets_language)
 TEST(settings_sheet, an_axis_beyond_single_precision_left_as_shown_passes_and_stays)
 {
     SheetFixture f;
-    graph.axis_min = -1e300;
-    graph.axis_step = 1e-300;
-    CGraphSettingsDlg sheet(&f.shell.frame(), false,
+    f.shell.chart().axis_min = -1e300;
+    f.shell.chart().axis_step = 1e-300;
+    CGraphSettingsDlg sheet(&f.shell.frame(), f.shell.chart(), Language::english,
                             [&f](QWidget*, const QString& text) { f.messages.push_back(text); });
     sheet.accept();
     EXPECT_TRUE(f.messages.empty());
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
-    (void)apply_settings(sheet.filled(), sheet.values());
-    EXPECT_EQ(graph.axis_min, -1e300);
-    EXPECT_EQ(graph.axis_step, 1e-300);
+    (void)apply_settings(f.shell.chart(), sheet.filled(), sheet.values());
+    EXPECT_EQ(f.shell.chart().axis_min, -1e300);
+    EXPECT_EQ(f.shell.chart().axis_step, 1e-300);
 }
 
 TEST(settings_sheet, ok_without_changes_leaves_an_axis_that_needs_many_digits)
 {
     SheetFixture f("", "a = 1234567.5\nb = 1234600\n");
-    graph.min_value_given = 0;
-    graph.axis_min = 1234567.125;
-    graph.axis_step = 3.3;
-    CGraphSettingsDlg sheet(&f.shell.frame(), false,
+    f.shell.chart().min_value_given = 0;
+    f.shell.chart().axis_min = 1234567.125;
+    f.shell.chart().axis_step = 3.3;
+    CGraphSettingsDlg sheet(&f.shell.frame(), f.shell.chart(), Language::english,
                             [&f](QWidget*, const QString& text) { f.messages.push_back(text); });
     auto* min_edit = sheet.page(CGraphSettingsDlg::layout_tab)->control<QLineEdit>(control_min_value);
     EXPECT_EQ(min_edit->text(), "1234567.1");
@@ -224,17 +224,17 @@ TEST(settings_sheet, ok_without_changes_leaves_an_axis_that_needs_many_digits)
         sheet.tabs()->setCurrentIndex(tab);
     sheet.accept();
     ASSERT_EQ(sheet.result(), QDialog::Accepted);
-    const SettingsRefusals refusals = apply_settings(sheet.filled(), sheet.values());
+    const SettingsRefusals refusals = apply_settings(f.shell.chart(), sheet.filled(), sheet.values());
     EXPECT_FALSE(refusals.min_value_above_data);
-    EXPECT_EQ(graph.axis_min, 1234567.125);
-    EXPECT_EQ(graph.axis_step, 3.3);
-    EXPECT_EQ(graph.min_value_given, 0);
+    EXPECT_EQ(f.shell.chart().axis_min, 1234567.125);
+    EXPECT_EQ(f.shell.chart().axis_step, 3.3);
+    EXPECT_EQ(f.shell.chart().min_value_given, 0);
 }
 
 TEST(settings_sheet, nothing_reaches_the_model_before_ok_and_cancel_applies_nothing)
 {
     SheetFixture f("Main_Title = Sales\n");
-    const CGraph before = graph;
+    const CGraph before = f.shell.chart();
     f.edit(control_min_value)->setText("5");
     f.edit(control_bar_count)->setText("3");
     f.control<QPushButton>(CGraphSettingsDlg::layout_tab, control_default)->click();
@@ -247,7 +247,7 @@ TEST(settings_sheet, nothing_reaches_the_model_before_ok_and_cancel_applies_noth
     EXPECT_EQ(f.sheet->values().legend.pie_legend, pie_legend_both);
     EXPECT_EQ(f.sheet->values().titles.titles[0], "Other");
     f.sheet->reject();
-    EXPECT_EQ(std::memcmp(&before, &graph, sizeof graph), 0);
+    EXPECT_EQ(std::memcmp(&before, &f.shell.chart(), sizeof before), 0);
 }
 
 TEST(settings_sheet, the_default_button_refills_the_layout_page)
@@ -410,9 +410,10 @@ TEST(settings_sheet, ok_without_changes_keeps_installed_faces_and_the_chart_as_t
     for (const char* face : {"Nimbus Sans", "Keter YG", "DejaVu Sans", "liberation serif"}) {
         SCOPED_TRACE(face);
         SheetFixture f(faces_named(face));
-        const QImage before = render_offscreen(shown_chart(), 1150, 600, SizeRule::as_requested).image;
+        const QImage before =
+            render_offscreen(f.shell.document().shown_chart(), 1150, 600, SizeRule::as_requested).image;
         const std::string saved_before =
-            script_text(graph, f.shell.app().document().script_run(), graph_type);
+            script_text(f.shell.chart(), f.shell.document().script_run(), f.shell.document().chart_type());
         f.sheet->tabs()->setCurrentIndex(CGraphSettingsDlg::fonts_tab);
         for (int id :
              {control_main_title_font, control_sub_title_font, control_legend_font, control_graph_font})
@@ -421,9 +422,12 @@ TEST(settings_sheet, ok_without_changes_keeps_installed_faces_and_the_chart_as_t
                 << id;
         f.sheet->accept();
         ASSERT_EQ(f.sheet->result(), QDialog::Accepted);
-        (void)apply_settings(f.sheet->filled(), f.sheet->values());
-        EXPECT_EQ(script_text(graph, f.shell.app().document().script_run(), graph_type), saved_before);
-        const QImage after = render_offscreen(shown_chart(), 1150, 600, SizeRule::as_requested).image;
+        (void)apply_settings(f.shell.chart(), f.sheet->filled(), f.sheet->values());
+        EXPECT_EQ(
+            script_text(f.shell.chart(), f.shell.document().script_run(), f.shell.document().chart_type()),
+            saved_before);
+        const QImage after =
+            render_offscreen(f.shell.document().shown_chart(), 1150, 600, SizeRule::as_requested).image;
         ASSERT_FALSE(before.isNull());
         EXPECT_TRUE(after == before);
     }
@@ -433,12 +437,12 @@ TEST(settings_sheet, without_a_display_the_command_does_nothing)
 {
     ShellFixture shell;
     ASSERT_TRUE(shell.start_with(script_text("", sales_data)));
-    const CGraph before = graph;
+    const CGraph before = shell.chart();
     // Graph > Settings... and the right-button menu send this command.
     EXPECT_TRUE(send_command(&shell.frame(), cmd_settings));
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<QDialog*>(window), nullptr);
-    EXPECT_EQ(std::memcmp(&before, &graph, sizeof graph), 0);
+    EXPECT_EQ(std::memcmp(&before, &shell.chart(), sizeof before), 0);
 }
 
 namespace {
@@ -478,12 +482,12 @@ TEST(settings_sheet, ok_shows_both_axis_boxes_before_the_titles_change_and_the_c
         int paints;
     };
     std::vector<Box> boxes;
-    apply_sheet(&f.shell.frame(), view, filled, page, false,
-                [&](QWidget* owner, SettingsRefusal refusal, bool) {
+    apply_sheet(f.shell.chart(), &f.shell.frame(), view, filled, page, Language::english,
+                [&](QWidget* owner, SettingsRefusal refusal, Language) {
                     EXPECT_EQ(owner, &f.shell.frame());
                     // What a box's own event loop would let happen meanwhile.
                     ShellFixture::settle();
-                    boxes.push_back({refusal, graph.main_title, paints.count});
+                    boxes.push_back({refusal, f.shell.chart().main_title, paints.count});
                 });
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].refusal, SettingsRefusal::min_value_above_data);
@@ -493,7 +497,7 @@ TEST(settings_sheet, ok_shows_both_axis_boxes_before_the_titles_change_and_the_c
         EXPECT_EQ(box.paints, 0);
     }
     ShellFixture::settle();
-    EXPECT_STREQ(graph.main_title, "New");
+    EXPECT_STREQ(f.shell.chart().main_title, "New");
     EXPECT_GT(paints.count, 0);
 }
 

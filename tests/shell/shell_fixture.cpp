@@ -6,8 +6,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "model/graph.h"
-#include "model/reset_model.h"
 #include "platform/commands.h"
 #include "platform/qt_noise.h"
 
@@ -40,9 +38,6 @@ ShellFixture::ShellFixture()
     // Once per program, as the program itself does at start-up.
     static const bool quiet = (quiet_platform_remarks(), true);
     (void)quiet;
-    // Every test starts from the program's first state.
-    reset_model();
-    hebrew = 0;
 }
 
 ShellFixture::~ShellFixture()

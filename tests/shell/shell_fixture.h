@@ -38,6 +38,9 @@ public:
 
     COrvApp& app() { return *app_; }
     CMainFrame& frame() { return *app_->frame(); }
+    // The window's document, and the chart it owns: what the window shows.
+    COrvDoc& document() { return app_->document(); }
+    CGraph& chart() { return app_->document().chart(); }
 
 private:
     QTemporaryDir dir_;

@@ -13,19 +13,19 @@
 #include <vector>
 
 #include "engine/renderers.h"
-#include "model/graph.h"
 #include "model/reset_model.h"
 #include "support/recording_surface.h"
+#include "support/test_chart.h"
 
-// A renderer as the tests hand it around; they draw the fixture's chart,
-// graph, in the fixture's language.
-using Renderer = void (*)(Surface&, const CGraph&, ChartLanguage, int, int);
+// A renderer as the tests hand it around; they draw the test's chart,
+// graph, in the test's language (support/test_chart.h).
+using Renderer = void (*)(Surface&, const CGraph&, Language, int, int);
 
-// The empty model with English faces, eight values per window and an axis
+// The test's chart emptied, with English faces, eight values per window and an axis
 // from 0 to 150 in steps of 15.
 inline void reset_chart()
 {
-    reset_model();
+    reset_model(graph);
     hebrew = 0;
     std::strcpy(graph.main_title_font, "Times New Roman");
     std::strcpy(graph.sub_title_font, "Courier New");

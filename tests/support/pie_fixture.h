@@ -34,7 +34,7 @@ inline RecordingSurface render_checked(Renderer draw, int width = 1150, int heig
 {
     RecordingSurface s;
     const HGDIOBJ pen = s.current_pen(), font = s.current_font(), brush = s.current_brush();
-    draw(s, graph, chart_language(hebrew), width, height);
+    draw(s, graph, language_of_switch(hebrew), width, height);
     expect_surface_left_clean(s, pen, font);
     EXPECT_EQ(s.current_brush(), brush);
     return s;

@@ -1,12 +1,12 @@
-// The chart the tests fill in the program's own chart, as the window would
-// show it: the drawing every output test hands the output it calls.
+// The chart a test fills (support/test_chart.h), as the window would show
+// it: the drawing every output test hands the output it calls.
 #pragma once
 
 #include "engine/chart_drawing.h"
 #include "engine/renderers.h"
-#include "model/graph.h"
+#include "support/test_chart.h"
 
 inline DrawRequest shown_chart()
 {
-    return {graph, graph_type, chart_language(hebrew)};
+    return {graph, graph_type, language_of_switch(hebrew)};
 }

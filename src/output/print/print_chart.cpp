@@ -19,7 +19,7 @@ QString known_printers()
 
 void draw_chart_on_page(const DrawRequest& drawing, QPainter& painter, QSize page_size)
 {
-    PainterSurface surface(painter, drawing.language == ChartLanguage::hebrew);
+    PainterSurface surface(painter, uses_windows_1255(drawing.language));
     draw_chart_of_type(surface, drawing, page_size.width(), page_size.height());
 }
 

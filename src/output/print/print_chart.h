@@ -24,8 +24,8 @@
 
 class QPrinter;
 
-// The drawing of one page: the renderer of graph_type across the printable
-// area of page_size device units; any other graph_type leaves it empty.
+// The drawing of one page: the renderer of its chart type across the printable
+// area of page_size device units; any other chart type leaves it empty.
 void draw_chart_on_page(const DrawRequest& drawing, QPainter& painter, QSize page_size);
 
 // Whether printer names a printer that CUPS knows; the problem says which

@@ -70,12 +70,13 @@ void apply_print_setup(QPrinter& printer, const PrintSetupChoice& choice)
 }
 
 std::optional<PrintSetupChoice> ask_print_setup(const PrintSetupChoice& current, QWidget* parent,
-                                                bool hebrew_texts)
+                                                Language language)
 {
-    const SetupTexts& words = hebrew_texts ? ::hebrew_texts : english_texts;
+    const SetupTexts* const sets[] = {&english_texts, &hebrew_texts}; // by resource set
+    const SetupTexts& words = *sets[language_profile(language).resource_set];
     QDialog dialog(parent);
     dialog.setWindowTitle(text(words.title));
-    dialog.setLayoutDirection(hebrew_texts ? Qt::RightToLeft : Qt::LeftToRight);
+    dialog.setLayoutDirection(reads_right_to_left(language) ? Qt::RightToLeft : Qt::LeftToRight);
 
     auto* printers = new QComboBox(&dialog);
     printers->addItems(QPrinterInfo::availablePrinterNames());

@@ -2,6 +2,8 @@
 // prints and previews of this run use. Nothing of it is stored.
 #pragma once
 
+#include "model/language.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
@@ -23,4 +25,4 @@ void apply_print_setup(QPrinter& printer, const PrintSetupChoice& choice);
 
 // The dialog, in the chart's language; empty when it was cancelled.
 std::optional<PrintSetupChoice> ask_print_setup(const PrintSetupChoice& current, QWidget* parent,
-                                                bool hebrew_texts);
+                                                Language language);

@@ -19,7 +19,7 @@ namespace {
 void load_regions_chart()
 {
     ensure_gui_application();
-    reset_model();
+    reset_model(graph);
     hebrew = 0;
     ASSERT_EQ(read_script(graph, ORV_FIXTURES_DIR "/output_regions.orv").error, 0);
     graph_type = chart_bar;

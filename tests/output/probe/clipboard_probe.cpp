@@ -14,12 +14,14 @@
 #include <QSocketNotifier>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <unistd.h>
 
 #include "engine/chart_drawing.h"
 #include "fake_clipboard_manager.h"
 #include "model/graph.h"
+#include "model/reset_model.h"
 #include "output/clipboard_copy.h"
 #include "output/clipboard_handoff.h"
 #include "output/clipboard_keeper.h"
@@ -27,12 +29,6 @@
 #include "script/read_script.h"
 
 namespace {
-
-// The chart loaded, as the window would show it.
-DrawRequest shown_chart()
-{
-    return {graph, graph_type, chart_language(hebrew)};
-}
 
 void wait_for_a_line_on_input()
 {
@@ -56,19 +52,21 @@ int main(int argc, char** argv)
         std::fputs("usage: orv_clipboard_probe SCRIPT WIDTH HEIGHT EXPECTED_PNG\n", stderr);
         return 2;
     }
-    const ScriptRun run = load_script(graph, argv[1]);
+    auto chart = std::make_unique<CGraph>();
+    reset_model(*chart);
+    const ScriptRun run = load_script(*chart, argv[1]);
     if (run.error != 0)
         return 1;
-    hebrew = run.settings.hebrew;
-    graph_type = run.settings.default_graph;
+    // The chart loaded, as the window would show it.
+    const DrawRequest shown{*chart, run.settings.default_graph, language_of_switch(run.settings.hebrew)};
     const int width = std::atoi(argv[2]);
     const int height = std::atoi(argv[3]);
     QGuiApplication application(argc, argv);
 
-    const OffscreenImage expected = render_offscreen(shown_chart(), width, height, SizeRule::as_requested);
+    const OffscreenImage expected = render_offscreen(shown, width, height, SizeRule::as_requested);
     if (!expected.image.isNull())
         expected.image.save(QString::fromLocal8Bit(argv[4]), "PNG");
-    const OutputResult copied = copy_chart_to_clipboard(shown_chart(), width, height);
+    const OutputResult copied = copy_chart_to_clipboard(shown, width, height);
     std::printf("copy %d %d %d\n%s\n", copied.code, int(copied.made), int(copied.written),
                 copied.problem.c_str());
     std::fflush(stdout);

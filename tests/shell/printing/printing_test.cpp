@@ -244,7 +244,7 @@ TEST_F(printing, the_print_setup_dialog_offers_each_printer_on_its_own_paper)
         }
         dialog->accept();
     });
-    const std::optional<PrintSetupChoice> chosen = ask_print_setup(current, nullptr, false);
+    const std::optional<PrintSetupChoice> chosen = ask_print_setup(current, nullptr, Language::english);
     EXPECT_EQ(papers_shown,
               (std::vector<std::string>{"PDF: US Letter", "PDFA5: A5", "PDF: US Letter", "PDFA5: A5"}));
     ASSERT_TRUE(chosen.has_value());

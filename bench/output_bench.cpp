@@ -11,9 +11,9 @@
 #include "engine/chart_drawing.h"
 #include "model/graph.h"
 #include "output/bitmap_to_dib.h"
-#include "output/generate_jpeg.h"
-#include "output/jpeg_compressor.h"
-#include "output/jpeg_parallel.h"
+#include "output/jpeg/generate_jpeg.h"
+#include "output/jpeg/jpeg_compressor.h"
+#include "output/jpeg/jpeg_parallel.h"
 #include "output/offscreen_render.h"
 #include "script/read_script.h"
 

@@ -13,7 +13,7 @@
 #include "model/graph.h"
 #include "model/reset_model.h"
 #include "script/read_script.h"
-#include "shell/chart_picture.h"
+#include "shell/drawing/chart_picture.h"
 
 namespace {
 

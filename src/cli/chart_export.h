@@ -10,7 +10,7 @@
 #include <string>
 
 #include "cli/export_arguments.h"
-#include "output/jpeg_parallel.h"
+#include "output/jpeg/jpeg_parallel.h"
 #include "script/input_error_report.h"
 
 enum class ExportOutcome {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "model/chart_types.h"
-#include "output/atomic_file.h"
+#include "output/files/atomic_file.h"
 #include "script/script_words.h"
 
 namespace {

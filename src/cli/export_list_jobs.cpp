@@ -13,7 +13,7 @@
 #include "cli/export_in_own_process.h"
 #include "cli/output_turns.h"
 #include "cli/script_input.h"
-#include "output/atomic_file.h"
+#include "output/files/atomic_file.h"
 #include "platform/font_configuration.h"
 
 namespace {

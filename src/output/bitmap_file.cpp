@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "output/atomic_file.h"
+#include "output/files/atomic_file.h"
 #include "output/output_problem.h"
 
 namespace {

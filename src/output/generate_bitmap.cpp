@@ -2,7 +2,7 @@
 
 #include <QBuffer>
 
-#include "output/atomic_file.h"
+#include "output/files/atomic_file.h"
 #include "output/bitmap_file.h"
 #include "output/bitmap_to_dib.h"
 #include "output/chart_image_file.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "output/generate_bitmap.h"
-#include "output/generate_jpeg.h"
+#include "output/jpeg/generate_jpeg.h"
 #include "output/script_file.h"
 #include "output/vector_chart_file.h"
 #include "script/script_words.h"

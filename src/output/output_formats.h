@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "engine/renderers.h"
-#include "output/jpeg_parallel.h"
+#include "output/jpeg/jpeg_parallel.h"
 #include "output/output_result.h"
 
 struct ScriptRun;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "output/atomic_file.h"
+#include "output/files/atomic_file.h"
 #include "output/output_problem.h"
 #include "script/codepage.h"
 #include "script/script_run.h"

@@ -7,7 +7,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include "output/atomic_file.h"
+#include "output/files/atomic_file.h"
 #include "output/chart_image_file.h"
 #include "output/image_size.h"
 #include "output/output_problem.h"

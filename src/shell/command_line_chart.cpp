@@ -11,7 +11,7 @@
 #include "script/batch_decoder.h"
 #include "script/batch_format.h"
 #include "script/read_script.h"
-#include "shell/chart_picture.h"
+#include "shell/drawing/chart_picture.h"
 #include "shell/main_frame.h"
 #include "shell/orv_view.h"
 

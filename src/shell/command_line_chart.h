@@ -18,7 +18,7 @@
 
 #include "model/run_settings.h"
 
-#include "shell/background_drawing.h"
+#include "shell/drawing/background_drawing.h"
 
 struct CGraph;
 

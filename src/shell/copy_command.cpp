@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "output/clipboard_copy.h"
-#include "output/clipboard_handoff.h"
+#include "output/clipboard/clipboard_copy.h"
+#include "output/clipboard/clipboard_handoff.h"
 #include "script/report_line.h"
 #include "shell/main_frame.h"
 #include "shell/orv_view.h"

@@ -14,7 +14,7 @@
 #include "platform/commands.h"
 #include "script/error_table.h"
 #include "script/input_error_report.h"
-#include "shell/input_error_dlg.h"
+#include "shell/dialogs/input_error_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/menu_edits.h"
 #include "shell/orv_view.h"

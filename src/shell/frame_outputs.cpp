@@ -3,9 +3,9 @@
 // asked for never came), and the end of the run at the batch Exit.
 #include "document/orv_doc.h"
 #include "output/chart_image_file.h"
-#include "output/clipboard_copy.h"
+#include "output/clipboard/clipboard_copy.h"
 #include "output/output_formats.h"
-#include "output/script_itself.h"
+#include "output/files/script_itself.h"
 #include "platform/command_ids.h"
 #include "platform/commands.h"
 #include "platform/file_name_text.h"

@@ -19,10 +19,10 @@
 #include "resources/resources.h"
 #include "shell/copy_command.h"
 #include "shell/enable_rules.h"
-#include "shell/framework_dialog_language.h"
+#include "shell/dialogs/framework_dialog_language.h"
 #include "shell/orv_view.h"
 #include "shell/prompt_status_bar.h"
-#include "shell/settings_sheet.h"
+#include "shell/settings/settings_sheet.h"
 
 namespace {
 

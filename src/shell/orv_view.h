@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "platform/commands.h"
-#include "shell/chart_picture.h"
+#include "shell/drawing/chart_picture.h"
 
 class CMainFrame;
 

@@ -2,8 +2,8 @@
 
 #include "document/orv_doc.h"
 #include "platform/file_name_text.h"
-#include "shell/failed_file_text.h"
-#include "shell/framework_message.h"
+#include "shell/dialogs/failed_file_text.h"
+#include "shell/dialogs/framework_message.h"
 #include "shell/main_frame.h"
 
 namespace {

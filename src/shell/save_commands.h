@@ -14,7 +14,7 @@
 // (Allow_Save_File = No), by their enable rules (enable_rules.cpp).
 #pragma once
 
-#include "shell/save_dialogs.h"
+#include "shell/dialogs/save_dialogs.h"
 
 class COrvDoc;
 class CMainFrame;

@@ -4,8 +4,8 @@
 #include "output/print_problem.h"
 #include "platform/command_ids.h"
 #include "platform/program_module.h"
-#include "shell/framework_dialog_language.h"
-#include "shell/framework_message.h"
+#include "shell/dialogs/framework_dialog_language.h"
+#include "shell/dialogs/framework_message.h"
 #include "shell/headless.h"
 #include "shell/main_frame.h"
 

@@ -12,7 +12,7 @@
 #include "model/reset_model.h"
 #include "output/bitmap_to_dib.h"
 #include "output/generate_bitmap.h"
-#include "output/generate_jpeg.h"
+#include "output/jpeg/generate_jpeg.h"
 #include "output/offscreen_render.h"
 #include "output/output_test_support.h"
 #include "script/read_script.h"

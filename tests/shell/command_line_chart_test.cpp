@@ -15,7 +15,7 @@
 #include "shell/command_line_chart.h"
 #include "shell/main_frame.h"
 #include "shell/orv_view.h"
-#include "shell_fixture.h"
+#include "shell/shell_fixture.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "shell/copy_command.h"
 #include "shell/main_frame.h"
 #include "shell/orv_view.h"
-#include "shell_fixture.h"
+#include "shell/shell_fixture.h"
 #include "support/qt_gui/image_checks.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "platform/file_name_text.h"
 #include "shell/app_settings.h"
 #include "shell/main_frame.h"
-#include "shell/open_dialog.h"
-#include "shell_fixture.h"
+#include "shell/dialogs/open_dialog.h"
+#include "shell/shell_fixture.h"
 #include "support/scratch_dir.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "resources/builder.h"
 #include "shell/main_frame.h"
 #include "shell/orv_view.h"
-#include "shell_fixture.h"
+#include "shell/shell_fixture.h"
 
 namespace {
 

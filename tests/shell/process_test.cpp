@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "shell_fixture.h"
+#include "shell/shell_fixture.h"
 
 namespace {
 

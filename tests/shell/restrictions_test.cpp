@@ -6,7 +6,7 @@
 #include "platform/command_ids.h"
 #include "platform/commands.h"
 #include "shell/main_frame.h"
-#include "shell_fixture.h"
+#include "shell/shell_fixture.h"
 
 namespace {
 

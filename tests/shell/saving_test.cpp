@@ -22,8 +22,8 @@
 #include "platform/commands.h"
 #include "script/script_writer.h"
 #include "shell/main_frame.h"
-#include "shell/save_dialogs.h"
-#include "shell_fixture.h"
+#include "shell/dialogs/save_dialogs.h"
+#include "shell/shell_fixture.h"
 
 namespace {
 

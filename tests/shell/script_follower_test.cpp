@@ -22,7 +22,7 @@
 #include "shell/main_frame.h"
 #include "shell/orv_view.h"
 #include "shell/script_follower.h"
-#include "shell_fixture.h"
+#include "shell/shell_fixture.h"
 #include "support/qt_gui/image_checks.h"
 
 namespace {

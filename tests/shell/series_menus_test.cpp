@@ -9,7 +9,7 @@
 #include "platform/commands.h"
 #include "resources/builder.h"
 #include "shell/main_frame.h"
-#include "shell_fixture.h"
+#include "shell/shell_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/command_ids.h"
 #include "platform/commands.h"
 #include "shell/app_settings.h"
-#include "shell_fixture.h"
+#include "shell/shell_fixture.h"
 
 TEST(settings_store, keeps_four_recent_files_newest_first)
 {

@@ -1,4 +1,4 @@
-#include "shell_fixture.h"
+#include "shell/shell_fixture.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -22,9 +22,9 @@
 #include "fake_clipboard_manager.h"
 #include "model/graph.h"
 #include "model/reset_model.h"
-#include "output/clipboard_copy.h"
-#include "output/clipboard_handoff.h"
-#include "output/clipboard_keeper.h"
+#include "output/clipboard/clipboard_copy.h"
+#include "output/clipboard/clipboard_handoff.h"
+#include "output/clipboard/clipboard_keeper.h"
 #include "output/offscreen_render.h"
 #include "script/read_script.h"
 

@@ -1,0 +1,18 @@
+// The chart as a progressive JPEG file.
+#pragma once
+
+#include "engine/renderers.h"
+#include "output/jpeg/jpeg_parallel.h"
+#include "output/output_result.h"
+
+// Renders at width x height, each rounded down to a multiple of 4, where a
+// result of 0 (a value of 0 to 3) stands for the chart view's width or
+// height, not rounded. Compresses in memory and writes the file, replacing
+// any file of that name. The code is 0 when no off-screen image was drawn
+// (image_not_drawn), 4 when the file could not be created, else 1 (whether
+// or not the compression and the writing succeeded).
+OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height);
+
+// The same bytes, with the threads the compression may take (jpeg_parallel.h).
+OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height,
+                           CompressionThreads threads);

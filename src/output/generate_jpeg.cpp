@@ -85,7 +85,9 @@ OutputResult write_jpeg_file(OffscreenImage&& offscreen, const char* file_name)
 
 } // namespace
 
-OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height)
+OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height,
+                           ViewSize view)
 {
-    return write_chart_image(drawing, file_name, width, height, SizeRule::jpeg_rounded, write_jpeg_file);
+    return write_chart_image(drawing, file_name, width, height, SizeRule::jpeg_rounded, write_jpeg_file,
+                             view);
 }

@@ -4,6 +4,8 @@
 // table holds. A new format is a row in output_formats.cpp and its writer.
 #pragma once
 
+#include "output/chart_view_size.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -21,13 +23,14 @@ enum class OutputContent { text, binary };
 
 // What a writer needs: the file, the chart drawn or written (with its chart
 // type and language), the script run a script is written from, and the size
-// an image or drawing is made at (0: the chart view's side).
+// an image or drawing is made at (0: that side of view, the chart view).
 struct OutputRequest {
     const char* file_name;
     const DrawRequest& drawing;
     const ScriptRun& run;
     int width;
     int height;
+    ViewSize view = hidden_view_size;
 };
 
 using OutputWriter = OutputResult (*)(const OutputRequest& request);

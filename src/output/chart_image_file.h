@@ -13,8 +13,9 @@ constexpr int image_not_drawn = 0;
 // Turns the drawn image into the file of that name.
 using ImageFileWriter = OutputResult (*)(OffscreenImage&& image, const char* file_name);
 
-// Renders at width x height under rule (render_offscreen) and hands the
+// Renders at width x height under rule, 0 taking view's side
+// (render_offscreen), and hands the
 // image to write_file; an image that cannot be made writes no file and is
 // image_not_drawn, its problem saying why.
 OutputResult write_chart_image(const DrawRequest& drawing, const char* file_name, int width, int height,
-                               SizeRule rule, ImageFileWriter write_file);
+                               SizeRule rule, ImageFileWriter write_file, ViewSize view = hidden_view_size);

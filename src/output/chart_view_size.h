@@ -1,10 +1,8 @@
 // The size that a 0 width or height stands for in the image outputs: the
-// chart view's client size at the moment of the command.
-//
-// The view belongs to the window layer above this one, so that layer answers
-// by installing a source. Until it does, and whenever no window exists, the
-// answer is the view of the hidden main window: 1150 x 600 device pixels,
-// the logical plane at one pixel per unit.
+// chart view's client size at the moment of the command. The view belongs to
+// the window layer above this one, so the window hands its size to the
+// output it asks for; without a window it is the view of the hidden main
+// window: 1150 x 600 device pixels, the logical plane at one pixel per unit.
 #pragma once
 
 #include "engine/logical_plane.h"
@@ -16,10 +14,3 @@ struct ViewSize {
 };
 
 constexpr ViewSize hidden_view_size{logical_width, logical_height};
-
-using ViewSizeSource = ViewSize (*)();
-
-// nullptr puts the hidden window's size back.
-void set_chart_view_size_source(ViewSizeSource source);
-
-ViewSize chart_view_size();

@@ -37,12 +37,15 @@ OutputResult write_png_file(OffscreenImage&& offscreen, const char* file_name)
 
 } // namespace
 
-OutputResult generate_bitmap(const DrawRequest& drawing, const char* file_name, int width, int height)
+OutputResult generate_bitmap(const DrawRequest& drawing, const char* file_name, int width, int height,
+                             ViewSize view)
 {
-    return write_chart_image(drawing, file_name, width, height, SizeRule::as_requested, write_bitmap_file);
+    return write_chart_image(drawing, file_name, width, height, SizeRule::as_requested, write_bitmap_file,
+                             view);
 }
 
-OutputResult generate_png(const DrawRequest& drawing, const char* file_name, int width, int height)
+OutputResult generate_png(const DrawRequest& drawing, const char* file_name, int width, int height,
+                          ViewSize view)
 {
-    return write_chart_image(drawing, file_name, width, height, SizeRule::as_requested, write_png_file);
+    return write_chart_image(drawing, file_name, width, height, SizeRule::as_requested, write_png_file, view);
 }

@@ -36,10 +36,10 @@ QImage white_image(const SharedMemory& memory, ImageSize size)
 } // namespace
 
 OffscreenImage render_offscreen(const DrawRequest& drawing, int requested_width, int requested_height,
-                                SizeRule rule)
+                                SizeRule rule, ViewSize view)
 {
     OffscreenImage result;
-    result.size = final_image_size(requested_width, requested_height, rule, chart_view_size());
+    result.size = final_image_size(requested_width, requested_height, rule, view);
     if (!image_size_can_be_made(result.size))
         return result;
     auto memory = std::make_shared<ImageMemory>();

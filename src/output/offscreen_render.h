@@ -25,7 +25,7 @@ struct OffscreenImage {
 };
 
 // The caller's size rule turns the request into the final size, a request of
-// 0 taking the chart view's size (chart_view_size). Sizes that cannot be made
+// 0 taking that side of view, the chart view's size. Sizes that cannot be made
 // (image_size_can_be_made) give no image and allocate nothing.
 OffscreenImage render_offscreen(const DrawRequest& drawing, int requested_width, int requested_height,
-                                SizeRule rule);
+                                SizeRule rule, ViewSize view = hidden_view_size);

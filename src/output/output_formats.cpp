@@ -16,11 +16,11 @@ OutputResult write_script(const OutputRequest& request)
                              request.drawing.chart_type);
 }
 
-// Each image and drawing writer takes the same four arguments.
-template <OutputResult (*generate)(const DrawRequest&, const char*, int, int)>
+// Each image and drawing writer takes the same five arguments.
+template <OutputResult (*generate)(const DrawRequest&, const char*, int, int, ViewSize)>
 OutputResult write_drawing(const OutputRequest& request)
 {
-    return generate(request.drawing, request.file_name, request.width, request.height);
+    return generate(request.drawing, request.file_name, request.width, request.height, request.view);
 }
 
 OutputResult write_jpeg(const OutputRequest& request)

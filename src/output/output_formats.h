@@ -6,6 +6,8 @@
 // completion and --help are held to the table by tests/cli/format_lists_test.cpp.
 #pragma once
 
+#include "output/chart_view_size.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -24,8 +26,8 @@ enum class OutputContent { text, binary };
 
 // What a writer needs: the file, the chart drawn or written (with its chart
 // type and language), the script run a script is written from, and the size
-// an image or drawing is made at (0: the chart view's side), and whether a
-// JPEG's compression may take threads of its own.
+// an image or drawing is made at (0: that side of view, the chart view), and
+// whether a JPEG's compression may take threads of its own.
 struct OutputRequest {
     const char* file_name;
     const DrawRequest& drawing;
@@ -33,6 +35,7 @@ struct OutputRequest {
     int width;
     int height;
     CompressionThreads threads = CompressionThreads::as_the_size_merits;
+    ViewSize view = hidden_view_size;
 };
 
 using OutputWriter = OutputResult (*)(const OutputRequest& request);

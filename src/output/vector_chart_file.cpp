@@ -64,9 +64,9 @@ QByteArray pdf_drawing(const DrawRequest& drawing, ImageSize size)
 }
 
 OutputResult write_vector_file(const DrawRequest& drawing, const char* file_name, int width, int height,
-                               VectorDrawer drawer, const char* format_name)
+                               ViewSize view, VectorDrawer drawer, const char* format_name)
 {
-    const ImageSize size = final_image_size(width, height, SizeRule::as_requested, chart_view_size());
+    const ImageSize size = final_image_size(width, height, SizeRule::as_requested, view);
     if (!image_size_can_be_made(size))
         return output_not_made(image_not_drawn, cannot_write(file_name, size_problem(size)));
     const QByteArray bytes = drawer(drawing, size);
@@ -81,12 +81,14 @@ OutputResult write_vector_file(const DrawRequest& drawing, const char* file_name
 
 } // namespace
 
-OutputResult generate_svg(const DrawRequest& drawing, const char* file_name, int width, int height)
+OutputResult generate_svg(const DrawRequest& drawing, const char* file_name, int width, int height,
+                          ViewSize view)
 {
-    return write_vector_file(drawing, file_name, width, height, svg_drawing, "SVG");
+    return write_vector_file(drawing, file_name, width, height, view, svg_drawing, "SVG");
 }
 
-OutputResult generate_pdf(const DrawRequest& drawing, const char* file_name, int width, int height)
+OutputResult generate_pdf(const DrawRequest& drawing, const char* file_name, int width, int height,
+                          ViewSize view)
 {
-    return write_vector_file(drawing, file_name, width, height, pdf_drawing, "PDF");
+    return write_vector_file(drawing, file_name, width, height, view, pdf_drawing, "PDF");
 }

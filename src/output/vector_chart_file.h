@@ -8,6 +8,8 @@
 // a 1150 x 600 chart is a page of 11.98 x 6.25 inches.
 #pragma once
 
+#include "output/chart_view_size.h"
+
 #include "engine/renderers.h"
 #include "output/output_result.h"
 
@@ -18,5 +20,7 @@ constexpr int vector_drawn = 1;
 // Draws at width x height pixels (0: the chart view's width or height; the
 // same limits as the images) and writes the file, replacing any file of that
 // name.
-OutputResult generate_svg(const DrawRequest& drawing, const char* file_name, int width, int height);
-OutputResult generate_pdf(const DrawRequest& drawing, const char* file_name, int width, int height);
+OutputResult generate_svg(const DrawRequest& drawing, const char* file_name, int width, int height,
+                          ViewSize view = hidden_view_size);
+OutputResult generate_pdf(const DrawRequest& drawing, const char* file_name, int width, int height,
+                          ViewSize view = hidden_view_size);

@@ -14,7 +14,7 @@
 
 OutputResult CMainFrame::copy_chart_to_clipboard(int width, int height)
 {
-    return ::copy_chart_to_clipboard(document_.shown_chart(), width, height);
+    return ::copy_chart_to_clipboard(document_.shown_chart(), width, height, view_size());
 }
 
 // A batch Generate_* line that names the script itself is refused, never obeyed.
@@ -28,7 +28,7 @@ OutputResult CMainFrame::generate_file(OutputFormat format, const char* file_nam
     if (names_the_script(file_name))
         return refused_as_the_script(image_not_drawn, file_name);
     return output_format_row(format).write(
-        {file_name, document_.shown_chart(), document_.script_run(), width, height});
+        {file_name, document_.shown_chart(), document_.script_run(), width, height, view_size()});
 }
 
 // No box: a box would stop an unattended run on a desktop until somebody

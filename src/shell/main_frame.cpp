@@ -24,20 +24,6 @@
 #include "shell/prompt_status_bar.h"
 #include "shell/settings/settings_sheet.h"
 
-namespace {
-
-// The image outputs ask for the view's size through a plain function, so
-// the window that answers is kept here, and nowhere else: the newest one
-// made, until it goes.
-const CMainFrame* frame_answering_view_size = nullptr;
-
-ViewSize view_size_of_newest_frame()
-{
-    return frame_answering_view_size ? frame_answering_view_size->view_size() : hidden_view_size;
-}
-
-} // namespace
-
 CMainFrame::CMainFrame(COrvDoc& document, CommandTarget* next, FileOpener open_file)
     : CMainFrame(document, next, std::move(open_file), document.language())
 {
@@ -66,16 +52,10 @@ CMainFrame::CMainFrame(COrvDoc& document, CommandTarget* next, FileOpener open_f
     load_language_resources(menus_language);
 
     size_for_default_chart();
-    frame_answering_view_size = this;
-    set_chart_view_size_source(view_size_of_newest_frame);
 }
 
 CMainFrame::~CMainFrame()
 {
-    if (frame_answering_view_size == this) {
-        frame_answering_view_size = nullptr;
-        set_chart_view_size_source(nullptr);
-    }
 }
 
 // The first size makes the view, between the bars, exactly the logical

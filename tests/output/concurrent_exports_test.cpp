@@ -23,7 +23,8 @@
 
 namespace {
 
-using Writer = OutputResult (*)(const DrawRequest& drawing, const char* file_name, int width, int height);
+using Writer = OutputResult (*)(const DrawRequest& drawing, const char* file_name, int width, int height,
+                                ViewSize view);
 
 struct ExportCase {
     const char* name; // also the file's ending
@@ -64,8 +65,9 @@ LoadedChart load_chart(const ExportCase& export_case)
 
 Bytes written_bytes(const ExportCase& export_case, const LoadedChart& loaded, const std::string& path)
 {
-    const OutputResult result = export_case.writer({*loaded.chart, export_case.chart_type, loaded.language},
-                                                   path.c_str(), export_case.width, export_case.height);
+    const OutputResult result =
+        export_case.writer({*loaded.chart, export_case.chart_type, loaded.language}, path.c_str(),
+                           export_case.width, export_case.height, hidden_view_size);
     return result.ok() ? read_bytes(path) : Bytes();
 }
 

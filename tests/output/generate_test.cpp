@@ -32,8 +32,6 @@ protected:
         ASSERT_EQ(read_script(graph, ORV_FIXTURES_DIR "/output_regions.orv").error, 0);
         graph_type = chart_bar;
     }
-    void TearDown() override { set_chart_view_size_source(nullptr); }
-
     ScratchDir folder;
 };
 
@@ -93,14 +91,13 @@ TEST_F(generate, a_zero_side_takes_the_chart_views_side)
     ASSERT_TRUE(generate_bitmap(shown_chart(), path.c_str(), 0, 50).ok());
     EXPECT_EQ(read_image(path).size(), QSize(1150, 50));
 
-    set_chart_view_size_source([] { return ViewSize{641, 333}; });
-    ASSERT_TRUE(generate_bitmap(shown_chart(), path.c_str(), 200, 0).ok());
+    ASSERT_TRUE(generate_bitmap(shown_chart(), path.c_str(), 200, 0, ViewSize{641, 333}).ok());
     EXPECT_EQ(read_image(path).size(), QSize(200, 333));
 }
 
 TEST_F(generate, jpeg_sides_are_rounded_down_to_four_unless_they_stand_for_the_view)
 {
-    set_chart_view_size_source([] { return ViewSize{641, 333}; });
+    const ViewSize view{641, 333};
     struct Case {
         int width, height;
         int expected_width, expected_height;
@@ -108,7 +105,7 @@ TEST_F(generate, jpeg_sides_are_rounded_down_to_four_unless_they_stand_for_the_v
     const Case cases[] = {{201, 103, 200, 100}, {3, 103, 641, 100}, {0, 0, 641, 333}, {8, 2, 8, 333}};
     const std::string path = folder.path("chart.jpg");
     for (const Case& c : cases) {
-        const OutputResult result = generate_jpeg(shown_chart(), path.c_str(), c.width, c.height);
+        const OutputResult result = generate_jpeg(shown_chart(), path.c_str(), c.width, c.height, view);
         EXPECT_EQ(result.code, 1);
         EXPECT_TRUE(result.ok()) << result.problem;
         const DecodedJpeg image = decode_jpeg(read_bytes(path));
@@ -135,13 +132,13 @@ TEST_F(generate, a_stream_longer_than_one_window_is_written_whole)
 
 TEST_F(generate, the_charts_colours_reach_the_jpeg_unexchanged)
 {
-    set_chart_view_size_source([] { return ViewSize{1151, 601}; }); // no multiple of 4
-    const QImage expected = render_offscreen(shown_chart(), 0, 0, SizeRule::jpeg_rounded).image;
+    const ViewSize view{1151, 601}; // no multiple of 4
+    const QImage expected = render_offscreen(shown_chart(), 0, 0, SizeRule::jpeg_rounded, view).image;
     int x = 0, y = 0;
     ASSERT_TRUE(find_area_of(expected, qRgb(128, 0, 0), &x, &y)) << "no dark red bar in the chart";
 
     const std::string path = folder.path("colours.jpeg");
-    ASSERT_TRUE(generate_jpeg(shown_chart(), path.c_str(), 0, 0).ok());
+    ASSERT_TRUE(generate_jpeg(shown_chart(), path.c_str(), 0, 0, view).ok());
     const DecodedJpeg image = decode_jpeg(read_bytes(path));
     ASSERT_TRUE(image.ok);
     ASSERT_EQ(image.width, 1151);
@@ -181,8 +178,8 @@ TEST_F(generate, an_unknown_chart_type_gives_a_white_image)
     EXPECT_EQ(image, white);
 }
 
-using ImageOutput = OutputResult (*)(const DrawRequest& drawing, const char* file_name, int width,
-                                     int height);
+using ImageOutput = OutputResult (*)(const DrawRequest& drawing, const char* file_name, int width, int height,
+                                     ViewSize view);
 
 struct FailureCase {
     const char* output_name;
@@ -232,7 +229,8 @@ TEST_F(generate, an_output_that_fails_says_how_far_it_got_and_names_the_file)
                 continue;
             }
         }
-        const OutputResult result = c.output(shown_chart(), file.c_str(), c.width, c.height);
+        const OutputResult result =
+            c.output(shown_chart(), file.c_str(), c.width, c.height, hidden_view_size);
         rights.reset();
         SCOPED_TRACE(std::string(c.output_name) + " to " + c.file + ", " + std::to_string(c.width) + " x " +
                      std::to_string(c.height));

@@ -48,13 +48,4 @@ TEST(image_size, only_sizes_within_the_limits_can_be_made)
     EXPECT_FALSE(image_size_can_be_made({2147483647, 2147483647}));
 }
 
-TEST(chart_view_size, is_the_hidden_windows_view_until_a_window_answers)
-{
-    EXPECT_EQ(chart_view_size(), (ViewSize{1150, 600}));
-    set_chart_view_size_source([] { return ViewSize{640, 480}; });
-    EXPECT_EQ(chart_view_size(), (ViewSize{640, 480}));
-    set_chart_view_size_source(nullptr);
-    EXPECT_EQ(chart_view_size(), hidden_view_size);
-}
-
 } // namespace

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPointer>
@@ -88,7 +89,7 @@ TEST_F(frame_alone, the_hidden_window_draws_the_chart_at_its_logical_size)
 {
     EXPECT_FALSE(frame_->isVisible());
     EXPECT_EQ(frame_->view()->size(), QSize(1150, 600));
-    EXPECT_EQ(chart_view_size(), (ViewSize{1150, 600}));
+    EXPECT_EQ(frame_->view_size(), (ViewSize{1150, 600}));
 }
 
 TEST_F(frame_alone, document_ready_names_its_document_and_shows_the_window_as_the_script_says)
@@ -155,17 +156,20 @@ TEST_F(frame_alone, the_end_of_a_batch_run_waits_for_no_print_that_nothing_bring
     EXPECT_EQ(next_.received, (std::vector<int>{cmd_app_exit}));
 }
 
-TEST_F(frame_alone, the_image_outputs_take_the_views_size_while_the_window_lives)
+TEST_F(frame_alone, the_image_outputs_take_the_views_size_for_a_0_side)
 {
+    load("[Data]\na = 1\nb = 2\n");
     frame_->resize(700, 450);
     frame_->layout()->invalidate();
     frame_->layout()->activate();
     const ViewSize shown = frame_->view_size();
     EXPECT_NE(shown, hidden_view_size);
-    EXPECT_EQ(chart_view_size(), shown);
-
-    frame_.reset();
-    EXPECT_EQ(chart_view_size(), hidden_view_size);
+    const QString path = dir_.filePath("view.bmp");
+    ASSERT_TRUE(frame_->generate_file(OutputFormat::bitmap, QFile::encodeName(path).constData(), 0, 0).ok());
+    EXPECT_EQ(QImage(path).size(), QSize(shown.width, shown.height));
+    ASSERT_TRUE(
+        frame_->generate_file(OutputFormat::bitmap, QFile::encodeName(path).constData(), 120, 0).ok());
+    EXPECT_EQ(QImage(path).size(), QSize(120, shown.height));
 }
 
 TEST_F(frame_alone, the_bar_check_marks_outlive_the_window_unchecked)

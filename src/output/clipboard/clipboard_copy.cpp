@@ -40,9 +40,9 @@ OutputResult put_image_on_clipboard(const QImage& image)
     return output_written(image_made);
 }
 
-OutputResult copy_chart_to_clipboard(const DrawRequest& drawing, int width, int height)
+OutputResult copy_chart_to_clipboard(const DrawRequest& drawing, int width, int height, ViewSize view)
 {
-    const OffscreenImage picture = render_offscreen(drawing, width, height, SizeRule::as_requested);
+    const OffscreenImage picture = render_offscreen(drawing, width, height, SizeRule::as_requested, view);
     if (picture.image.isNull())
         return output_not_made(no_image, "cannot copy the chart: " + image_problem(picture.size));
     // The clipboard shares the picture's block, which lives until the

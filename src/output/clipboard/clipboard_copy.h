@@ -11,6 +11,8 @@
 // can read it back, but the result says it was not written, and why.
 #pragma once
 
+#include "output/chart_view_size.h"
+
 #include <QImage>
 
 #include "engine/renderers.h"
@@ -25,7 +27,8 @@ bool clipboard_is_shared();
 OutputResult put_image_on_clipboard(const QImage& image);
 
 // The batch Copy: the chart drawn afresh off screen on white at width x
-// height pixels (0: that side of the chart view, not rounded), then put on
+// height pixels (0: that side of view, the chart view, not rounded), then put on
 // the clipboard. code 1 when the image was made, 0 when it could not be
 // (then the clipboard keeps what it held).
-OutputResult copy_chart_to_clipboard(const DrawRequest& drawing, int width, int height);
+OutputResult copy_chart_to_clipboard(const DrawRequest& drawing, int width, int height,
+                                     ViewSize view = hidden_view_size);

@@ -87,15 +87,15 @@ OutputResult write_jpeg_file(OffscreenImage&& offscreen, const char* file_name)
 } // namespace
 
 OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height,
-                           CompressionThreads threads)
+                           CompressionThreads threads, ViewSize view)
 {
     const ImageFileWriter writer = threads == CompressionThreads::calling_thread_only
                                        ? write_jpeg_file<CompressionThreads::calling_thread_only>
                                        : write_jpeg_file<CompressionThreads::as_the_size_merits>;
-    return write_chart_image(drawing, file_name, width, height, SizeRule::jpeg_rounded, writer);
+    return write_chart_image(drawing, file_name, width, height, SizeRule::jpeg_rounded, writer, view);
 }
 
-OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height)
+OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height, ViewSize view)
 {
-    return generate_jpeg(drawing, file_name, width, height, CompressionThreads::as_the_size_merits);
+    return generate_jpeg(drawing, file_name, width, height, CompressionThreads::as_the_size_merits, view);
 }

@@ -1,6 +1,8 @@
 // The chart as a progressive JPEG file.
 #pragma once
 
+#include "output/chart_view_size.h"
+
 #include "engine/renderers.h"
 #include "output/jpeg/jpeg_parallel.h"
 #include "output/output_result.h"
@@ -11,8 +13,9 @@
 // any file of that name. The code is 0 when no off-screen image was drawn
 // (image_not_drawn), 4 when the file could not be created, else 1 (whether
 // or not the compression and the writing succeeded).
-OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height);
+OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height,
+                           ViewSize view = hidden_view_size);
 
 // The same bytes, with the threads the compression may take (jpeg_parallel.h).
 OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height,
-                           CompressionThreads threads);
+                           CompressionThreads threads, ViewSize view = hidden_view_size);

@@ -32,14 +32,9 @@ protected:
         hebrew = 0;
         ASSERT_EQ(read_script(graph, ORV_FIXTURES_DIR "/output_regions.orv").error, 0);
         graph_type = chart_bar;
-        set_chart_view_size_source([] { return test_view; });
         clipboard()->setText(QStringLiteral("earlier"));
     }
-    void TearDown() override
-    {
-        set_chart_view_size_source(nullptr);
-        clipboard()->clear();
-    }
+    void TearDown() override { clipboard()->clear(); }
     static QClipboard* clipboard() { return QGuiApplication::clipboard(); }
 };
 
@@ -58,20 +53,21 @@ TEST_F(clipboard_copy, a_0_side_is_the_view_s_side_and_any_other_is_taken_as_req
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        const OutputResult result = copy_chart_to_clipboard(shown_chart(), c.width, c.height);
+        const OutputResult result = copy_chart_to_clipboard(shown_chart(), c.width, c.height, test_view);
         EXPECT_EQ(result.code, 1);
         EXPECT_TRUE(result.made);
         const QImage copied = clipboard()->image();
         EXPECT_EQ(copied.width(), c.expected.width);
         EXPECT_EQ(copied.height(), c.expected.height);
         EXPECT_TRUE(same_pixels(
-            copied, render_offscreen(shown_chart(), c.width, c.height, SizeRule::as_requested).image));
+            copied,
+            render_offscreen(shown_chart(), c.width, c.height, SizeRule::as_requested, test_view).image));
     }
 }
 
 TEST_F(clipboard_copy, without_a_display_the_copy_is_made_but_not_written_and_says_why)
 {
-    const OutputResult result = copy_chart_to_clipboard(shown_chart(), 400, 300);
+    const OutputResult result = copy_chart_to_clipboard(shown_chart(), 400, 300, test_view);
     EXPECT_EQ(result.code, 1);
     EXPECT_TRUE(result.made);
     EXPECT_FALSE(result.written);
@@ -85,10 +81,10 @@ TEST_F(clipboard_copy, without_a_display_the_copy_is_made_but_not_written_and_sa
 
 TEST_F(clipboard_copy, a_second_copy_replaces_the_first_and_everything_before_it)
 {
-    ASSERT_TRUE(copy_chart_to_clipboard(shown_chart(), 400, 300).made);
+    ASSERT_TRUE(copy_chart_to_clipboard(shown_chart(), 400, 300, test_view).made);
     EXPECT_TRUE(clipboard()->text().isEmpty()) << "the copy replaces the text that was there";
     graph_type = chart_pie;
-    ASSERT_TRUE(copy_chart_to_clipboard(shown_chart(), 200, 100).made);
+    ASSERT_TRUE(copy_chart_to_clipboard(shown_chart(), 200, 100, test_view).made);
     const QImage copied = clipboard()->image();
     EXPECT_EQ(copied.size(), QSize(200, 100));
     EXPECT_TRUE(same_pixels(copied, render_offscreen(shown_chart(), 200, 100, SizeRule::as_requested).image));
@@ -100,7 +96,7 @@ TEST_F(clipboard_copy, a_size_that_cannot_be_made_leaves_the_clipboard_as_it_was
     const int cases[][2] = {{-1, 300}, {400, -3}, {max_image_side + 1, 10}, {10000, 10000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c[0]) + " x " + std::to_string(c[1]));
-        const OutputResult result = copy_chart_to_clipboard(shown_chart(), c[0], c[1]);
+        const OutputResult result = copy_chart_to_clipboard(shown_chart(), c[0], c[1], test_view);
         EXPECT_EQ(result.code, 0);
         EXPECT_FALSE(result.made);
         EXPECT_FALSE(result.written);
@@ -113,7 +109,7 @@ TEST_F(clipboard_copy, a_size_that_cannot_be_made_leaves_the_clipboard_as_it_was
 TEST_F(clipboard_copy, a_chart_type_without_a_renderer_copies_a_white_image)
 {
     graph_type = 0;
-    ASSERT_TRUE(copy_chart_to_clipboard(shown_chart(), 40, 30).made);
+    ASSERT_TRUE(copy_chart_to_clipboard(shown_chart(), 40, 30, test_view).made);
     const QImage copied = clipboard()->image();
     ASSERT_EQ(copied.size(), QSize(40, 30));
     for (int y = 0; y < copied.height(); ++y)

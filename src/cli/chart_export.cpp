@@ -8,11 +8,11 @@
 #include "cli/script_input.h"
 #include "model/chart_types.h"
 #include "model/graph.h"
-#include "output/files/atomic_file.h"
 #include "output/chart_image_file.h"
+#include "output/files/atomic_file.h"
+#include "output/files/script_itself.h"
 #include "output/output_formats.h"
 #include "output/output_problem.h"
-#include "output/files/script_itself.h"
 #include "platform/application_start.h"
 #include "platform/font_configuration.h"
 #include "script/codepage.h"
@@ -111,8 +111,8 @@ ExportResult export_chart(const ExportArguments& arguments, const ExportChoices&
     if (choices.can_be_drawn_here && output_format_row(arguments.format).drawn_at_a_size &&
         !choices.can_be_drawn_here(*chart))
         return {ExportOutcome::needs_a_process_of_its_own, {}, std::nullopt};
-    const OutputResult written = write_output(
-        arguments, {*chart, chart_type, run.settings.language()}, run, choices.threads);
+    const OutputResult written =
+        write_output(arguments, {*chart, chart_type, run.settings.language()}, run, choices.threads);
     if (!written.ok())
         return {ExportOutcome::not_written, written.problem, std::nullopt};
     return {};

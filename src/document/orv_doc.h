@@ -145,7 +145,7 @@ private:
     ScriptRun script_run_;
     QString followed_script_;
     std::int32_t series_as_read_ = 0; // the script's own series, before any batch chose one
-    std::unique_ptr<CGraph> chart_; // about 50 KB: on the heap
+    std::unique_ptr<CGraph> chart_;   // about 50 KB: on the heap
     int chart_type_ = chart_bar3d;
     Language language_ = Language::english;
 };

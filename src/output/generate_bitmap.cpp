@@ -2,10 +2,10 @@
 
 #include <QBuffer>
 
-#include "output/files/atomic_file.h"
 #include "output/bitmap_file.h"
 #include "output/bitmap_to_dib.h"
 #include "output/chart_image_file.h"
+#include "output/files/atomic_file.h"
 #include "output/output_problem.h"
 
 namespace {

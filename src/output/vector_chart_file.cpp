@@ -7,8 +7,8 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include "output/files/atomic_file.h"
 #include "output/chart_image_file.h"
+#include "output/files/atomic_file.h"
 #include "output/image_size.h"
 #include "output/output_problem.h"
 #include "platform/draw_chart.h"

@@ -4,8 +4,8 @@
 #include "document/orv_doc.h"
 #include "output/chart_image_file.h"
 #include "output/clipboard/clipboard_copy.h"
-#include "output/output_formats.h"
 #include "output/files/script_itself.h"
+#include "output/output_formats.h"
 #include "platform/command_ids.h"
 #include "platform/commands.h"
 #include "platform/file_name_text.h"
@@ -27,8 +27,8 @@ OutputResult CMainFrame::generate_file(OutputFormat format, const char* file_nam
 {
     if (names_the_script(file_name))
         return refused_as_the_script(image_not_drawn, file_name);
-    return output_format_row(format).write(
-        {file_name, document_.shown_chart(), document_.script_run(), width, height, view_size()});
+    return output_format_row(format).write({file_name, document_.shown_chart(), document_.script_run(), width,
+                                            height, CompressionThreads::as_the_size_merits, view_size()});
 }
 
 // No box: a box would stop an unattended run on a desktop until somebody

@@ -22,9 +22,9 @@
 #include "document/orv_doc.h"
 #include "platform/commands.h"
 #include "shell/app_settings.h"
-#include "shell/drawing/background_drawing.h"
-#include "shell/doc_template.h"
 #include "shell/dialogs/save_dialogs.h"
+#include "shell/doc_template.h"
+#include "shell/drawing/background_drawing.h"
 #include "shell/script_follower.h"
 
 class COrvApp : public QObject, public CommandTarget, public DocumentHost {

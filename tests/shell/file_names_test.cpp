@@ -16,8 +16,8 @@
 #include "platform/commands.h"
 #include "platform/file_name_text.h"
 #include "shell/app_settings.h"
-#include "shell/main_frame.h"
 #include "shell/dialogs/open_dialog.h"
+#include "shell/main_frame.h"
 #include "shell/shell_fixture.h"
 #include "support/scratch_dir.h"
 

@@ -21,8 +21,8 @@
 #include "platform/command_ids.h"
 #include "platform/commands.h"
 #include "script/script_writer.h"
-#include "shell/main_frame.h"
 #include "shell/dialogs/save_dialogs.h"
+#include "shell/main_frame.h"
 #include "shell/shell_fixture.h"
 
 namespace {

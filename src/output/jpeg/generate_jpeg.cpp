@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "output/files/atomic_file.h"
 #include "output/chart_image_file.h"
+#include "output/files/atomic_file.h"
 #include "output/image_memory.h"
 #include "output/jpeg/jpeg_compressor.h"
 #include "output/jpeg/jpeg_parallel.h"
@@ -95,7 +95,8 @@ OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, in
     return write_chart_image(drawing, file_name, width, height, SizeRule::jpeg_rounded, writer, view);
 }
 
-OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height, ViewSize view)
+OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height,
+                           ViewSize view)
 {
     return generate_jpeg(drawing, file_name, width, height, CompressionThreads::as_the_size_merits, view);
 }

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "output/jpeg/fatal_error_report.h"
 #include "output/image_memory.h"
+#include "output/jpeg/fatal_error_report.h"
 #include "output/jpeg/jpeg_coefficient_bands.h"
 #include "output/jpeg/jpeg_internals.h"
 #include "output/jpeg/jpeg_library_version.h"

@@ -173,8 +173,7 @@ void ChartPrinting::setup()
     if (host_.no_display())
         return; // nobody to choose; the setup stays as it is
     const std::optional<PrintSetupChoice> choice =
-        ask_print_setup(current_print_setup(printer()), &host_.window(),
-                        host_.shown_chart().language);
+        ask_print_setup(current_print_setup(printer()), &host_.window(), host_.shown_chart().language);
     if (choice)
         apply_print_setup(printer(), *choice);
 }

@@ -16,8 +16,8 @@
 
 #include "output/clipboard/clipboard_handoff.h"
 #include "output/output_test_support.h"
-#include "support/qt_gui/image_checks.h"
 #include "output/x_display.h"
+#include "support/qt_gui/image_checks.h"
 
 namespace {
 

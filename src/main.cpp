@@ -7,7 +7,6 @@
 #include "cli/script_path.h"
 #include "output/clipboard/clipboard_keeper.h"
 #include "output/files/write_signals.h"
-#include "platform/script_file_open.h"
 #include "platform/standard_streams.h"
 #include "platform/window_module.h"
 
@@ -22,7 +21,6 @@ int main(int argc, char** argv)
     report_file_size_limit_as_error();
     if (is_clipboard_keeper_call(argc, argv))
         return run_clipboard_keeper(); // the program's own, started as it ends (clipboard_keeper.h)
-    use_script_file_open();            // a named pipe as the script never blocks the open
 
     if (const auto status = run_command(argc, argv))
         return *status;

@@ -8,6 +8,7 @@
 #include "cli/command_table.h"
 #include "model/graph.h"
 #include "model/reset_model.h"
+#include "platform/script_file_open.h"
 #include "script/input_error_report.h"
 #include "script/read_script.h"
 #include "script/report_line.h"
@@ -20,7 +21,7 @@ namespace {
 class SourceStream {
 public:
     explicit SourceStream(const char* operand)
-        : owned_(!names_standard_input(operand)), stream_(owned_ ? open_script_source(operand) : stdin)
+        : owned_(!names_standard_input(operand)), stream_(owned_ ? open_script_file(operand) : stdin)
     {
     }
     ~SourceStream()
@@ -76,7 +77,7 @@ bool script_input_can_be_read(const char* command, const char* script)
 ScriptRun load_named_script(CGraph& chart, const char* script, EncodingChoice choice)
 {
     return names_standard_input(script) ? load_script(chart, stdin, choice)
-                                        : load_script(chart, script, choice);
+                                        : load_script(chart, script, choice, open_script_file);
 }
 
 bool sources_can_be_read(const char* command, const ChartSources& sources)

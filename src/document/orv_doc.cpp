@@ -14,6 +14,7 @@
 #include "model/reset_model.h"
 #include "platform/file_name_text.h"
 #include "platform/full_file_name.h"
+#include "platform/script_file_open.h"
 #include "script/read_script.h"
 
 namespace {
@@ -97,7 +98,8 @@ bool COrvDoc::load_document(const QString& full)
     save_model_state(*before, *chart_);
     reset_model(*chart_);
     WaitCursor wait;
-    const ScriptRun run = read_script(*chart_, file_name_bytes(full).constData());
+    const ScriptRun run = read_script(*chart_, file_name_bytes(full).constData(), EncodingChoice::by_contents,
+                                      open_script_file);
     if (run.error != 0) {
         // The window may repaint, and its buttons ask their rules, while the
         // box is up: they see the chart as it was, never the half-read one,

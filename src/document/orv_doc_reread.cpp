@@ -9,6 +9,7 @@
 #include "model/graph.h"
 #include "model/value_window.h"
 #include "platform/file_name_text.h"
+#include "platform/script_file_open.h"
 #include "script/read_script.h"
 
 RereadOutcome COrvDoc::reread_script()
@@ -24,7 +25,8 @@ RereadOutcome COrvDoc::reread_script()
     // About 50 KB: on the heap. The chart shown is not touched until the
     // new one has been read whole.
     const auto chart = std::make_unique<CGraph>();
-    const ScriptRun run = load_script(*chart, name.constData());
+    const ScriptRun run =
+        load_script(*chart, name.constData(), EncodingChoice::by_contents, open_script_file);
     if (run.error != 0)
         return {RereadOutcome::failed, input_error_of(run, *chart)};
 

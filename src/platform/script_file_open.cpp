@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "script/read_script.h"
-
 namespace {
 
 bool can_hold_a_script(mode_t mode)
@@ -38,9 +36,4 @@ std::FILE* open_script_file(const char* path)
     if (file == nullptr)
         ::close(descriptor);
     return file;
-}
-
-void use_script_file_open()
-{
-    install_script_opener(open_script_file);
 }

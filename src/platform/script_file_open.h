@@ -9,7 +9,5 @@
 
 // A stream open for reading, or null when the path cannot
 // be opened or names no script. A folder opens and fails at its first read.
+// It is the opener the program hands read_script (script/read_script.h).
 std::FILE* open_script_file(const char* path);
-
-// Makes read_script open every path with open_script_file.
-void use_script_file_open();

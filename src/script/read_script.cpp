@@ -3,7 +3,6 @@
 #include "script/read_script.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -86,20 +85,10 @@ bool can_hold_a_script(const char* path)
            type != std::filesystem::file_type::socket;
 }
 
-std::FILE* open_with_the_c_library(const char* path)
-{
-    return can_hold_a_script(path) ? std::fopen(path, "rb") : nullptr;
-}
-
-// One for the process: the platform layer installs the system's opener at
-// start, for every reader; atomic, so a read on another thread takes either
-// opener whole.
-std::atomic<ScriptOpener> script_opener{open_with_the_c_library};
-
 // Closes the script however reading ends.
 class ScriptFile {
 public:
-    explicit ScriptFile(const char* path) : file_(script_opener.load()(path)) {}
+    ScriptFile(const char* path, ScriptOpener opener) : file_(opener(path)) {}
     ~ScriptFile()
     {
         if (file_ != nullptr)
@@ -138,14 +127,14 @@ ScriptRun read_from_stream(CGraph& chart, std::FILE* stream, EncodingChoice choi
 
 } // namespace
 
-void install_script_opener(ScriptOpener opener)
+std::FILE* open_with_the_c_library(const char* path)
 {
-    script_opener.store(opener != nullptr ? opener : open_with_the_c_library);
+    return can_hold_a_script(path) ? std::fopen(path, "rb") : nullptr;
 }
 
-ScriptRun read_script(CGraph& chart, const char* path, EncodingChoice choice)
+ScriptRun read_script(CGraph& chart, const char* path, EncodingChoice choice, ScriptOpener opener)
 {
-    ScriptFile file(path);
+    ScriptFile file(path, opener);
     if (file.get() == nullptr) {
         ScriptRun run;
         run.error = error_file;
@@ -164,15 +153,10 @@ ScriptRun read_script_unfinished(CGraph& chart, std::FILE* stream, EncodingChoic
     return read_from_stream(chart, stream, choice, Finish::later);
 }
 
-std::FILE* open_script_source(const char* path)
-{
-    return script_opener.load()(path);
-}
-
-ScriptRun load_script(CGraph& chart, const char* path, EncodingChoice choice)
+ScriptRun load_script(CGraph& chart, const char* path, EncodingChoice choice, ScriptOpener opener)
 {
     reset_model(chart);
-    return read_script(chart, path, choice);
+    return read_script(chart, path, choice, opener);
 }
 
 ScriptRun load_script(CGraph& chart, std::FILE* stream, EncodingChoice choice)

@@ -14,6 +14,14 @@
 #include "script/script_encoding.h"
 #include "script/script_run.h"
 
+// How a path is opened: a stream open for reading, or null when the path
+// names no script. The standard library alone cannot open a named pipe
+// without waiting for a writer, so the program hands the readers the
+// system's opener (platform/script_file_open.h); this one, the default,
+// refuses devices and opens everything else with fopen.
+using ScriptOpener = std::FILE* (*)(const char* path);
+std::FILE* open_with_the_c_library(const char* path);
+
 // Fills chart from the script at path and returns what it read about the
 // run: the settings the script set (starting from RunSettings' defaults),
 // the encoding, the error code and the line.
@@ -26,7 +34,8 @@
 //
 // The encoding is decided from the bytes unless choice says otherwise
 // (script_encoding.h).
-ScriptRun read_script(CGraph& chart, const char* path, EncodingChoice choice = EncodingChoice::by_contents);
+ScriptRun read_script(CGraph& chart, const char* path, EncodingChoice choice = EncodingChoice::by_contents,
+                      ScriptOpener opener = open_with_the_c_library);
 
 // The same from a stream open for reading (a file, a pipe, bytes in memory
 // through fmemopen), read to its end and left open for the caller to close.
@@ -43,19 +52,8 @@ ScriptRun read_script(CGraph& chart, std::FILE* stream, EncodingChoice choice = 
 // error here.
 ScriptRun read_script_unfinished(CGraph& chart, std::FILE* stream, EncodingChoice choice);
 
-// How read_script opens a path: a stream open for reading, or null when the
-// path names no script. The standard library alone cannot open a named pipe
-// without waiting for a writer, so the program installs an opener of the
-// system's at start (platform/script_file_open.h); without one, devices are
-// refused and everything else is opened with fopen. Null restores that.
-using ScriptOpener = std::FILE* (*)(const char* path);
-void install_script_opener(ScriptOpener opener);
-
-// Opens a path as read_script does, for a file read beside a script (its
-// data file): a stream for the caller to close, or null.
-std::FILE* open_script_source(const char* path);
-
 // Reads a script the way opening a document does: reset_model on chart,
 // then read_script.
-ScriptRun load_script(CGraph& chart, const char* path, EncodingChoice choice = EncodingChoice::by_contents);
+ScriptRun load_script(CGraph& chart, const char* path, EncodingChoice choice = EncodingChoice::by_contents,
+                      ScriptOpener opener = open_with_the_c_library);
 ScriptRun load_script(CGraph& chart, std::FILE* stream, EncodingChoice choice = EncodingChoice::by_contents);

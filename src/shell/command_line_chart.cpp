@@ -8,6 +8,7 @@
 
 #include "model/graph.h"
 #include "model/value_window.h"
+#include "platform/script_file_open.h"
 #include "script/batch_decoder.h"
 #include "script/batch_format.h"
 #include "script/read_script.h"
@@ -40,7 +41,7 @@ std::optional<RunSettings> read_command_line_chart(CGraph& chart, const std::str
     std::error_code error;
     if (path.empty() || !std::filesystem::is_regular_file(path, error))
         return std::nullopt;
-    const ScriptRun run = load_script(chart, path.c_str());
+    const ScriptRun run = load_script(chart, path.c_str(), EncodingChoice::by_contents, open_script_file);
     if (run.error != 0)
         return std::nullopt;
     return run.settings;

@@ -1,6 +1,7 @@
 // Menu items and toolbar buttons as QActions that carry a command id.
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QPointer>
 #include <QVariant>
 
 #include "platform/commands.h"
@@ -8,6 +9,14 @@
 namespace {
 
 constexpr const char* command_property = "orv_command";
+// The target the action sends its command to, whose rules it follows; held
+// weakly, as the action may outlive it.
+constexpr const char* target_property = "orv_command_target";
+
+QObject* action_target(const QAction* action)
+{
+    return action->property(target_property).value<QPointer<QObject>>().data();
+}
 
 } // namespace
 
@@ -27,6 +36,7 @@ int action_command(const QAction* action)
 void bind_action(QAction* action, int id, QObject* target)
 {
     set_action_command(action, id);
+    action->setProperty(target_property, QVariant::fromValue(QPointer<QObject>(target)));
     // The rule is asked again at the moment of choosing: the item may have
     // been shown enabled before the state changed.
     QObject::connect(action, &QAction::triggered, target, [target, id] { send_command(target, id); });
@@ -44,7 +54,7 @@ void refresh_action(QAction* action)
     if (id == 0) {
         return;
     }
-    const CommandState state = command_state(id);
+    const CommandState state = command_state(action_target(action), id);
     action->setEnabled(state.enabled);
     if (state.checked.has_value()) {
         set_action_checked(action, *state.checked);

@@ -1,4 +1,5 @@
-// Carrying commands to their target: at once, queued, and the nested pump.
+// Carrying commands to their target through its rules: at once, queued,
+// and the nested pump.
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -6,10 +7,22 @@
 
 #include "platform/commands.h"
 
+CommandState command_state(QObject* target, int id)
+{
+    const auto* handler = dynamic_cast<const CommandTarget*>(target);
+    const CommandRules* rules = handler != nullptr ? handler->command_rules() : nullptr;
+    return rules != nullptr ? rules->state(id) : CommandState{};
+}
+
+bool command_enabled(QObject* target, int id)
+{
+    return command_state(target, id).enabled;
+}
+
 bool send_command(QObject* target, int id)
 {
     auto* handler = dynamic_cast<CommandTarget*>(target);
-    if (handler == nullptr || !command_enabled(id)) {
+    if (handler == nullptr || !command_enabled(target, id)) {
         return false;
     }
     return handler->on_command(id);

@@ -3,21 +3,23 @@
 //
 // A command is an integer id (platform/command_ids.h) carried to a command
 // target: a QObject that also derives from CommandTarget (the main window,
-// the application object). Every route goes through the same gate: the
-// command's enable rule is asked first, and a disabled command is silently
-// ignored. A command without a rule is always carried out.
+// the view, the application object). Every route goes through the same
+// gate: the enable rule of the command, in the rules of the target it goes
+// to, is asked first, and a disabled command is silently ignored. A command
+// without a rule, or sent to a target without rules, is always carried out.
 //
-// The rules live in one table that the shell installs once
-// (set_enable_rules); menus ask it when they open, toolbar buttons when the
-// program goes idle, keys and posted commands at the moment they arrive, so
-// a command that became disabled in between is still never carried out.
+// The rules belong to the window that installs them (platform/command_rules.h);
+// the targets that carry out that window's commands answer with them. Menus
+// ask them when they open, toolbar buttons when the program goes idle, keys
+// and posted commands at the moment they arrive, so a command that became
+// disabled in between is still never carried out.
 #pragma once
 
 #include <functional>
-#include <optional>
-#include <span>
 
 #include <QList>
+
+#include "platform/command_rules.h"
 
 class QAction;
 class QObject;
@@ -25,36 +27,22 @@ class QObject;
 // Implemented by the objects that carry out commands. Returns true when the
 // id was handled here; the implementation passes unknown ids on to the next
 // target of its own routing (view, document, application) as it sees fit.
+//
+// command_rules gives the rules that gate the commands sent to this target:
+// a window its own, a target that carries out a window's commands that
+// window's. None (the default) lets every command through.
 class CommandTarget {
 public:
     virtual ~CommandTarget() = default;
     virtual bool on_command(int id) = 0;
+    virtual const CommandRules* command_rules() const { return nullptr; }
 };
 
-// What a rule answers: enabled or not, and, for commands whose menu item
-// shows a check mark that the rule owns (View > Tool Bar), the check state.
-// An empty `checked` leaves the item's check mark as it is.
-struct CommandState {
-    bool enabled = true;
-    std::optional<bool> checked;
-};
-
-using EnableRule = std::function<CommandState()>;
-
-struct EnableRuleEntry {
-    int id;
-    EnableRule rule;
-};
-
-// Installs the program's rule table, replacing any earlier one (an empty
-// table leaves every command enabled). Each id may appear once: a table with
-// a repeated id is refused (returns false) and the previous table stays in
-// force.
-bool set_enable_rules(std::span<const EnableRuleEntry> table);
-
-// The rule's answer for id, or enabled (check left alone) when it has none.
-CommandState command_state(int id);
-bool command_enabled(int id);
+// The answer of the rules that gate the commands sent to target, for id:
+// enabled (check left alone) when the target has no rules, no rule for id,
+// or is not a CommandTarget at all.
+CommandState command_state(QObject* target, int id);
+bool command_enabled(QObject* target, int id);
 
 // Carries the command out now, if it is enabled, by calling the target's
 // on_command. Returns true when it was enabled and the target handled it.
@@ -70,7 +58,8 @@ void post_command(QObject* target, int id);
 void set_action_command(QAction* action, int id);
 int action_command(const QAction* action); // 0 when the action carries none
 
-// Gives the action its id and makes triggering it send the command to target.
+// Gives the action its id and makes triggering it send the command to
+// target, whose rules then also say whether the action is enabled.
 void bind_action(QAction* action, int id, QObject* target);
 
 // A check mark the way the menus of the original platform have one: the
@@ -78,8 +67,10 @@ void bind_action(QAction* action, int id, QObject* target);
 // never ticks it by itself and no empty check box is drawn beside items.
 void set_action_checked(QAction* action, bool checked);
 
-// Applies the rule of each action's command to its enabled (and, where the
-// rule owns it, checked) state. Actions without a command are left alone.
+// Applies the rule of each action's command, in the rules of the target it
+// is bound to, to its enabled (and, where the rule owns it, checked) state.
+// Actions without a command are left alone; one without a target (or whose
+// target is gone) is enabled.
 void refresh_action(QAction* action);
 void refresh_actions(const QList<QAction*>& actions);
 

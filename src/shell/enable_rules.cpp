@@ -21,24 +21,9 @@ CommandState when(bool enabled)
     return {enabled, std::nullopt};
 }
 
-// The rules read the document's chart and restrictions, and the document
-// outlives its window but not the rules, which outlive both: once the window
-// is gone the rules see no document, and answer as for the empty chart and
-// the settings a run starts from, instead of reading a document that may be
-// gone too.
-class DocumentWhileShown {
-public:
-    DocumentWhileShown(const COrvDoc& document, QWidget* window) : document_(&document), window_(window) {}
-    const COrvDoc* operator()() const { return window_ ? document_ : nullptr; }
-
-private:
-    const COrvDoc* document_;
-    QPointer<QWidget> window_;
-};
-
-bool have_data(const COrvDoc* document)
+bool have_data(const COrvDoc& document)
 {
-    return document != nullptr && document->chart().row_count > 0;
+    return document.chart().row_count > 0;
 }
 
 bool axis_chart_shown(const COrvDoc& document)
@@ -46,67 +31,56 @@ bool axis_chart_shown(const COrvDoc& document)
     return !is_pie_chart(document.chart_type());
 }
 
-EnableRule data_rule(const DocumentWhileShown& shown)
+// The rules belong to the window and go with it; the document they read
+// outlives that window, so they hold it by reference as the window does.
+EnableRule data_rule(const COrvDoc& document)
 {
-    return [shown] { return when(have_data(shown())); };
+    return [&document] { return when(have_data(document)); };
 }
 
-EnableRule pie_rule(const DocumentWhileShown& shown)
+EnableRule pie_rule(const COrvDoc& document)
 {
-    return [shown] {
-        const COrvDoc* document = shown();
-        return when(have_data(document) && document->chart().pie_series_count > 0);
+    return [&document] { return when(have_data(document) && document.chart().pie_series_count > 0); };
+}
+
+EnableRule scroll_left_rule(const COrvDoc& document)
+{
+    return [&document] {
+        return when(have_data(document) && document.chart().first_row != 0 && axis_chart_shown(document));
     };
 }
 
-EnableRule scroll_left_rule(const DocumentWhileShown& shown)
+EnableRule scroll_right_rule(const COrvDoc& document)
 {
-    return [shown] {
-        const COrvDoc* document = shown();
-        return when(have_data(document) && document->chart().first_row != 0 && axis_chart_shown(*document));
-    };
-}
-
-EnableRule scroll_right_rule(const DocumentWhileShown& shown)
-{
-    return [shown] {
-        const COrvDoc* document = shown();
+    return [&document] {
         return when(have_data(document) &&
-                    document->chart().first_row !=
-                        largest_first_row(document->chart(), document->chart_type()) &&
-                    axis_chart_shown(*document));
+                    document.chart().first_row !=
+                        largest_first_row(document.chart(), document.chart_type()) &&
+                    axis_chart_shown(document));
     };
 }
 
-EnableRule series_rule(const DocumentWhileShown& shown, int k)
+EnableRule series_rule(const COrvDoc& document, int k)
 {
-    return [shown, k] {
-        const COrvDoc* document = shown();
-        return when(document != nullptr && document->chart().pie_ok[k] != 0);
-    };
-}
-
-RunSettings restrictions(const DocumentWhileShown& shown)
-{
-    const COrvDoc* document = shown();
-    return document ? document->run_settings() : RunSettings{};
+    return [&document, k] { return when(document.chart().pie_ok[k] != 0); };
 }
 
 // A script that forbids saving takes Save and Save As out of the menus; the
 // rule keeps them from coming back by Ctrl+S or a posted command.
-EnableRule save_rule(const DocumentWhileShown& shown)
+EnableRule save_rule(const COrvDoc& document)
 {
-    return [shown] { return when(have_data(shown()) && restrictions(shown).allow_save_file != 0); };
+    return [&document] { return when(have_data(document) && document.run_settings().allow_save_file != 0); };
 }
 
-EnableRule open_rule(const DocumentWhileShown& shown)
+EnableRule open_rule(const COrvDoc& document)
 {
-    return [shown] { return when(restrictions(shown).allow_open_file != 0); };
+    return [&document] { return when(document.run_settings().allow_open_file != 0); };
 }
 
 // The View menu's check marks show whether a bar is meant to be shown, also
-// while the main window itself is hidden. The rule outlives the window, so it
-// watches the bar through a pointer that empties when the bar goes.
+// while the main window itself is hidden. A bar can go before the window
+// does (a status bar that is replaced is deleted), so the rule watches it
+// through a pointer that empties when the bar goes.
 EnableRule bar_shown_rule(QWidget* bar)
 {
     return [watched = QPointer<QWidget>(bar)] { return CommandState{true, watched && !watched->isHidden()}; };
@@ -114,11 +88,10 @@ EnableRule bar_shown_rule(QWidget* bar)
 
 std::vector<EnableRuleEntry> rule_table(const COrvDoc& document, QToolBar* toolbar, QStatusBar* status_bar)
 {
-    const DocumentWhileShown shown(document, toolbar->window());
-    const EnableRule data = data_rule(shown);
-    const EnableRule pie = pie_rule(shown);
-    const EnableRule scroll_left = scroll_left_rule(shown);
-    const EnableRule scroll_right = scroll_right_rule(shown);
+    const EnableRule data = data_rule(document);
+    const EnableRule pie = pie_rule(document);
+    const EnableRule scroll_left = scroll_left_rule(document);
+    const EnableRule scroll_right = scroll_right_rule(document);
     std::vector<EnableRuleEntry> table = {
         {cmd_scroll_left, scroll_left},
         {cmd_heb_scroll_left, scroll_left},
@@ -130,11 +103,11 @@ std::vector<EnableRuleEntry> rule_table(const COrvDoc& document, QToolBar* toolb
         {cmd_settings, data},
         {cmd_file_close, data},
         {cmd_heb_close, data},
-        {cmd_file_save_as, save_rule(shown)},
+        {cmd_file_save_as, save_rule(document)},
         {cmd_print_preview, data},
         {cmd_print, data},
-        {cmd_file_save, save_rule(shown)},
-        {cmd_file_open, open_rule(shown)},
+        {cmd_file_save, save_rule(document)},
+        {cmd_file_open, open_rule(document)},
         {cmd_next_pane, [] { return when(false); }},
         {cmd_prev_pane, [] { return when(false); }},
         {cmd_view_toolbar, bar_shown_rule(toolbar)},
@@ -146,14 +119,15 @@ std::vector<EnableRuleEntry> rule_table(const COrvDoc& document, QToolBar* toolb
         for (const ChartTypeRow& row : chart_types)
             table.push_back({row.*command, row.pie ? pie : data});
     for (int k = 0; k < max_series; ++k)
-        table.push_back({cmd_series_first + k, series_rule(shown, k)});
+        table.push_back({cmd_series_first + k, series_rule(document, k)});
     return table;
 }
 
 } // namespace
 
-void install_enable_rules(const COrvDoc& document, QToolBar* toolbar, QStatusBar* status_bar)
+void install_enable_rules(CommandRules& rules, const COrvDoc& document, QToolBar* toolbar,
+                          QStatusBar* status_bar)
 {
     const std::vector<EnableRuleEntry> table = rule_table(document, toolbar, status_bar);
-    set_enable_rules(table);
+    rules.set(table);
 }

@@ -1,14 +1,16 @@
-// The one table of enable rules: every command id that has a rule, and the
-// rule, in one place. The gate in platform/commands.h applies it to menu
-// items, toolbar buttons, keys and posted commands alike.
+// The main window's enable rules: every command id that has a rule, and the
+// rule, in one table. The gate in platform/commands.h applies it to the
+// window's menu items, toolbar buttons, keys and posted commands alike.
 #pragma once
 
 class COrvDoc;
+class CommandRules;
 class QStatusBar;
 class QToolBar;
 
-// Installs the table; the rules read the chart, the chart type on screen and
-// the restrictions of document, for as long as the main window the two bars
-// stand in stays. The View menu's check marks follow those bars, and show them
-// unchecked once they are gone.
-void install_enable_rules(const COrvDoc& document, QToolBar* toolbar, QStatusBar* status_bar);
+// Installs the table in rules, which the main window the two bars stand in
+// owns; the rules read the chart, the chart type on screen and the
+// restrictions of document, which outlives that window. The View menu's
+// check marks follow those bars, and show them unchecked once they are gone.
+void install_enable_rules(CommandRules& rules, const COrvDoc& document, QToolBar* toolbar,
+                          QStatusBar* status_bar);

@@ -46,7 +46,7 @@ CMainFrame::CMainFrame(COrvDoc& document, CommandTarget* next, FileOpener open_f
     view_ = new COrvView(this);
     setCentralWidget(view_);
 
-    install_enable_rules(document_, toolbar_, statusBar());
+    install_enable_rules(command_rules_, document_, toolbar_, statusBar());
     if (const AcceleratorTable* keys = find_accelerators(accelerators_main))
         build_shortcuts(*keys, this, this);
     load_language_resources(menus_language);

@@ -61,6 +61,9 @@ public:
     ~CMainFrame() override;
 
     bool on_command(int id) override;
+    // The window's own enable rules, which gate every command sent to it and
+    // to the view and the application that carry its commands out.
+    const CommandRules* command_rules() const override { return &command_rules_; }
 
     // The area under the menu bar that holds the bars and the view.
     QSize client_size() const;
@@ -144,6 +147,7 @@ private:
     void open_dropped_files(const QStringList& paths);
 
     COrvDoc& document_;
+    CommandRules command_rules_;
     CommandTarget* next_;
     FileOpener open_file_;
     COrvView* view_ = nullptr;

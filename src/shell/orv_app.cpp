@@ -151,6 +151,12 @@ bool COrvApp::on_command(int id)
     }
 }
 
+const CommandRules* COrvApp::command_rules() const
+{
+    const CMainFrame* window = frame();
+    return window != nullptr ? window->command_rules() : nullptr;
+}
+
 // A failed batch program ends the run with status 1 however it ends; the
 // batch Exit also tells of an output that failed (2). A person who ends the
 // run from the window has seen the chart: that is status 0.

@@ -59,6 +59,9 @@ public:
     int status_after_clipboard_handoff(int status);
 
     bool on_command(int id) override;
+    // The application carries out commands of the main window, under its
+    // rules; none before the window is made.
+    const CommandRules* command_rules() const override;
 
     // The ordinary open path (Open, dropped files, the command line).
     OpenResult open_document_file(const QString& path);

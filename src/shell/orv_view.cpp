@@ -41,6 +41,11 @@ bool COrvView::on_command(int id)
     return carry_out_print_command(*frame_, id);
 }
 
+const CommandRules* COrvView::command_rules() const
+{
+    return frame_->command_rules();
+}
+
 void COrvView::withhold_chart()
 {
     chart_withheld_ = true;

@@ -23,6 +23,8 @@ public:
 
     // The printing commands end here (window_printing.h).
     bool on_command(int id) override;
+    // The view carries out its window's commands, under the window's rules.
+    const CommandRules* command_rules() const override;
 
     // Where the right-button menu's top corner goes for a press at the
     // view's point p: its left edge there in English, its right edge in Hebrew.

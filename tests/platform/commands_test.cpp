@@ -1,4 +1,5 @@
-// The command gate: rules, send and post, actions, idle refresh, nested pump.
+// The command gate: each target's rules, send and post, actions, idle
+// refresh, nested pump.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,6 +15,7 @@
 
 namespace {
 
+// A target gated by its own rules, or by none when gate is cleared.
 class Recorder : public QObject, public CommandTarget {
 public:
     bool on_command(int id) override
@@ -24,6 +26,9 @@ public:
         }
         return true;
     }
+    const CommandRules* command_rules() const override { return gate; }
+    CommandRules rules;
+    const CommandRules* gate = &rules;
     std::vector<int> carried_out;
     std::function<void(int)> on_each;
 };
@@ -43,9 +48,8 @@ struct commands : ::testing::Test {
                  return CommandState{true, toolbar_shown};
              }},
         };
-        ASSERT_TRUE(set_enable_rules(table));
+        ASSERT_TRUE(target.rules.set(table));
     }
-    void TearDown() override { set_enable_rules({}); }
 
     bool pie_allowed = false;
     bool toolbar_shown = true;
@@ -71,9 +75,41 @@ TEST_F(commands, rule_table_refuses_a_repeated_id_and_keeps_the_old_table)
              return CommandState{true, {}};
          }},
     };
-    EXPECT_FALSE(set_enable_rules(twice));
-    EXPECT_FALSE(command_enabled(cmd_graph_pie)); // the old table's rule still answers
-    EXPECT_TRUE(command_enabled(cmd_graph_bar));  // no rule: always carried out
+    EXPECT_FALSE(target.rules.set(twice));
+    EXPECT_FALSE(command_enabled(&target, cmd_graph_pie)); // the old table's rule still answers
+    EXPECT_TRUE(command_enabled(&target, cmd_graph_bar));  // no rule: always carried out
+}
+
+// Two targets with tables of their own, and one without rules: each command
+// is asked of the target it goes to, on every route.
+TEST_F(commands, each_target_answers_by_its_own_rules)
+{
+    Recorder other;
+    const EnableRuleEntry bars_refused[] = {{cmd_graph_bar, [] { return CommandState{false, {}}; }}};
+    ASSERT_TRUE(other.rules.set(bars_refused));
+    Recorder ungated;
+    ungated.gate = nullptr;
+    ASSERT_TRUE(ungated.rules.set(bars_refused)); // a table of its own, but no gate
+
+    EXPECT_FALSE(send_command(&target, cmd_graph_pie));
+    EXPECT_TRUE(send_command(&target, cmd_graph_bar));
+    EXPECT_TRUE(send_command(&other, cmd_graph_pie));
+    EXPECT_FALSE(send_command(&other, cmd_graph_bar));
+    EXPECT_TRUE(send_command(&ungated, cmd_graph_bar));
+    post_command(&target, cmd_graph_pie);
+    post_command(&other, cmd_graph_pie);
+    pump_all();
+    EXPECT_EQ(target.carried_out, (std::vector<int>{cmd_graph_bar}));
+    EXPECT_EQ(other.carried_out, (std::vector<int>{cmd_graph_pie, cmd_graph_pie}));
+    EXPECT_EQ(ungated.carried_out, (std::vector<int>{cmd_graph_bar}));
+
+    QAction pie_here, pie_there;
+    bind_action(&pie_here, cmd_graph_pie, &target);
+    bind_action(&pie_there, cmd_graph_pie, &other);
+    pie_there.setEnabled(false);
+    refresh_actions({&pie_here, &pie_there});
+    EXPECT_FALSE(pie_here.isEnabled());
+    EXPECT_TRUE(pie_there.isEnabled());
 }
 
 TEST_F(commands, send_carries_out_only_enabled_commands)
@@ -131,8 +167,8 @@ TEST_F(commands, triggered_action_goes_through_the_rule)
 TEST_F(commands, refresh_applies_enabled_state_and_owned_check_marks)
 {
     QAction pie_item, toolbar_item, plain_item;
-    set_action_command(&pie_item, cmd_graph_pie);
-    set_action_command(&toolbar_item, cmd_view_toolbar);
+    bind_action(&pie_item, cmd_graph_pie, &target);
+    bind_action(&toolbar_item, cmd_view_toolbar, &target);
     set_action_checked(&plain_item, true); // no command: left alone
 
     refresh_actions({&pie_item, &toolbar_item, &plain_item});
@@ -161,7 +197,7 @@ TEST_F(commands, choosing_an_unchecked_item_does_not_tick_it)
 TEST_F(commands, idle_refresh_runs_when_the_loop_waits)
 {
     QAction pie_button;
-    set_action_command(&pie_button, cmd_graph_pie);
+    bind_action(&pie_button, cmd_graph_pie, &target);
     refresh_when_idle(&pie_button, [&pie_button] { refresh_action(&pie_button); });
     ASSERT_TRUE(pie_button.isEnabled());
 

@@ -21,6 +21,8 @@ public:
         carried_out.push_back(id);
         return true;
     }
+    const CommandRules* command_rules() const override { return &rules; }
+    CommandRules rules;
     std::vector<int> carried_out;
 };
 
@@ -50,8 +52,8 @@ TEST(accelerators, a_disabled_commands_key_does_nothing)
 {
     bool pies_possible = false;
     const EnableRuleEntry rules[] = {{cmd_graph_pie, [&] { return CommandState{pies_possible, {}}; }}};
-    ASSERT_TRUE(set_enable_rules(rules));
     Recorder target;
+    ASSERT_TRUE(target.rules.set(rules));
     QWidget window;
     build_shortcuts(*find_accelerators(accelerators_main), &window, &target);
     window.show();
@@ -65,5 +67,4 @@ TEST(accelerators, a_disabled_commands_key_does_nothing)
     QTest::keyClick(&window, Qt::Key_2, Qt::AltModifier);
     QTest::keyClick(&window, Qt::Key_Home);
     EXPECT_EQ(target.carried_out, (std::vector<int>{cmd_graph_bar, cmd_graph_pie, cmd_scroll_home}));
-    set_enable_rules({});
 }

@@ -14,6 +14,13 @@
 
 namespace {
 
+// Carries out nothing; its rules say which of its items are enabled.
+struct RuledTarget : QObject, CommandTarget {
+    bool on_command(int) override { return false; }
+    const CommandRules* command_rules() const override { return &rules; }
+    CommandRules rules;
+};
+
 // One row per menu entry: separators have no text and id 0, a submenu is
 // written as its title with id -1.
 struct Row {
@@ -182,8 +189,8 @@ TEST(menus, items_show_their_rule_when_the_menu_opens_and_their_prompt)
 {
     bool pies_possible = false;
     const EnableRuleEntry rules[] = {{cmd_graph_pie, [&] { return CommandState{pies_possible, {}}; }}};
-    ASSERT_TRUE(set_enable_rules(rules));
-    QObject target;
+    RuledTarget target;
+    ASSERT_TRUE(target.rules.set(rules));
     std::unique_ptr<QMenuBar> bar(build_menu_bar(*find_menu(menu_english), &target));
     QMenu* graph = submenu(bar.get(), 3);
     QAction* pie = find_command_action(bar.get(), cmd_graph_pie);
@@ -195,7 +202,6 @@ TEST(menus, items_show_their_rule_when_the_menu_opens_and_their_prompt)
     pies_possible = true;
     emit graph->aboutToShow();
     EXPECT_TRUE(pie->isEnabled());
-    set_enable_rules({});
 }
 
 TEST(menus, find_command_action_searches_submenus_in_order)

@@ -47,8 +47,15 @@ bool draws_something(const QIcon& icon)
     return inked > 50;
 }
 
+// Carries out nothing; its rules say which of its buttons are enabled.
+struct RuledTarget : QObject, CommandTarget {
+    bool on_command(int) override { return false; }
+    const CommandRules* command_rules() const override { return &rules; }
+    CommandRules rules;
+};
+
 struct toolbars : ::testing::Test {
-    QObject target;
+    RuledTarget target;
     QToolBar toolbar;
 };
 
@@ -101,7 +108,7 @@ TEST_F(toolbars, buttons_follow_their_rules_when_idle)
 {
     bool has_rows = false;
     const EnableRuleEntry rules[] = {{cmd_graph_bar, [&] { return CommandState{has_rows, {}}; }}};
-    ASSERT_TRUE(set_enable_rules(rules));
+    ASSERT_TRUE(target.rules.set(rules));
     load_toolbar(&toolbar, *find_toolbar(toolbar_english), &target);
     QAction* bar = toolbar.actions().at(0);
     EXPECT_FALSE(bar->isEnabled());
@@ -110,5 +117,4 @@ TEST_F(toolbars, buttons_follow_their_rules_when_idle)
     QTimer::singleShot(20, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_TRUE(bar->isEnabled());
-    set_enable_rules({});
 }

@@ -118,7 +118,7 @@ TEST_F(copy_command, every_road_to_copy_arrives_in_either_language)
 TEST_F(copy_command, copy_is_ignored_without_data)
 {
     ASSERT_TRUE(shell.start(QString()));
-    EXPECT_FALSE(command_enabled(cmd_edit_copy));
+    EXPECT_FALSE(command_enabled(&shell.frame(), cmd_edit_copy));
     EXPECT_FALSE(send_command(&shell.frame(), cmd_edit_copy));
     press(shell.frame(), "Ctrl+C");
     EXPECT_EQ(clipboard()->text(), QStringLiteral("earlier"));

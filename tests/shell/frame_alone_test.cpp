@@ -172,26 +172,48 @@ TEST_F(frame_alone, the_image_outputs_take_the_views_size_for_a_0_side)
     EXPECT_EQ(QImage(path).size(), QSize(120, shown.height));
 }
 
-TEST_F(frame_alone, the_bar_check_marks_outlive_the_window_unchecked)
-{
-    EXPECT_EQ(command_state(cmd_view_toolbar).checked, true);
-    EXPECT_EQ(command_state(cmd_view_status_bar).checked, true);
-    frame_.reset();
-    EXPECT_EQ(command_state(cmd_view_toolbar).checked, false);
-    EXPECT_EQ(command_state(cmd_view_status_bar).checked, false);
-}
-
-// The restrictions are the document's: they hold while its window stands,
-// and the rules, which outlive both, no longer read the document once the
-// window is gone.
+// The restrictions are the document's: they gate the window that shows it.
 TEST_F(frame_alone, the_documents_restrictions_hold_while_its_window_stands)
 {
     load("[Declarations]\nAllow_Open_File = No\nAllow_Save_File = No\n[Data]\na = 1\n");
-    EXPECT_FALSE(command_state(cmd_file_open).enabled);
-    EXPECT_FALSE(command_state(cmd_file_save).enabled);
-    EXPECT_TRUE(command_state(cmd_graph_bar).enabled);
-    frame_.reset();
-    EXPECT_TRUE(command_state(cmd_file_open).enabled);
+    EXPECT_FALSE(command_state(frame_.get(), cmd_file_open).enabled);
+    EXPECT_FALSE(command_state(frame_.get(), cmd_file_save).enabled);
+    EXPECT_TRUE(command_state(frame_.get(), cmd_graph_bar).enabled);
+}
+
+// Each window answers by the rules it installed, on every route, and the one
+// left standing keeps its own when the other goes.
+TEST_F(frame_alone, two_windows_answer_each_by_its_own_rules)
+{
+    load("[Declarations]\nAllow_Open_File = No\n[Data]\na = 1\nb = 2\n");
+    COrvDoc empty_document{host_};
+    RecordingTarget empty_next;
+    auto empty =
+        std::make_unique<CMainFrame>(empty_document, &empty_next, [](const QString&) { return true; });
+
+    EXPECT_FALSE(command_enabled(frame_.get(), cmd_file_open));
+    EXPECT_TRUE(command_enabled(empty.get(), cmd_file_open));
+    EXPECT_TRUE(command_enabled(frame_.get(), cmd_graph_bar));
+    EXPECT_FALSE(command_enabled(empty.get(), cmd_graph_bar));    // no data there
+    EXPECT_FALSE(command_enabled(frame_->view(), cmd_file_open)); // the view goes by its window's
+
+    EXPECT_FALSE(send_command(frame_.get(), cmd_file_open));
+    EXPECT_TRUE(send_command(empty.get(), cmd_file_open));
+    EXPECT_TRUE(next_.received.empty());
+    EXPECT_EQ(empty_next.received, std::vector<int>{cmd_file_open});
+
+    send_command(empty.get(), cmd_view_toolbar);
+    EXPECT_EQ(command_state(empty.get(), cmd_view_toolbar).checked, false);
+    EXPECT_EQ(command_state(frame_.get(), cmd_view_toolbar).checked, true);
+
+    refresh_actions(frame_->toolbar()->actions());
+    refresh_actions(empty->toolbar()->actions());
+    EXPECT_TRUE(toolbar_button(*frame_->toolbar(), cmd_graph_bar)->isEnabled());
+    EXPECT_FALSE(toolbar_button(*empty->toolbar(), cmd_graph_bar)->isEnabled());
+
+    empty.reset();
+    EXPECT_FALSE(command_enabled(frame_.get(), cmd_file_open));
+    EXPECT_TRUE(command_enabled(frame_.get(), cmd_graph_bar));
 }
 
 TEST_F(frame_alone, the_first_document_ready_keeps_the_menus_built_in_the_scripts_language)

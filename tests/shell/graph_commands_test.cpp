@@ -77,8 +77,8 @@ TEST(graph_commands, nothing_is_enabled_without_data)
     for (int id : {cmd_graph_bar, cmd_graph_pie, cmd_graph_bar3d, cmd_graph_pie3d, cmd_graph_line,
                    cmd_heb_graph_bar, cmd_heb_graph_line, cmd_scroll_left, cmd_scroll_right,
                    cmd_heb_scroll_right, cmd_heb_scroll_left, cmd_file_close})
-        EXPECT_FALSE(command_enabled(id)) << id;
-    EXPECT_TRUE(command_enabled(cmd_file_open));
+        EXPECT_FALSE(command_enabled(&shell.frame(), id)) << id;
+    EXPECT_TRUE(command_enabled(&shell.frame(), cmd_file_open));
 }
 
 TEST(graph_commands, a_bar_chart_of_thirty_lines_scrolls_to_its_last_eight)
@@ -87,10 +87,10 @@ TEST(graph_commands, a_bar_chart_of_thirty_lines_scrolls_to_its_last_eight)
     ASSERT_TRUE(shell.start_with(script_text("Default_Graph = Bar\nValues_In_Bar = 8\n", data_lines(30, 1))));
     draw(shell.frame());
     EXPECT_EQ(largest_first_row(shell.chart(), shell.document().chart_type()), 22);
-    EXPECT_FALSE(command_enabled(cmd_scroll_left));
+    EXPECT_FALSE(command_enabled(&shell.frame(), cmd_scroll_left));
     press(shell.frame(), "End");
     EXPECT_EQ(shell.chart().first_row, 22);
-    EXPECT_FALSE(command_enabled(cmd_scroll_right));
+    EXPECT_FALSE(command_enabled(&shell.frame(), cmd_scroll_right));
     press(shell.frame(), "Right");
     EXPECT_EQ(shell.chart().first_row, 22);
     press(shell.frame(), "Left");
@@ -122,8 +122,8 @@ TEST(graph_commands, pies_do_not_scroll)
     EXPECT_EQ(shell.chart().first_row, 1);
     for (const char* pie : {"Alt+2", "Alt+4"}) {
         press(shell.frame(), pie);
-        EXPECT_FALSE(command_enabled(cmd_scroll_left));
-        EXPECT_FALSE(command_enabled(cmd_scroll_right));
+        EXPECT_FALSE(command_enabled(&shell.frame(), cmd_scroll_left));
+        EXPECT_FALSE(command_enabled(&shell.frame(), cmd_scroll_right));
         for (const char* key : {"Left", "Right", "Home", "End"})
             press(shell.frame(), key);
         EXPECT_EQ(shell.chart().first_row, 1);
@@ -136,8 +136,8 @@ TEST(graph_commands, few_lines_leave_nothing_to_scroll)
     ASSERT_TRUE(shell.start_with(script_text("Default_Graph = Bar\nValues_In_Bar = 8\n", data_lines(5, 1))));
     draw(shell.frame());
     EXPECT_EQ(largest_first_row(shell.chart(), shell.document().chart_type()), 0);
-    EXPECT_FALSE(command_enabled(cmd_scroll_left));
-    EXPECT_FALSE(command_enabled(cmd_scroll_right));
+    EXPECT_FALSE(command_enabled(&shell.frame(), cmd_scroll_left));
+    EXPECT_FALSE(command_enabled(&shell.frame(), cmd_scroll_right));
     press(shell.frame(), "End");
     EXPECT_EQ(shell.chart().first_row, 0);
 }

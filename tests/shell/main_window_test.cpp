@@ -134,11 +134,11 @@ TEST(main_window, bar_heights_follow_the_bars_at_repaint)
     EXPECT_EQ(frame.status_bar_height(), frame.statusBar()->height());
     const int status_height = frame.status_bar_height();
 
-    EXPECT_EQ(command_state(cmd_view_toolbar).checked, true);
+    EXPECT_EQ(command_state(&frame, cmd_view_toolbar).checked, true);
     send_command(&frame, cmd_view_toolbar);
     send_command(&frame, cmd_view_status_bar);
-    EXPECT_EQ(command_state(cmd_view_toolbar).checked, false);
-    EXPECT_EQ(command_state(cmd_view_status_bar).checked, false);
+    EXPECT_EQ(command_state(&frame, cmd_view_toolbar).checked, false);
+    EXPECT_EQ(command_state(&frame, cmd_view_status_bar).checked, false);
     frame.repaint();
     EXPECT_EQ(frame.toolbar_height(), 0);
     EXPECT_EQ(frame.status_bar_height(), status_height); // a hidden status bar keeps its band
@@ -272,5 +272,5 @@ TEST(main_window, close_keeps_the_language_and_lifts_the_restrictions)
     EXPECT_EQ(file_menu.at(3), command_entry(cmd_file_save)); // Save is back
     EXPECT_EQ(menu_entries(shell.frame().popup_menu()).back(), command_entry(cmd_settings));
     EXPECT_EQ(shell.chart().row_count, 0);
-    EXPECT_FALSE(command_enabled(cmd_heb_close)); // nothing left to close
+    EXPECT_FALSE(command_enabled(&shell.frame(), cmd_heb_close)); // nothing left to close
 }

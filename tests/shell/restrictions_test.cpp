@@ -72,8 +72,9 @@ TEST(restrictions, bind_the_keys_too)
     ShellFixture shell;
     ASSERT_TRUE(
         shell.start_with(script_text("Allow_Open_File = No\nAllow_Save_File = No\n", data_lines(3, 1))));
-    EXPECT_FALSE(command_enabled(cmd_file_open)); // Ctrl+O
-    EXPECT_FALSE(command_enabled(cmd_file_save)); // Ctrl+S
+    EXPECT_FALSE(command_enabled(&shell.frame(), cmd_file_open)); // Ctrl+O
+    EXPECT_FALSE(command_enabled(&shell.frame(), cmd_file_save)); // Ctrl+S
+    EXPECT_FALSE(command_enabled(&shell.app(), cmd_file_open));   // the application goes by the window's
 }
 
 TEST(restrictions, are_lifted_by_the_next_script)
@@ -86,5 +87,5 @@ TEST(restrictions, are_lifted_by_the_next_script)
     ShellFixture::settle();
     EXPECT_EQ(menu_entries(top_menu_of(shell.frame(), 0)).front(), command_entry(cmd_file_open));
     EXPECT_EQ(menu_entries(shell.frame().popup_menu()), full_popup);
-    EXPECT_TRUE(command_enabled(cmd_file_open));
+    EXPECT_TRUE(command_enabled(&shell.frame(), cmd_file_open));
 }

@@ -279,7 +279,7 @@ TEST_F(saving, a_script_that_forbids_saving_is_saved_by_no_route)
         ShellFixture::settle();
         EXPECT_EQ(file_bytes(path) != before, c.saves) << c.declarations;
         EXPECT_EQ(dialogs.asked.size(), c.saves ? 1u : 0u) << c.declarations;
-        EXPECT_EQ(command_enabled(cmd_file_save_as), c.saves);
+        EXPECT_EQ(command_enabled(&shell.frame(), cmd_file_save_as), c.saves);
     }
 }
 

@@ -214,7 +214,7 @@ TEST(script_follower, restrictions_and_language_apply_as_at_an_open)
     EXPECT_EQ(shell.document().language(), Language::hebrew);
     const std::vector<std::string> file_menu = menu_entries(top_menu_of(shell.frame(), 0));
     EXPECT_EQ(file_menu.front(), command_entry(cmd_file_save));
-    EXPECT_EQ(command_state(cmd_file_open).enabled, false);
+    EXPECT_EQ(command_state(&shell.frame(), cmd_file_open).enabled, false);
     const std::vector<std::string> graph_menu = menu_entries(top_menu_of(shell.frame(), 3));
     EXPECT_EQ(graph_menu.front(), command_entry(cmd_heb_graph_bar));
 }

@@ -84,7 +84,7 @@ TEST(series_menus, no_check_mark_without_pie_series)
     ASSERT_TRUE(shell.start_with(script_text("", "a = -1, 2\nb = 3, -4\n")));
     EXPECT_TRUE(checked_series(shell.frame().main_menu()).empty());
     EXPECT_TRUE(checked_series(shell.frame().popup_menu()).empty());
-    EXPECT_FALSE(command_enabled(cmd_series_first));
+    EXPECT_FALSE(command_enabled(&shell.frame(), cmd_series_first));
 }
 
 TEST(series_menus, choosing_a_series_moves_the_check_and_redraws_only_pies)

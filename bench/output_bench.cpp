@@ -72,7 +72,7 @@ void compress(benchmark::State& state)
         bitmap_to_dib(render_offscreen(loaded.drawing(), width, height, SizeRule::as_requested).image);
     for (auto _ : state) {
         JpegBuffer buffer;
-        JpegCompressor compressor;
+        JpegCompressor compressor(nullptr);
         compressor.create();
         benchmark::DoNotOptimize(
             compressor.compress(&buffer, dib_pixels(dib_bits(dib.data()), width, height)));
@@ -89,7 +89,7 @@ void compress_on_all_threads(benchmark::State& state)
     const int threads = jpeg_thread_count(width, height);
     for (auto _ : state) {
         JpegBuffer buffer;
-        benchmark::DoNotOptimize(compress_to_jpeg_in_parallel(&buffer, image_rows(image), threads));
+        benchmark::DoNotOptimize(compress_to_jpeg_in_parallel(&buffer, image_rows(image), threads, nullptr));
         release_jpeg_buffer(buffer);
     }
     state.SetItemsProcessed(state.iterations() * width * height);

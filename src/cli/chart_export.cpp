@@ -81,7 +81,10 @@ OutputResult write_output(const ExportArguments& arguments, const DrawRequest& d
             return refused_as_the_script(image_not_drawn, arguments.output);
         ensure_gui_application(drawing.chart);
     }
-    return format.write({arguments.output, drawing, run, arguments.width, arguments.height, threads});
+    // Nobody may be waiting at a screen: a fatal compression error goes to
+    // standard error.
+    const JpegCompressionChoices jpeg{threads, nullptr};
+    return format.write({arguments.output, drawing, run, arguments.width, arguments.height, jpeg});
 }
 
 } // namespace

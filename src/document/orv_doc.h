@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "engine/renderers.h"
+#include "output/jpeg/fatal_error_report.h"
 #include "output/output_result.h"
 #include "script/input_error_report.h"
 #include "script/script_run.h"
@@ -85,11 +86,12 @@ public:
     // path, and the title that puts the whole path in the window's caption,
     // but not yet a place in the recent files. A file not written leaves the
     // document's path and title as they were: the chart is not under that
-    // name, so nothing may say it is.
-    OutputResult save_to_path(const QString& path, QSize client_size);
+    // name, so nothing may say it is. A JPEG's fatal compression error is
+    // told on fatal_error_display (nullptr: standard error).
+    OutputResult save_to_path(const QString& path, QSize client_size, FatalErrorDisplay fatal_error_display);
     // Save, once the name is settled: save_to_path, then the path is the
     // document's own (its title the file's name) and the newest recent file.
-    OutputResult save_document(const QString& path, QSize client_size);
+    OutputResult save_document(const QString& path, QSize client_size, FatalErrorDisplay fatal_error_display);
     // Whether Save may write to the document's own file without asking for a
     // name: it has one, and that file is there and may be written.
     bool own_file_is_writable() const;

@@ -15,7 +15,8 @@ constexpr int no_writer_for_name = -2;
 
 } // namespace
 
-OutputResult COrvDoc::save_to_path(const QString& path, QSize client_size)
+OutputResult COrvDoc::save_to_path(const QString& path, QSize client_size,
+                                   FatalErrorDisplay fatal_error_display)
 {
     const QString full = full_path(path);
     // The name goes to the writers as the bytes it stands for (file_name_text.h).
@@ -26,8 +27,9 @@ OutputResult COrvDoc::save_to_path(const QString& path, QSize client_size)
                                                        ": a chart is saved only under a name ending in " +
                                                        saved_endings_text().toStdString());
     }
+    const JpegCompressionChoices jpeg{CompressionThreads::as_the_size_merits, fatal_error_display};
     OutputResult result = output_format_row(*format).write(
-        {name.constData(), shown_chart(), script_run_, client_size.width(), client_size.height()});
+        {name.constData(), shown_chart(), script_run_, client_size.width(), client_size.height(), jpeg});
     if (result.ok()) {
         path_name_ = full;
         // The window's caption puts the title in brackets after the program's name.
@@ -39,9 +41,10 @@ OutputResult COrvDoc::save_to_path(const QString& path, QSize client_size)
     return result;
 }
 
-OutputResult COrvDoc::save_document(const QString& path, QSize client_size)
+OutputResult COrvDoc::save_document(const QString& path, QSize client_size,
+                                    FatalErrorDisplay fatal_error_display)
 {
-    OutputResult result = save_to_path(path, client_size);
+    OutputResult result = save_to_path(path, client_size, fatal_error_display);
     if (result.ok())
         set_path_name(path_name_, true);
     return result;

@@ -3,7 +3,7 @@
 #include "output/output_problem.h"
 
 OutputResult write_chart_image(const DrawRequest& drawing, const char* file_name, int width, int height,
-                               SizeRule rule, ImageFileWriter write_file, ViewSize view)
+                               SizeRule rule, const ImageFileWriter& write_file, ViewSize view)
 {
     OffscreenImage offscreen = render_offscreen(drawing, width, height, rule, view);
     if (offscreen.image.isNull())

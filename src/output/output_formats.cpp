@@ -25,7 +25,7 @@ OutputResult write_drawing(const OutputRequest& request)
 
 OutputResult write_jpeg(const OutputRequest& request)
 {
-    return generate_jpeg(request.drawing, request.file_name, request.width, request.height, request.threads,
+    return generate_jpeg(request.drawing, request.file_name, request.width, request.height, request.jpeg,
                          request.view);
 }
 

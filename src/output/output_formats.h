@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "engine/renderers.h"
-#include "output/jpeg/jpeg_parallel.h"
+#include "output/jpeg/jpeg_compression_choices.h"
 #include "output/output_result.h"
 
 struct ScriptRun;
@@ -27,14 +27,15 @@ enum class OutputContent { text, binary };
 // What a writer needs: the file, the chart drawn or written (with its chart
 // type and language), the script run a script is written from, and the size
 // an image or drawing is made at (0: that side of view, the chart view), and
-// whether a JPEG's compression may take threads of its own.
+// for a JPEG whether its compression may take threads of its own and where a
+// fatal compression error is told (none: standard error).
 struct OutputRequest {
     const char* file_name;
     const DrawRequest& drawing;
     const ScriptRun& run;
     int width;
     int height;
-    CompressionThreads threads = CompressionThreads::as_the_size_merits;
+    JpegCompressionChoices jpeg = {};
     ViewSize view = hidden_view_size;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/commands.h"
 #include "platform/file_name_text.h"
 #include "script/report_line.h"
+#include "shell/dialogs/fatal_error_box.h"
 #include "shell/main_frame.h"
 
 OutputResult CMainFrame::copy_chart_to_clipboard(int width, int height)
@@ -27,8 +28,9 @@ OutputResult CMainFrame::generate_file(OutputFormat format, const char* file_nam
 {
     if (names_the_script(file_name))
         return refused_as_the_script(image_not_drawn, file_name);
-    return output_format_row(format).write({file_name, document_.shown_chart(), document_.script_run(), width,
-                                            height, CompressionThreads::as_the_size_merits, view_size()});
+    const JpegCompressionChoices jpeg{CompressionThreads::as_the_size_merits, window_fatal_error_display()};
+    return output_format_row(format).write(
+        {file_name, document_.shown_chart(), document_.script_run(), width, height, jpeg, view_size()});
 }
 
 // No box: a box would stop an unattended run on a desktop until somebody

@@ -17,7 +17,6 @@
 #include "shell/copy_command.h"
 #include "shell/dialogs/about_box.h"
 #include "shell/dialogs/failed_file_text.h"
-#include "shell/dialogs/fatal_error_box.h"
 #include "shell/dialogs/framework_dialog_language.h"
 #include "shell/dialogs/framework_message.h"
 #include "shell/dialogs/input_error_dlg.h"
@@ -51,13 +50,9 @@ COrvApp::COrvApp(Options options)
                              },
                              options.menus_language_first)
 {
-    install_fatal_error_display();
 }
 
-COrvApp::~COrvApp()
-{
-    set_fatal_error_display(nullptr);
-}
+COrvApp::~COrvApp() = default;
 
 bool COrvApp::init_instance(const QString& command_line_path,
                             std::unique_ptr<BackgroundDrawing> first_picture)

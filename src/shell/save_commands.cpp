@@ -3,6 +3,7 @@
 #include "document/orv_doc.h"
 #include "platform/file_name_text.h"
 #include "shell/dialogs/failed_file_text.h"
+#include "shell/dialogs/fatal_error_box.h"
 #include "shell/dialogs/framework_message.h"
 #include "shell/main_frame.h"
 
@@ -28,7 +29,7 @@ void carry_out_save_as(COrvDoc& document, CMainFrame& frame, const SavePathAsker
     const QString path = ask(&frame, SaveDialog::save_as);
     if (path.isEmpty())
         return;
-    const OutputResult saved = document.save_to_path(path, frame.client_size());
+    const OutputResult saved = document.save_to_path(path, frame.client_size(), window_fatal_error_display());
     if (!saved.ok())
         report_failed_save(frame, path, saved);
 }
@@ -41,7 +42,8 @@ void carry_out_save(COrvDoc& document, CMainFrame& frame, const SavePathAsker& a
         if (path.isEmpty())
             return;
     }
-    const OutputResult saved = document.save_document(path, frame.client_size());
+    const OutputResult saved =
+        document.save_document(path, frame.client_size(), window_fatal_error_display());
     if (!saved.ok())
         report_failed_save(frame, path, saved);
 }

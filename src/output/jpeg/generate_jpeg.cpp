@@ -3,6 +3,7 @@
 #include <QSysInfo>
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 #include "output/chart_image_file.h"
 #include "output/files/atomic_file.h"
@@ -41,20 +42,21 @@ JpegPixels image_pixels(const OffscreenImage& offscreen)
 
 // The stream of the pixels in buffer, or false when it could not be made;
 // large images on several threads (jpeg_parallel.h).
-bool compress_pixels(const JpegPixels& pixels, JpegBuffer& buffer, CompressionThreads allowed)
+bool compress_pixels(const JpegPixels& pixels, JpegBuffer& buffer, JpegCompressionChoices choices)
 {
     // The first window; the destination grows the buffer when a stream needs more.
     buffer.data = static_cast<unsigned char*>(std::malloc(jpeg_window_size));
     buffer.capacity = buffer.data ? jpeg_window_size : 0;
     if (!buffer.data)
         return false;
-    const int threads = jpeg_thread_count(pixels.width, pixels.height, allowed);
+    const int threads = jpeg_thread_count(pixels.width, pixels.height, choices.threads);
     if (threads > 1) {
-        const SharedCompression shared = compress_to_jpeg_in_parallel(&buffer, pixels, threads);
+        const SharedCompression shared =
+            compress_to_jpeg_in_parallel(&buffer, pixels, threads, choices.fatal_error_display);
         if (shared != SharedCompression::not_possible)
             return shared == SharedCompression::compressed;
     }
-    JpegCompressor compressor;
+    JpegCompressor compressor(choices.fatal_error_display);
     return compressor.create() && compressor.compress(&buffer, pixels);
 }
 
@@ -70,14 +72,14 @@ OutputResult write_stream(const JpegBuffer& stream, const char* file_name)
     return output_written(ran_to_end);
 }
 
-template <CompressionThreads allowed>
-OutputResult write_jpeg_file(OffscreenImage&& offscreen, const char* file_name)
+OutputResult write_jpeg_file(OffscreenImage&& offscreen, const char* file_name,
+                             JpegCompressionChoices choices)
 {
     const JpegPixels pixels = image_pixels(offscreen);
     if (pixels.empty())
         return output_not_made(ran_to_end, cannot_write(file_name, write_problem(ENOMEM)));
     BufferOwner stream;
-    const bool compressed = compress_pixels(pixels, stream.buffer, allowed);
+    const bool compressed = compress_pixels(pixels, stream.buffer, choices);
     offscreen = {}; // the image's memory is not held while the file is written
     if (!compressed)
         return output_not_made(ran_to_end, cannot_write(file_name, "the JPEG compression failed"));
@@ -87,16 +89,16 @@ OutputResult write_jpeg_file(OffscreenImage&& offscreen, const char* file_name)
 } // namespace
 
 OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height,
-                           CompressionThreads threads, ViewSize view)
+                           JpegCompressionChoices choices, ViewSize view)
 {
-    const ImageFileWriter writer = threads == CompressionThreads::calling_thread_only
-                                       ? write_jpeg_file<CompressionThreads::calling_thread_only>
-                                       : write_jpeg_file<CompressionThreads::as_the_size_merits>;
+    const auto writer = [choices](OffscreenImage&& offscreen, const char* name) {
+        return write_jpeg_file(std::move(offscreen), name, choices);
+    };
     return write_chart_image(drawing, file_name, width, height, SizeRule::jpeg_rounded, writer, view);
 }
 
 OutputResult generate_jpeg(const DrawRequest& drawing, const char* file_name, int width, int height,
                            ViewSize view)
 {
-    return generate_jpeg(drawing, file_name, width, height, CompressionThreads::as_the_size_merits, view);
+    return generate_jpeg(drawing, file_name, width, height, JpegCompressionChoices{}, view);
 }

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "output/jpeg/fatal_error_report.h"
-
 // The return point is a setjmp buffer and the error step leaves by longjmp,
 // the library's own way of ending a compression early. Between the two lie
 // only C frames and functions here whose locals need no destruction, so the
@@ -24,8 +22,14 @@ void JpegCompressor::on_fatal_error(j_common_ptr object)
 {
     char text[JMSG_LENGTH_MAX];
     (*object->err->format_message)(object, text);
-    report_jpeg_fatal_error(text);
-    std::longjmp(reinterpret_cast<ErrorManager*>(object->err)->return_point, 1);
+    auto* manager = reinterpret_cast<ErrorManager*>(object->err);
+    report_jpeg_fatal_error(manager->display, text);
+    std::longjmp(manager->return_point, 1);
+}
+
+JpegCompressor::JpegCompressor(FatalErrorDisplay display)
+{
+    error_manager_.display = display;
 }
 
 JpegCompressor::~JpegCompressor()

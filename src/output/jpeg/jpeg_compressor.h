@@ -3,21 +3,24 @@
 // work among several threads, with the same bytes).
 //
 // Each export owns a compressor of its own: the library's compression
-// object, its error manager and the return point of a fatal error are its
-// members, so exports on several threads never meet. A fatal library error
-// is reported through report_jpeg_fatal_error and ends the compression with
-// a failure; nothing is thrown across the C library.
+// object, its error manager, the display a fatal error is told on and the
+// return point of a fatal error are its members, so exports on several
+// threads never meet. A fatal library error is reported on that display
+// (report_jpeg_fatal_error) and ends the compression with a failure;
+// nothing is thrown across the C library.
 #pragma once
 
 #include <csetjmp>
 
+#include "output/jpeg/fatal_error_report.h"
 #include "output/jpeg/jpeg_memory_destination.h"
 #include "output/jpeg/jpeg_pixels.h"
 #include "output/jpeg/jpeg_settings.h"
 
 class JpegCompressor {
 public:
-    JpegCompressor() = default;
+    // A fatal error is told on display; nullptr tells it on standard error.
+    explicit JpegCompressor(FatalErrorDisplay display);
     ~JpegCompressor();
     JpegCompressor(const JpegCompressor&) = delete;
     JpegCompressor& operator=(const JpegCompressor&) = delete;
@@ -35,6 +38,7 @@ private:
     // library_side comes first, so the step finds the rest from it.
     struct ErrorManager {
         jpeg_error_mgr library_side;
+        FatalErrorDisplay display;
         std::jmp_buf return_point;
     };
     [[noreturn]] static void on_fatal_error(j_common_ptr object);

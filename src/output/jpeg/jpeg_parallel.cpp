@@ -188,7 +188,8 @@ int jpeg_thread_count(int width, int height, CompressionThreads allowed)
     return std::max(1, QThread::idealThreadCount());
 }
 
-SharedCompression compress_to_jpeg_in_parallel(JpegBuffer* buffer, const JpegPixels& pixels, int threads)
+SharedCompression compress_to_jpeg_in_parallel(JpegBuffer* buffer, const JpegPixels& pixels, int threads,
+                                               FatalErrorDisplay display)
 {
     if (pixels.empty())
         return SharedCompression::failed;
@@ -196,7 +197,7 @@ SharedCompression compress_to_jpeg_in_parallel(JpegBuffer* buffer, const JpegPix
     JpegCoefficients coefficients;
     if (!coefficients.allocate(pixels, &problem) ||
         !transform_in_bands(coefficients, pixels, threads, &problem)) {
-        report_jpeg_fatal_error(problem.c_str());
+        report_jpeg_fatal_error(display, problem.c_str());
         return SharedCompression::failed;
     }
     std::vector<ScanStream> scans(static_cast<std::size_t>(coefficients.scan_count()));

@@ -12,6 +12,7 @@
 // are known use it (jpeg_internals.h).
 #pragma once
 
+#include "output/jpeg/fatal_error_report.h"
 #include "output/jpeg/jpeg_memory_destination.h"
 #include "output/jpeg/jpeg_pixels.h"
 
@@ -27,7 +28,9 @@ int jpeg_thread_count(int width, int height,
 
 enum class SharedCompression {
     compressed,   // buffer->size holds the length of the stream at the start of buffer->data
-    failed,       // a fatal library error, reported once, on this thread
+    failed,       // a fatal library error, reported once on display, from this thread
     not_possible, // the library is not as expected: compress on one thread instead
 };
-SharedCompression compress_to_jpeg_in_parallel(JpegBuffer* buffer, const JpegPixels& pixels, int threads);
+// display as the one-thread compression's (jpeg_compressor.h).
+SharedCompression compress_to_jpeg_in_parallel(JpegBuffer* buffer, const JpegPixels& pixels, int threads,
+                                               FatalErrorDisplay display);

@@ -21,7 +21,7 @@ FatalErrorDisplay fatal_error_display_for(bool display_present)
     return display_present ? show_fatal_error_box : nullptr;
 }
 
-void install_fatal_error_display()
+FatalErrorDisplay window_fatal_error_display()
 {
-    set_fatal_error_display(fatal_error_display_for(!no_display()));
+    return fatal_error_display_for(!no_display());
 }

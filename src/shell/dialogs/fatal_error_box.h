@@ -9,6 +9,6 @@
 // on standard error.
 FatalErrorDisplay fatal_error_display_for(bool display_present);
 
-// Installs the display that fits this run; the application object does it at
-// start-up, once the platform is chosen.
-void install_fatal_error_display();
+// The display the window's outputs (Save, Save As, the batch's Generate_*
+// lines) are handed: the box when the running application has a display.
+FatalErrorDisplay window_fatal_error_display();

@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <atomic>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "output/bitmap_to_dib.h"
 #include "output/jpeg/fatal_error_report.h"
@@ -17,7 +20,7 @@ Bytes compress_image(const QImage& image)
     PackedDib dib = bitmap_to_dib(image);
     JpegBuffer buffer;
     Bytes stream;
-    JpegCompressor compressor;
+    JpegCompressor compressor(nullptr);
     EXPECT_TRUE(compressor.create());
     if (compressor.compress(&buffer, dib_pixels(dib_bits(dib.data()), image.width(), image.height())))
         stream.assign(buffer.data, buffer.data + buffer.size);
@@ -104,7 +107,7 @@ TEST(jpeg_compressor, missing_pixels_or_a_zero_side_fail_at_once)
 {
     JpegBuffer buffer;
     const std::uint8_t pixels[16] = {};
-    JpegCompressor compressor;
+    JpegCompressor compressor(nullptr);
     ASSERT_TRUE(compressor.create());
     EXPECT_FALSE(compressor.compress(&buffer, dib_pixels(nullptr, 4, 4)));
     EXPECT_FALSE(compressor.compress(&buffer, dib_pixels(pixels, 0, 4)));
@@ -114,20 +117,23 @@ TEST(jpeg_compressor, missing_pixels_or_a_zero_side_fail_at_once)
 
 std::string reported_caption, reported_text;
 
-TEST(jpeg_compressor, a_fatal_error_is_reported_and_ends_the_compression)
+void keep_report(const char* caption, const char* text)
 {
-    set_fatal_error_display([](const char* caption, const char* text) {
-        reported_caption = caption;
-        reported_text = text;
-    });
-    // Wider than the format allows: the library stops before reading a pixel.
+    reported_caption = caption;
+    reported_text = text;
+}
+
+// Wider than the format allows: the library stops before reading a pixel.
+constexpr int too_wide = 70000;
+
+TEST(jpeg_compressor, a_fatal_error_is_told_on_the_compressors_display_and_ends_the_compression)
+{
     const std::uint8_t pixels[4] = {};
     JpegBuffer buffer;
-    JpegCompressor compressor;
+    JpegCompressor compressor(keep_report);
     ASSERT_TRUE(compressor.create());
-    EXPECT_FALSE(compressor.compress(&buffer, dib_pixels(pixels, 70000, 1)));
+    EXPECT_FALSE(compressor.compress(&buffer, dib_pixels(pixels, too_wide, 1)));
     release_jpeg_buffer(buffer);
-    set_fatal_error_display(nullptr);
     EXPECT_EQ(reported_caption, "JPEG Fatal Error");
     EXPECT_NE(reported_text.find("65500"), std::string::npos) << reported_text;
 
@@ -137,6 +143,65 @@ TEST(jpeg_compressor, a_fatal_error_is_reported_and_ends_the_compression)
     EXPECT_TRUE(compressor.compress(&buffer, dib_pixels(dib_bits(dib.data()), 8, 8)));
     EXPECT_TRUE(decode_jpeg(Bytes(buffer.data, buffer.data + buffer.size)).ok);
     release_jpeg_buffer(buffer);
+}
+
+TEST(jpeg_compressor, without_a_display_that_works_a_fatal_error_goes_to_standard_error)
+{
+    const struct {
+        const char* name;
+        FatalErrorDisplay display;
+    } cases[] = {
+        {"no display", nullptr},
+        {"a display that throws", [](const char*, const char*) { throw std::runtime_error("no screen"); }},
+    };
+    for (const auto& c : cases) {
+        const std::uint8_t pixels[4] = {};
+        JpegBuffer buffer;
+        JpegCompressor compressor(c.display);
+        ASSERT_TRUE(compressor.create());
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(compressor.compress(&buffer, dib_pixels(pixels, too_wide, 1))) << c.name;
+        const std::string told = testing::internal::GetCapturedStderr();
+        release_jpeg_buffer(buffer);
+        EXPECT_EQ(told.rfind("JPEG Fatal Error: ", 0), 0u) << c.name << ": " << told;
+        EXPECT_NE(told.find("65500"), std::string::npos) << c.name << ": " << told;
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << c.name << ": " << told;
+    }
+}
+
+// Each display counts what it was told; a report on the other one's display
+// would show in both counts.
+std::atomic<int> told_first{0}, told_second{0};
+
+void tell_first(const char*, const char*)
+{
+    ++told_first;
+}
+
+void tell_second(const char*, const char*)
+{
+    ++told_second;
+}
+
+TEST(jpeg_compressor, compressions_on_two_threads_each_tell_their_own_display)
+{
+    const auto fail_times = [](FatalErrorDisplay display, int times) {
+        const std::uint8_t pixels[4] = {};
+        JpegCompressor compressor(display);
+        if (!compressor.create())
+            return;
+        for (int i = 0; i < times; ++i) {
+            JpegBuffer buffer;
+            compressor.compress(&buffer, dib_pixels(pixels, too_wide, 1));
+            release_jpeg_buffer(buffer);
+        }
+    };
+    std::thread first(fail_times, tell_first, 40);
+    std::thread second(fail_times, tell_second, 70);
+    first.join();
+    second.join();
+    EXPECT_EQ(told_first, 40);
+    EXPECT_EQ(told_second, 70);
 }
 
 } // namespace

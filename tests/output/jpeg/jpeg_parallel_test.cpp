@@ -9,6 +9,7 @@
 #include <QSysInfo>
 #include <QThread>
 #include <string>
+#include <thread>
 
 #include "output/bitmap_to_dib.h"
 #include "output/jpeg/fatal_error_report.h"
@@ -28,7 +29,7 @@ struct BufferOwner {
 Bytes on_one_thread(const JpegPixels& pixels)
 {
     BufferOwner owner;
-    JpegCompressor compressor;
+    JpegCompressor compressor(nullptr);
     EXPECT_TRUE(compressor.create());
     EXPECT_TRUE(compressor.compress(&owner.buffer, pixels));
     return owner.bytes();
@@ -37,7 +38,8 @@ Bytes on_one_thread(const JpegPixels& pixels)
 Bytes shared_among(const JpegPixels& pixels, int threads)
 {
     BufferOwner owner;
-    EXPECT_EQ(compress_to_jpeg_in_parallel(&owner.buffer, pixels, threads), SharedCompression::compressed);
+    EXPECT_EQ(compress_to_jpeg_in_parallel(&owner.buffer, pixels, threads, nullptr),
+              SharedCompression::compressed);
     return owner.bytes();
 }
 
@@ -113,21 +115,37 @@ TEST(jpeg_parallel, a_large_image_takes_threads_unless_kept_to_the_calling_one)
 
 std::string reported_text;
 int report_count = 0;
+std::thread::id reporting_thread;
 
-TEST(jpeg_parallel, a_fatal_error_is_reported_once_on_the_calling_thread)
+void keep_report(const char*, const char* text)
 {
-    set_fatal_error_display([](const char*, const char* text) {
-        reported_text = text;
-        ++report_count;
-    });
+    reported_text = text;
+    ++report_count;
+    reporting_thread = std::this_thread::get_id();
+}
+
+TEST(jpeg_parallel, a_fatal_error_is_told_once_on_the_given_display_from_the_calling_thread)
+{
     const std::uint8_t row[4] = {};
     BufferOwner owner;
     // Wider than the format allows: the library stops before reading a pixel.
-    EXPECT_EQ(compress_to_jpeg_in_parallel(&owner.buffer, dib_pixels(row, 70000, 1), 4),
+    EXPECT_EQ(compress_to_jpeg_in_parallel(&owner.buffer, dib_pixels(row, 70000, 1), 4, keep_report),
               SharedCompression::failed);
-    set_fatal_error_display(nullptr);
     EXPECT_EQ(report_count, 1);
+    EXPECT_EQ(reporting_thread, std::this_thread::get_id());
     EXPECT_NE(reported_text.find("65500"), std::string::npos) << reported_text;
+}
+
+TEST(jpeg_parallel, without_a_display_a_fatal_error_goes_to_standard_error)
+{
+    const std::uint8_t row[4] = {};
+    BufferOwner owner;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(compress_to_jpeg_in_parallel(&owner.buffer, dib_pixels(row, 70000, 1), 4, nullptr),
+              SharedCompression::failed);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told.rfind("JPEG Fatal Error: ", 0), 0u) << told;
+    EXPECT_NE(told.find("65500"), std::string::npos) << told;
 }
 
 } // namespace

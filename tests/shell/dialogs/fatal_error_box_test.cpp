@@ -13,11 +13,13 @@ TEST(fatal_error_box, a_box_only_where_someone_can_answer_it)
     EXPECT_EQ(fatal_error_display_for(false), nullptr);
 }
 
-TEST(fatal_error_box, the_started_program_without_a_display_reports_on_standard_error)
+TEST(fatal_error_box, the_window_without_a_display_hands_its_outputs_standard_error)
 {
     ShellFixture shell;
     ASSERT_TRUE(shell.start(QString()));
+    const FatalErrorDisplay handed = window_fatal_error_display();
+    EXPECT_EQ(handed, nullptr);
     testing::internal::CaptureStderr();
-    report_jpeg_fatal_error("Bogus marker length");
+    report_jpeg_fatal_error(handed, "Bogus marker length");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "JPEG Fatal Error: Bogus marker length\n");
 }

@@ -27,8 +27,9 @@ void draw_current_chart(COrvDoc& document, QPainter& painter, int width, int hei
 COrvView::COrvView(CMainFrame* frame)
     : QWidget(frame), frame_(frame),
       // Called on the drawing thread: the paint is asked for on the view's own.
-      picture_(
-          [this] { QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection); })
+      // By name, so the queued call holds no slot object that the two threads
+      // would share and either might free.
+      picture_([this] { QMetaObject::invokeMethod(this, "update", Qt::QueuedConnection); })
 {
     setAutoFillBackground(true);
     QPalette background = palette();

@@ -767,4 +767,108 @@ TEST_F(batch_run_on_x_display,
     EXPECT_NE(err.find("orvilo: cannot print"), std::string::npos) << err;
 }
 
+// The window follows its script: each way an editor saves brings the new
+// chart, a script with an error leaves the last good chart until it is
+// mended, and the batch, run once at the open, is never run again. The chart
+// shown is judged by the window's own copy, read back by xclip, beside the
+// export of the same script at the same size.
+TEST_F(batch_run_on_x_display, the_window_follows_its_script_and_runs_its_batch_only_at_the_open)
+{
+    enum class Save { in_place, renamed_over, removed_and_created };
+    const auto save = [this](Save how, const std::string& text) {
+        const std::string script = path("nightly.orv");
+        if (how == Save::removed_and_created)
+            std::filesystem::remove(script);
+        const std::string written =
+            write_script(text, how == Save::renamed_over ? "nightly.orv.new" : "nightly.orv");
+        if (how == Save::renamed_over)
+            std::filesystem::rename(written, script);
+    };
+    const std::string batch = "Generate_Bitmap first.bmp 64 48\n";
+    const auto titled = [&](const std::string& title) {
+        return script_text(batch, "Sub_Title = " + title + "\n");
+    };
+
+    QProcess program;
+    program.setProcessEnvironment(environment_);
+    program.setWorkingDirectory(q(folder_.path().string()));
+    program.start(QStringLiteral(ORV_PROGRAM), {q(write_script(titled("Opened")))});
+    ASSERT_TRUE(program.waitForStarted(run_timeout_ms));
+    const QString window =
+        QString::fromLatin1(xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                                     QStringLiteral("--name"), QStringLiteral("^Orvilo 3.1 - ")})
+                                .split('\n')
+                                .value(0));
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_FALSE(read_bytes(path("first.bmp")).empty());
+    std::filesystem::remove(path("first.bmp"));
+
+    // The chart the window shows now, as Edit > Copy puts it on the clipboard.
+    const auto shown = [&] {
+        // xclip takes the clipboard first, so an image read is this copy's.
+        display_->xclip({QStringLiteral("-i"), QStringLiteral("/dev/null")});
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+c")});
+        for (int round = 0; round < 100; ++round) {
+            const QImage copy = QImage::fromData(display_->clipboard_as(QStringLiteral("image/png")), "PNG");
+            if (!copy.isNull())
+                return copy;
+            QThread::msleep(50);
+        }
+        return QImage();
+    };
+    // The export of text at size, as the window ought to show it.
+    const auto exported = [&](const std::string& text, QSize size) {
+        const std::string script = write_script(text, "expected.orv");
+        const ProgramRun made =
+            run({QStringLiteral("--export"), q(script), QStringLiteral("expected.png"),
+                 QStringLiteral("--size"), QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
+        return made.status == 0 ? QImage(q(path("expected.png"))) : QImage();
+    };
+    // Whether the window comes to show text's chart within five seconds.
+    const auto comes_to_show = [&](const std::string& text) {
+        for (int round = 0; round < 10; ++round) {
+            const QImage now = shown();
+            if (!now.isNull() && same_pixels(now, exported(text, now.size())))
+                return true;
+            QThread::msleep(500);
+        }
+        return false;
+    };
+    ASSERT_TRUE(comes_to_show(titled("Opened")));
+
+    const struct {
+        Save how;
+        const char* title;
+    } saves[] = {
+        {Save::in_place, "Saved in place"},
+        {Save::renamed_over, "Renamed over it"},
+        {Save::removed_and_created, "Made anew"},
+    };
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.title);
+        save(s.how, titled(s.title));
+        EXPECT_TRUE(comes_to_show(titled(s.title)));
+    }
+
+    // A line short of a value: the last good chart stays until the script is mended.
+    std::string broken = titled("Broken");
+    broken.replace(broken.find("Q2 = 135, 90, -5"), 16, "Q2 = 135, 90");
+    save(Save::in_place, broken);
+    QThread::msleep(1500);
+    EXPECT_TRUE(comes_to_show(titled("Made anew")));
+    save(Save::in_place, titled("Mended"));
+    EXPECT_TRUE(comes_to_show(titled("Mended")));
+
+    EXPECT_FALSE(std::filesystem::exists(path("first.bmp"))) << "the batch ran again";
+    end_from_the_window();
+    const bool ended = program.waitForFinished(run_timeout_ms);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
 } // namespace

@@ -622,6 +622,17 @@ protected:
         xdotool({QStringLiteral("key"), QStringLiteral("alt+f")});
         xdotool({QStringLiteral("key"), QStringLiteral("x")});
     }
+    // Ends the program from its window and waits for it; false (and the
+    // program killed) when it does not end in time.
+    bool ends_from_the_window(QProcess& program) const
+    {
+        end_from_the_window();
+        if (program.waitForFinished(run_timeout_ms))
+            return true;
+        program.kill();
+        program.waitForFinished();
+        return false;
+    }
     QByteArray xdotool(const QStringList& arguments) const
     {
         QProcess process;
@@ -754,13 +765,7 @@ TEST_F(batch_run_on_x_display,
 
     // The user has seen the chart and ends the run: the failures were told
     // on standard error, and the status is the window's own.
-    end_from_the_window();
-    const bool ended = program.waitForFinished(run_timeout_ms);
-    if (!ended) {
-        program.kill();
-        program.waitForFinished();
-    }
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(ends_from_the_window(program));
     EXPECT_EQ(program.exitCode(), 0);
     const std::string err = program.readAllStandardError().toStdString();
     EXPECT_NE(err.find("orvilo: cannot write nowhere/x.bmp"), std::string::npos) << err;
@@ -861,13 +866,7 @@ TEST_F(batch_run_on_x_display, the_window_follows_its_script_and_runs_its_batch_
     EXPECT_TRUE(comes_to_show(titled("Mended")));
 
     EXPECT_FALSE(std::filesystem::exists(path("first.bmp"))) << "the batch ran again";
-    end_from_the_window();
-    const bool ended = program.waitForFinished(run_timeout_ms);
-    if (!ended) {
-        program.kill();
-        program.waitForFinished();
-    }
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(ends_from_the_window(program));
     EXPECT_EQ(program.exitCode(), 0);
 }
 

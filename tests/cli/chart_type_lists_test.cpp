@@ -1,27 +1,16 @@
 // The lists of chart types a user reads (--help, the manual page, the
 // completion, the README) name exactly the types of the chart-type table, by the words
 // the program takes for them, and the script keys each type has.
-// GCC 12 with the sanitizers warns that std::regex's own automaton states
-// may be used uninitialized: a false -Wmaybe-uninitialized inside the
-// library's headers, which would stop the sanitizer test build.
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <string>
+#include <string_view>
 
+#include "cli/document_lists.h"
 #include "cli/run_program.h"
 #include "model/chart_types.h"
 
 namespace {
-
-using Words = std::set<std::string>;
 
 // One word of each row, or of the rows that have it.
 Words table_words(std::string_view ChartTypeRow::*word)
@@ -30,36 +19,6 @@ Words table_words(std::string_view ChartTypeRow::*word)
     for (const ChartTypeRow& row : chart_types)
         if (!(row.*word).empty())
             words.insert(std::string(row.*word));
-    return words;
-}
-
-std::string file_text(const std::string& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The text between the first from and the first until after it.
-std::string between(const std::string& text, const std::string& from, const std::string& until)
-{
-    const auto start = text.find(from);
-    if (start == std::string::npos)
-        return {};
-    const auto end = text.find(until, start + from.size());
-    return text.substr(start + from.size(),
-                       end == std::string::npos ? std::string::npos : end - start - from.size());
-}
-
-// Every first capture of pattern in text.
-Words captured(const std::string& text, const std::string& pattern)
-{
-    Words words;
-    const std::regex expression(pattern);
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), expression);
-         match != std::sregex_iterator(); ++match)
-        words.insert((*match)[1]);
     return words;
 }
 

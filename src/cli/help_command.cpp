@@ -1,12 +1,43 @@
 #include "cli/help_command.h"
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "cli/command_table.h"
 
 namespace {
 
 constexpr const char* version_text = "Orvilo 3.1";
+
+// The width the summary keeps to, as a terminal's.
+constexpr std::size_t help_width = 80;
+
+// A synopsis wider than help_width, after its two-space indent, goes on at
+// its options' brackets, each further line under the first operand.
+std::string wrapped_synopsis(std::string_view synopsis)
+{
+    const std::size_t indent = 2;
+    const std::size_t under_operand = indent + synopsis.find(' ') + 1;
+    std::string text;
+    std::size_t line_length = indent;
+    std::size_t start = 0;
+    while (start < synopsis.size()) {
+        std::size_t next = synopsis.find(" [", start + 1);
+        if (next == std::string_view::npos)
+            next = synopsis.size();
+        std::string_view piece = synopsis.substr(start, next - start);
+        if (start > 0 && line_length + piece.size() > help_width) {
+            piece.remove_prefix(1); // the blank before the bracket
+            text += '\n' + std::string(under_operand, ' ');
+            line_length = under_operand;
+        }
+        text += piece;
+        line_length += piece.size();
+        start = next;
+    }
+    return text;
+}
 
 } // namespace
 
@@ -26,9 +57,9 @@ int show_help(int, char**)
     for (const Command& command : commands()) {
         // A long synopsis has its summary start on the next line.
         const bool own_line = command.summary.starts_with('\n');
-        std::printf(own_line ? "  %.*s%.*s\n" : "  %-16.*s %.*s\n", static_cast<int>(command.synopsis.size()),
-                    command.synopsis.data(), static_cast<int>(command.summary.size()),
-                    command.summary.data());
+        const std::string synopsis = wrapped_synopsis(command.synopsis);
+        std::printf(own_line ? "  %s%.*s\n" : "  %-16s %.*s\n", synopsis.c_str(),
+                    static_cast<int>(command.summary.size()), command.summary.data());
     }
     return exit_ok;
 }

@@ -75,6 +75,36 @@ TEST(command_line, help_names_the_standard_streams_and_the_formats)
     }
 }
 
+// Each option's synopsis, as its usage error gives it on one line, stands in
+// --help whole, its lines within a terminal's 80 columns.
+TEST(command_line, help_gives_each_synopsis_whole_within_the_width)
+{
+    const std::string out = run_program({"--help"}).out;
+    std::string unbroken;
+    for (char c : out) {
+        const bool blank = c == ' ' || c == '\n';
+        if (!blank || unbroken.empty() || unbroken.back() != ' ')
+            unbroken += blank ? ' ' : c;
+    }
+    for (const char* option : {"--check", "--export", "--export-list"}) {
+        SCOPED_TRACE(option);
+        const std::string err = run_program({option}).err;
+        const std::string lead = "orvilo: usage: orvilo ";
+        ASSERT_EQ(err.rfind(lead, 0), 0u) << err;
+        const std::string synopsis = err.substr(lead.size(), err.find('\n') - lead.size());
+        const auto at = out.find("\n  " + synopsis.substr(0, synopsis.find(' ') + 1));
+        ASSERT_NE(at, std::string::npos) << out;
+        EXPECT_NE(unbroken.find(synopsis), std::string::npos) << synopsis << " in:\n" << out;
+        // The synopsis's lines: its first and those under its operand.
+        std::size_t start = at + 1;
+        do {
+            const std::size_t end = out.find('\n', start);
+            EXPECT_LE(end - start, 80u) << out.substr(start, end - start);
+            start = end + 1;
+        } while (out[out.find_first_not_of(' ', start)] == '[');
+    }
+}
+
 TEST(command_line, an_option_with_the_wrong_arguments_is_a_usage_error)
 {
     const std::vector<std::string> command_lines[] = {

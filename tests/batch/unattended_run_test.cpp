@@ -609,14 +609,18 @@ protected:
             remove_pdfs_of_job(printed_title_);
     }
 
+    // The program's window, once it is there; empty when it never comes.
+    QString program_window() const
+    {
+        return QString::fromLatin1(xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                                            QStringLiteral("--name"), QStringLiteral("^Orvilo 3.1 - ")})
+                                       .split('\n')
+                                       .value(0));
+    }
     // File > Exit in the program's window, as a person would choose it.
     void end_from_the_window() const
     {
-        const QString window =
-            QString::fromLatin1(xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                                         QStringLiteral("--name"), QStringLiteral("^Orvilo 3.1 - ")})
-                                    .split('\n')
-                                    .value(0));
+        const QString window = program_window();
         ASSERT_FALSE(window.isEmpty());
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
         xdotool({QStringLiteral("key"), QStringLiteral("alt+f")});
@@ -799,11 +803,7 @@ TEST_F(batch_run_on_x_display, the_window_follows_its_script_and_runs_its_batch_
     program.setWorkingDirectory(q(folder_.path().string()));
     program.start(QStringLiteral(ORV_PROGRAM), {q(write_script(titled("Opened")))});
     ASSERT_TRUE(program.waitForStarted(run_timeout_ms));
-    const QString window =
-        QString::fromLatin1(xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                                     QStringLiteral("--name"), QStringLiteral("^Orvilo 3.1 - ")})
-                                .split('\n')
-                                .value(0));
+    const QString window = program_window();
     ASSERT_FALSE(window.isEmpty());
     ASSERT_FALSE(read_bytes(path("first.bmp")).empty());
     std::filesystem::remove(path("first.bmp"));

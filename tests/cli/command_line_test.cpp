@@ -22,6 +22,19 @@ const char* const script_with_error = "[Declarations]\n"
                                       "[Data]\n"
                                       "a = 1\n";
 
+// The summaries wrap at any word: text with every run of blanks and line
+// breaks as one blank, to compare with.
+std::string unwrapped(const std::string& text)
+{
+    std::string unbroken;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n';
+        if (!blank || unbroken.empty() || unbroken.back() != ' ')
+            unbroken += blank ? ' ' : c;
+    }
+    return unbroken;
+}
+
 } // namespace
 
 TEST(command_line, version_names_the_program)
@@ -60,14 +73,7 @@ TEST(command_line, help_states_the_exit_statuses_of_a_window_run)
 TEST(command_line, help_names_the_standard_streams_and_the_formats)
 {
     const std::string out = run_program({"--help"}).out;
-    // The summaries wrap at any word: compare with every run of blanks and
-    // line breaks as one blank.
-    std::string unbroken;
-    for (char c : out) {
-        const bool blank = c == ' ' || c == '\n';
-        if (!blank || unbroken.empty() || unbroken.back() != ' ')
-            unbroken += blank ? ' ' : c;
-    }
+    const std::string unbroken = unwrapped(out);
     for (const char* promise : {"read SCRIPT (- for standard input)", "[--format FORMAT]",
                                 "FORMAT: bmp, jpg, jpeg, png, svg, pdf or orv", "SCRIPT - is standard input",
                                 "standard output (with --format; no image to a terminal)"}) {
@@ -80,12 +86,7 @@ TEST(command_line, help_names_the_standard_streams_and_the_formats)
 TEST(command_line, help_gives_each_synopsis_whole_within_the_width)
 {
     const std::string out = run_program({"--help"}).out;
-    std::string unbroken;
-    for (char c : out) {
-        const bool blank = c == ' ' || c == '\n';
-        if (!blank || unbroken.empty() || unbroken.back() != ' ')
-            unbroken += blank ? ' ' : c;
-    }
+    const std::string unbroken = unwrapped(out);
     for (const char* option : {"--check", "--export", "--export-list"}) {
         SCOPED_TRACE(option);
         const std::string err = run_program({option}).err;
